@@ -1,0 +1,65 @@
+#include "engine/utilities/Logger.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <locale>
+
+#include "stage/core/Clock.h"
+#include "stage/core/Log.h"
+
+namespace logging {
+namespace {
+
+constexpr std::string_view TAG = "Brevark";
+
+/// The crash reporter shows no more of a breadcrumb than this, so the rest follows in a second one.
+constexpr std::size_t BREADCRUMB_LENGTH = 140;
+
+std::atomic<Logger::BreadcrumbSink> gBreadcrumbSink = nullptr;
+
+void leaveBreadcrumbs(const std::string& text) {
+    // A sink that fails will log that, which must not lead back here.
+    thread_local bool isLeaving = false;
+    const Logger::BreadcrumbSink sink = gBreadcrumbSink;
+    if (!sink || isLeaving) return;
+
+    isLeaving = true;
+    sink(text);
+    if (text.size() > BREADCRUMB_LENGTH) {
+        std::size_t cut = BREADCRUMB_LENGTH;
+        while (cut > 0 && (text[cut] & 0xC0) == 0x80) --cut;
+        sink(text.substr(cut));
+    }
+    isLeaving = false;
+}
+
+}  // namespace
+
+int Logger::level = Trace;
+
+Logger::Logger(Level lineLevel) : mLevel(lineLevel) { mStream.imbue(std::locale::classic()); }
+
+Logger::~Logger() {
+    if (mLevel == Warning) stage::log::write(stage::log::Priority::Warning, TAG, mStream.str());
+    if (mLevel == Error || mLevel == Fatal) stage::log::write(stage::log::Priority::Error, TAG, mStream.str());
+    if (mLevel >= Error) leaveBreadcrumbs(mStream.str());
+}
+
+void Logger::setBreadcrumbSink(BreadcrumbSink sink) { gBreadcrumbSink = sink; }
+
+void failAssertion(const char* expression, const char* file, int line, const std::string& message) {
+    LOG(Fatal) << "Assert " << expression << " failed. File: " << file << ", Line: " << line
+               << ", Message: " << message;
+    std::abort();
+}
+
+}  // namespace logging
+
+void externalLog(std::string text) { LOG(Notable) << text; }
+
+void gen_random(char* buffer, int length) {
+    constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    srand48(std::chrono::duration_cast<std::chrono::seconds>(stage::clock::wallTime()).count());
+    for (int i = 0; i < length; ++i) buffer[i] = ALPHABET[lrand48() % ALPHABET.size()];
+    buffer[length] = '\0';
+}
