@@ -1,0 +1,57 @@
+#include "stage/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace stage {
+
+struct AudioDevice::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    /// Takes over `opened`, which may be null. `attributes` ends with 0.
+    bool start(ALCdevice* opened, std::initializer_list<ALCint> attributes) {
+        device = opened;
+        if (device) context = alcCreateContext(device, attributes.begin());
+        return context != nullptr;
+    }
+
+    ~Handles() {
+        if (context) {
+            if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+};
+
+AudioDevice::AudioDevice() : mHandles(std::make_unique<Handles>()) {}
+
+AudioDevice::~AudioDevice() = default;
+
+std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
+    std::unique_ptr<AudioDevice> speakers(new AudioDevice);
+    // Head-related filtering is for sound in space; it would only muffle ours.
+    if (!speakers->mHandles->start(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, 0})) return nullptr;
+    return speakers;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
+    std::unique_ptr<AudioDevice> loopback(new AudioDevice);
+    const bool started = loopback->mHandles->start(alcLoopbackOpenDeviceSOFT(nullptr),
+                                                   {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0});
+    if (!started) return nullptr;
+    return loopback;
+}
+
+void AudioDevice::makeCurrent() { alcMakeContextCurrent(mHandles->context); }
+
+std::vector<AudioDevice::Frame> AudioDevice::mix(int frameCount) {
+    std::vector<Frame> frames(static_cast<std::size_t>(frameCount));
+    alcRenderSamplesSOFT(mHandles->device, frames.data(), frameCount);
+    return frames;
+}
+
+}  // namespace stage

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "stage/files/Files.h"
+
+namespace stage {
+
+struct HttpResponse {
+    std::string url;         ///< As it was asked for.
+    bool succeeded = false;  ///< The whole answer arrived, with a status from 200 to 299.
+    int status = 0;          ///< 0 when no server answered.
+    Bytes body;
+    std::string headers;  ///< The raw header lines of the last answer, after any redirects.
+    std::string error;    ///< Empty on success.
+};
+
+/// Downloads over HTTP and HTTPS, several at a time, on a thread of its own. Certificates are always verified.
+/// Game thread only.
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    static constexpr std::chrono::seconds DEFAULT_TIMEOUT{60};
+
+    static HttpClient& instance();
+
+    ~HttpClient();
+
+    /// `completion` runs once, on the game thread, never inside this call.
+    void get(std::string url, Completion completion, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
+
+    /// Drops every unanswered request without running its completion, and ends the thread until the next request.
+    void cancelAll();
+
+private:
+    class Worker;
+
+    HttpClient();
+
+    std::shared_ptr<Worker> mWorker;
+};
+
+}  // namespace stage
