@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "stage/scene/View.h"
+
+struct SDL_Window;
+union SDL_Event;
+struct SDL_WindowEvent;
+struct SDL_KeyboardEvent;
+
+namespace stage {
+
+/// A desktop window that stands in for a phone's screen: the mouse is a finger and Escape the back key.
+/// Resizing scales the picture; the frame that the game sees keeps its size. Game thread only.
+///
+///     window->pollEvents();
+///     if (director.runFrame()) window->present();
+class Window {
+public:
+    struct Options {
+        std::string title;
+        Size frameSize = View::DEFAULT_FRAME_SIZE;
+        bool headless = false;  ///< Draws off screen at exactly the frame size, and needs no display.
+    };
+
+    /// What the platform has to act on; called from `pollEvents`. Any may be left empty.
+    struct Events {
+        std::function<void()> onCloseRequested;
+        std::function<void(bool focused)> onFocusChanged;
+        std::function<void(bool minimized)> onMinimizedChanged;
+
+        /// An arrow key asks for this number of quarter turns. Answer with `setQuarterTurns`, or ignore it.
+        std::function<void(int quarterTurns)> onTurnRequested;
+    };
+
+    /// Makes the window's GL context current and hands the director's renderer its surface.
+    /// Null, with one log line, when there is no display or no GL.
+    static std::unique_ptr<Window> open(const Options& options);
+
+    /// Call `Director::shutDown` first, so that textures and programs go while their context exists.
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void setEvents(Events events) { mEvents = std::move(events); }
+
+    /// Hands waiting touches, keys and text to the director's input dispatcher, and the rest to the events.
+    void pollEvents();
+
+    /// Shows what the director has drawn. It does not wait for the monitor; the caller paces the frames.
+    void present();
+
+    /// How far the picture is turned clockwise, 0 to 3; this is also the display rotation that the game expects.
+    int getQuarterTurns() const { return mQuarterTurns; }
+    void setQuarterTurns(int quarterTurns);
+
+    void setKeepScreenOn(bool keepOn);
+
+private:
+    Window() = default;
+
+    bool create(const Options& options);
+    void updateSurface();
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    Vec2 toWorld(int x, int y) const;
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    Events mEvents;
+    int mQuarterTurns = 0;
+    bool mHeadless = false;
+    bool mMinimized = false;
+};
+
+}  // namespace stage

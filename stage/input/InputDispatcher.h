@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "stage/input/Listeners.h"
+
+namespace stage {
+
+/// Carries the platform's input to the listeners of the running scene. A listener that is added or
+/// enabled during a dispatch misses that event.
+class InputDispatcher {
+public:
+    /// Locations are world points; `finger` tells simultaneous touches apart.
+    void touchBegan(int finger, Vec2 location);
+    void touchMoved(int finger, Vec2 location);
+    void touchEnded(int finger, Vec2 location);
+    void cancelTouches();
+
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+
+    void textTyped(std::string_view utf8);
+
+    /// Null takes the focus away. The previous holder is told.
+    void setTextFocus(TextReceiver* receiver);
+    TextReceiver* getTextFocus() const { return mTextFocus; }
+
+    /// Passes a reading on, if the accelerometer is switched on.
+    void accelerated(const Acceleration& acceleration);
+    void addAccelerationListener(AccelerationListener* listener);
+    void removeAccelerationListener(AccelerationListener* listener);
+    bool isAccelerometerEnabled() const { return mAccelerometerEnabled; }
+    void setAccelerometerEnabled(bool enabled) { mAccelerometerEnabled = enabled; }
+
+    /// The seconds that a platform with a sensor should leave between two readings.
+    float getAccelerometerInterval() const { return mAccelerometerInterval; }
+    void setAccelerometerInterval(float seconds) { mAccelerometerInterval = seconds; }
+
+private:
+    using TouchCallback = std::function<void(Touch*)> TouchListener::*;
+
+    struct Finger {
+        Ref<Touch> touch;
+        std::vector<Ref<TouchListener>> claimants;
+    };
+
+    static void tellClaimants(const Finger& finger, TouchCallback callback);
+    void lift(int finger, TouchCallback callback);
+
+    std::map<int, Finger> mFingers;
+    TextReceiver* mTextFocus = nullptr;
+    std::set<KeyCode> mEditingKeys;  ///< Held keys whose press went to a text field.
+    std::vector<Ref<AccelerationListener>> mAccelerationListeners;
+    float mAccelerometerInterval = 0.0f;
+    bool mAccelerometerEnabled = false;
+};
+
+}  // namespace stage

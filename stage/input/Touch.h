@@ -1,0 +1,34 @@
+#pragma once
+
+#include "stage/core/Geometry.h"
+#include "stage/core/RefCounted.h"
+
+namespace stage {
+
+/// One finger, from going down to coming up; listeners get the same object throughout.
+class Touch : public RefCounted {
+public:
+    Touch(Vec2 location, float viewHeight)
+        : mStart(location), mPrevious(location), mCurrent(location), mViewHeight(viewHeight) {}
+
+    /// In world points.
+    Vec2 getLocation() const { return mCurrent; }
+    Vec2 getPreviousLocation() const { return mPrevious; }
+    Vec2 getStartLocation() const { return mStart; }
+
+    /// In points from the top left of the view, y pointing down.
+    Vec2 getLocationInView() const { return toView(mCurrent); }
+    Vec2 getStartLocationInView() const { return toView(mStart); }
+
+    void moveTo(Vec2 location) { mPrevious = std::exchange(mCurrent, location); }
+
+private:
+    Vec2 toView(Vec2 world) const { return {world.x, mViewHeight - world.y}; }
+
+    Vec2 mStart;
+    Vec2 mPrevious;
+    Vec2 mCurrent;
+    float mViewHeight;
+};
+
+}  // namespace stage
