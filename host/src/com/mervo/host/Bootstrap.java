@@ -1,0 +1,31 @@
+package com.mervo.host;
+
+import java.io.IOException;
+import java.nio.file.Path;
+import java.util.Map;
+
+/** Joins the native library to a started {@link Host}, and starts the Java classes that it will call. */
+public final class Bootstrap {
+    private Bootstrap() {}
+
+    public static void start(Path library) throws IOException {
+        System.load(library.toAbsolutePath().toString());
+        configureLibrary();
+        startSdk();
+        startManagers();
+    }
+
+    private static void configureLibrary() throws IOException {
+        Map<String, String> settings = Host.settings().all();
+        Path writableFolder = PrivateFiles.createFolder(Host.dataFolder().resolve("files"));
+        Stage.configure(settings.keySet().toArray(String[] ::new), settings.values().toArray(String[] ::new),
+                Host.options().resourceFolder.toAbsolutePath().toString(), writableFolder.toString(),
+                Host.logFile().toString());
+    }
+
+    /** Each class registers its own end with {@link Host#onShutdown}. */
+    private static void startSdk() {}
+
+    /** The game's managers come second, because their exports may call the SDK. */
+    private static void startManagers() {}
+}
