@@ -13,12 +13,10 @@ import java.util.regex.Pattern;
 /** The settings file: "key=value" lines, in which "${key}" stands for another setting's value. */
 public final class Settings {
     private static final Pattern REFERENCE = Pattern.compile("\\$\\{([\\w.]+)}");
-    private static final String HEADING = "" "
-#Lexiroam's addresses and credentials. Keep this file to yourself.
-#Each dialog.*is accept, cancel or fail.A deleted line is generated again.
-                                          "" ";
+    private static final String HEADING = "# Lexiroam's addresses and credentials. Keep this file to yourself.\n"
+            + "# Each dialog.* is accept, cancel or fail. A deleted line is generated again.\n";
 
-            private final Path file;
+    private final Path file;
     private final Map<String, String> values = new TreeMap<>();
 
     /** Reads the file, and writes it if it lacked anything. */
