@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QPX::Net {
+
+enum class HttpMethod { GET, PUT, POST, DELETE };
+
+}  // namespace QPX::Net
