@@ -21,9 +21,15 @@ namespace signature {
 /// Results of type String get a code of their own, since they are converted.
 inline constexpr char kString = 'T';
 
+// Plain loops, because with sanitizers on, the searches of string_view are no constant expressions here.
+constexpr std::string_view after(char mark, std::string_view text) {
+    while (text.front() != mark) text.remove_prefix(1);
+    return text.substr(1);
+}
+
 constexpr std::string_view withoutFirstType(std::string_view types) {
-    types.remove_prefix(types.find_first_not_of('['));
-    return types.substr(types.front() == 'L' ? types.find(';') + 1 : 1);
+    while (types.front() == '[') types.remove_prefix(1);
+    return types.front() == 'L' ? after(';', types) : types.substr(1);
 }
 
 constexpr char firstType(std::string_view types) { return types.front() == '[' ? 'L' : types.front(); }
@@ -41,7 +47,7 @@ constexpr char parameterType(std::string_view method, std::size_t index) {
 }
 
 constexpr char resultType(std::string_view method) {
-    const auto result = method.substr(method.find(')') + 1);
+    const auto result = after(')', method);
     return result == "Ljava/lang/String;" ? kString : firstType(result);
 }
 

@@ -6,9 +6,9 @@
 
 namespace QPX::Net {
 
-using JavaClient = JavaClass<"com/mervo/core/net/jni/Client">;
+using JavaHost = JavaClass<"com/mervo/host/Host">;
 
-Service::Service() : Client(JavaClient::callStatic<"getApiBaseUrl", "()Ljava/lang/String;">()) {}
+Service::Service() : Client(JavaHost::callStatic<"setting", "(Ljava/lang/String;)Ljava/lang/String;">("restUrl")) {}
 
 void Service::send(HttpMethod method, const Path& path, const Completion& completion) const {
     submitRequest(createJsonRequest(method, path, completion));
