@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/globals/BaseGlobal.h"
+#include "stage/core/RefCounted.h"
+
+namespace stage {
+class Node;
+}
+
+namespace engine {
+
+class IState;
+class SceneState;
+
+/// The stack of screens. The top one is current; those below it stay alive and visible.
+class StateManager : public BaseGlobal {
+public:
+    StateManager();
+    ~StateManager() override;
+
+    void setupInitializationPhases(InitializationManagerComponent* component) override;
+
+    void pushState(std::shared_ptr<IState> state);
+    /// Returns the removed state; empty when there was none.
+    std::shared_ptr<IState> popState();
+    /// Removes a state from anywhere in the stack. Does nothing when it is not there.
+    void removeState(std::shared_ptr<IState> state);
+    /// From the top down; each uncovered state is entered before it goes.
+    void popAllStates();
+
+    std::shared_ptr<IState> getCurrentState() const;
+    /// The top state, when that is a scene state.
+    std::shared_ptr<SceneState> getCurrentSceneState() const;
+    /// The state that is hearing of its removal right now.
+    std::shared_ptr<IState> getPoppingState() const { return mPoppingState; }
+    std::size_t getNumberOfStates() const { return mStates.size(); }
+
+    /// The name queries may be called on any thread. They give an empty text when the stack is too short.
+    std::string getCurrentStateName() const;
+    std::string getRootStateName() const;
+    std::string getPreviousStateName() const;
+    /// The names from the bottom up, joined by ".".
+    std::string getStateList() const;
+    std::string getStateListExcludeCurrent() const;
+
+    /// For a state whose name has changed.
+    void refreshStateNames();
+
+    /// The scene in which the states show themselves.
+    stage::Node* getSharedScene() const { return mSharedScene; }
+
+private:
+    void initialize();
+    std::vector<std::string> copyStateNames() const;
+
+    stage::Ref<stage::Node> mSharedScene;
+    std::vector<std::shared_ptr<IState>> mStates;  ///< Bottom first.
+    std::shared_ptr<IState> mPoppingState;
+    mutable std::mutex mNamesMutex;
+    std::vector<std::string> mNames;
+    bool mHasRegisteredValues = false;
+};
+
+}  // namespace engine
