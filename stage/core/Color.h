@@ -39,4 +39,7 @@ constexpr Color4 modulate(Color4 a, Color4 b) {
     return {modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b), modulate(a.a, b.a)};
 }
 
+/// The form that the GPU blends, in which filtering leaves no dark fringe around transparent areas.
+constexpr Color4 premultiplied(Color4 color) { return modulate(color, {color.a, color.a, color.a, OPAQUE}); }
+
 }  // namespace stage

@@ -23,8 +23,7 @@ struct Material {
 /// Draws quads in the order given, in as few GL calls as their materials allow.
 class Renderer {
 public:
-    Renderer();
-    ~Renderer();
+    Renderer() = default;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -43,7 +42,7 @@ public:
 
     /// The window says where the picture goes. Without a surface nothing can be drawn.
     const std::optional<Surface>& getSurface() const { return mSurface; }
-    void setSurface(const std::optional<Surface>& surface) { mSurface = surface; }
+    void setSurface(const std::optional<Surface>& surface);
 
     void beginFrame(Size visibleSize);
     void endFrame();
@@ -55,21 +54,27 @@ public:
     int getDrawCallCount() const { return mDrawCalls; }
 
 private:
+    struct Mask {
+        unsigned bit = 0;  ///< Its bit of the stencil buffer, set where drawing is allowed.
+        bool inverted = false;
+        std::optional<float> alphaThreshold;
+        bool isBeingDrawn = true;
+    };
+
     void createResources();
+    void releaseResources();
     void flush();
     void applyMaterial();
     void applyScissor() const;
     void applyMasks() const;
-    unsigned getMaskBit() const;
+    const Mask* findMaskBeingDrawn() const;
 
     std::optional<Surface> mSurface;
     Rect mVisibleRect;
     Transform mWorldToPixels;
     std::array<float, 9> mProjection{};
     std::optional<Rect> mScissor;
-    int mMaskDepth = 0;
-    bool mDrawingMask = false;
-    std::optional<float> mMaskThreshold;
+    std::vector<Mask> mMasks;  ///< Outermost first.
 
     std::vector<Quad> mBatch;
     Material mMaterial;

@@ -9,6 +9,9 @@
 
 namespace stage {
 
+/// Where every program finds the members of a `Vertex`.
+enum VertexAttribute : unsigned { POSITION_ATTRIBUTE, TEXTURE_COORDINATE_ATTRIBUTE, COLOR_ATTRIBUTE };
+
 /// A linked GLSL ES program. docs/file-formats.md lists the inputs that the renderer gives it.
 class ShaderProgram : public RefCounted {
 public:

@@ -47,7 +47,6 @@ private:
         std::vector<Ref<TouchListener>> claimants;
     };
 
-    static void tellClaimants(const Finger& finger, TouchCallback callback);
     void lift(int finger, TouchCallback callback);
 
     std::map<int, Finger> mFingers;

@@ -54,14 +54,13 @@ public:
     int getZOrder() const { return mZOrder; }
     void setZOrder(int zOrder);
 
-    bool isRunning() const { return mRunning; }
+    bool isRunning() const { return mPresence == Presence::Running; }
 
     /// The node joins the running scene. An override calls this one, which enters the children and
     /// then marks the node as running.
     virtual void onEnter();
 
-    /// The node leaves the running scene. An override calls this one, which marks the node as not
-    /// running and then takes the children out.
+    /// The node has left the running scene. An override calls this one, which takes the children out too.
     virtual void onExit();
 
     // Placement
@@ -154,7 +153,7 @@ public:
     bool isPaused() const { return mPaused; }
 
     /// Whether time passes for this node.
-    bool isActive() const { return mRunning && !mPaused; }
+    bool isActive() const { return isRunning() && !mPaused; }
 
     // Input
 
@@ -175,11 +174,15 @@ private:
     friend class NodeListener;
     friend class Scheduler;
 
+    /// The steps of entering are told apart because handlers may change the tree during any of them.
+    enum class Presence : std::uint8_t { Outside, Arriving, EnteringChildren, Running };
+
     void enterScene();
     void leaveScene();
     void stopEverything();
     void cleanUpSubtree();
     void insertChild(Ref<Node> child);
+    Ref<Node> extractChild(const Node* child);
 
     Node* mParent = nullptr;
     std::vector<Ref<Node>> mChildren;
@@ -202,9 +205,8 @@ private:
     bool mCascadesColor = false;
     bool mCascadesOpacity = false;
     bool mVisible = true;
-    bool mEntered = false;  ///< Set before `onEnter` and cleared before `onExit`, so that neither comes twice.
-    bool mRunning = false;
     bool mPaused = false;
+    Presence mPresence = Presence::Outside;
 };
 
 }  // namespace stage

@@ -13,13 +13,14 @@ namespace stage {
 class Node;
 
 /// Calls things back as frames pass: node updates, then timers, then posted functions.
-/// Any callback may schedule and unschedule; what it adds first runs in the next frame.
+/// Any callback may schedule and unschedule; what it adds of its own kind waits for the next frame.
 class Scheduler {
 public:
     /// Receives the seconds since the timer last fired, or since it was scheduled.
     using TimerCallback = std::function<void(float)>;
 
-    /// Runs the function on the game thread in the next frame, in the order posted. Any thread may call this.
+    /// Runs the function on the game thread at the end of the next advance, in the order posted. Any thread may call
+    /// this.
     void post(std::function<void()> function);
 
     /// Repeats the callback every `interval` seconds (0: every frame), first after `firstDelay`, or

@@ -1,0 +1,242 @@
+#include "stage/desktop/Window.h"
+
+#include <SDL.h>
+
+#include "stage/core/Log.h"
+#include "stage/graphics/Renderer.h"
+#include "stage/input/InputDispatcher.h"
+#include "stage/scene/Director.h"
+
+namespace stage {
+namespace {
+
+constexpr int MOUSE_FINGER = 0;
+constexpr int QUARTERS = 4;
+constexpr int STENCIL_BITS = 8;
+constexpr int COLOR_BITS = 8;
+constexpr int SMALLEST_SIDE = 160;
+
+/// Leaves room for the title bar and the desktop's panels.
+constexpr float LARGEST_SHARE_OF_DISPLAY = 0.9f;
+
+constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
+
+InputDispatcher& input() { return Director::getInstance().getInput(); }
+
+template <typename... Arguments>
+void report(const std::function<void(Arguments...)>& handler, Arguments... arguments) {
+    if (handler) handler(arguments...);
+}
+
+/// A click on the bars beside the picture is off the device's screen.
+void press(Vec2 location) {
+    const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    if (screen.contains(location)) input().touchBegan(MOUSE_FINGER, location);
+}
+
+bool startVideo(bool headless) {
+    // Signals are the Java runtime's business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
+
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    // Left to itself, SDL falls back to drawing where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverWasChosen && (driver == OFFSCREEN_DRIVER || driver == "dummy")) {
+        SDL_SetError("there is no display");
+        return false;
+    }
+    return true;
+}
+
+void requestGles2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, COLOR_BITS);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
+}
+
+/// The size itself, or the largest of the same shape that fits on the display.
+Size fitToDisplay(Size size, int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return size;
+
+    const Size room = Size{static_cast<float>(usable.w), static_cast<float>(usable.h)} * LARGEST_SHARE_OF_DISPLAY;
+    return size * std::min({1.0f, room.width / size.width, room.height / size.height});
+}
+
+Size getSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<KeyCode> toKeyCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            return KeyCode::Back;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Options& options) {
+    std::unique_ptr<Window> window(new Window);
+    if (window->create(options)) return window;
+
+    log::error(std::string("Cannot open a window with OpenGL ES 2: ") + SDL_GetError());
+    return nullptr;
+}
+
+bool Window::create(const Options& options) {
+    mHeadless = options.headless;
+    if (!startVideo(mHeadless)) return false;
+
+    requestGles2();
+    const Size size = mHeadless ? options.frameSize : fitToDisplay(options.frameSize, 0);
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (mWindow == nullptr) return false;
+    if (!mHeadless) SDL_SetWindowMinimumSize(mWindow, SMALLEST_SIDE, SMALLEST_SIDE);
+
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (mContext == nullptr) return false;
+
+    SDL_GL_SetSwapInterval(0);
+    updateSurface();
+    return true;
+}
+
+Window::~Window() {
+    if (mContext != nullptr) {
+        Director::getInstance().getRenderer().setSurface(std::nullopt);
+        SDL_GL_DeleteContext(mContext);
+    }
+    if (mWindow != nullptr) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (mHeadless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void Window::present() { SDL_GL_SwapWindow(mWindow); }
+
+void Window::setQuarterTurns(int quarterTurns) {
+    const int previous = std::exchange(mQuarterTurns, (quarterTurns % QUARTERS + QUARTERS) % QUARTERS);
+
+    // The window turns with the picture where it can. An off-screen buffer cannot change its size.
+    const bool isFixed = mHeadless || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (previous % 2 != mQuarterTurns % 2 && !isFixed) {
+        const Size before = getSize(mWindow);
+        const Size after = fitToDisplay({before.height, before.width}, SDL_GetWindowDisplayIndex(mWindow));
+        SDL_SetWindowSize(mWindow, static_cast<int>(after.width), static_cast<int>(after.height));
+    }
+    updateSurface();
+}
+
+void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void Window::updateSurface() {
+    Surface surface{.quarterTurns = mQuarterTurns};
+    SDL_GL_GetDrawableSize(mWindow, &surface.width, &surface.height);
+    Director::getInstance().getRenderer().setSurface(surface);
+}
+
+void Window::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            report(mEvents.onCloseRequested);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) press(toWorld(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            input().touchMoved(MOUSE_FINGER, toWorld(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input().touchEnded(MOUSE_FINGER, toWorld(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            input().textTyped(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateSurface();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            report(mEvents.onFocusChanged, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input().cancelTouches();
+            report(mEvents.onFocusChanged, false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!std::exchange(mMinimized, true)) report(mEvents.onMinimizedChanged, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (std::exchange(mMinimized, false)) report(mEvents.onMinimizedChanged, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode symbol = event.keysym.sym;
+    const bool pressed = event.state == SDL_PRESSED;
+    const bool typing = input().getTextFocus() != nullptr;
+    if (event.repeat != 0 && !(typing && symbol == SDLK_BACKSPACE)) return;
+
+    if (const auto key = toKeyCode(symbol)) {
+        pressed ? input().keyPressed(*key) : input().keyReleased(*key);
+    } else if (pressed && !typing && (symbol == SDLK_LEFT || symbol == SDLK_RIGHT)) {
+        const int step = symbol == SDLK_RIGHT ? 1 : QUARTERS - 1;
+        report(mEvents.onTurnRequested, (mQuarterTurns + step) % QUARTERS);
+    }
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    // The pointer counts in window units, which on a dense display are not pixels.
+    Surface surface{.quarterTurns = mQuarterTurns};
+    SDL_GetWindowSize(mWindow, &surface.width, &surface.height);
+    const Vec2 fromBottomLeft{static_cast<float>(x), static_cast<float>(surface.height - y)};
+    return surface.getWorldToPixels(Director::getInstance().getVisibleSize()).inverse().apply(fromBottomLeft);
+}
+
+}  // namespace stage

@@ -1,0 +1,131 @@
+#include "stage/input/InputDispatcher.h"
+
+#include "stage/scene/Director.h"
+#include "stage/scene/Node.h"
+
+namespace stage {
+namespace {
+
+bool swallows(const TouchListener& listener) { return listener.swallowsTouches; }
+bool swallows(const KeyListener&) { return false; }
+
+/// Walks the tree against the draw order.
+template <typename Listener>
+void collect(const Node& node, std::vector<Ref<Listener>>& found) {
+    const auto collectOwn = [&](bool swallowing) {
+        for (const auto& any : node.getListeners()) {
+            auto* listener = dynamic_cast<Listener*>(any.get());
+            if (listener != nullptr && listener->isListening() && swallows(*listener) == swallowing) {
+                found.emplace_back(listener);
+            }
+        }
+    };
+
+    const auto& children = node.getChildren();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getZOrder() >= 0; ++child) collect(**child, found);
+    collectOwn(false);
+    for (; child != children.rend(); ++child) collect(**child, found);
+    collectOwn(true);
+}
+
+/// Those that are listening now, frontmost first.
+template <typename Listener>
+std::vector<Ref<Listener>> findListeners() {
+    std::vector<Ref<Listener>> found;
+    if (const Node* scene = Director::getInstance().getRunningScene()) collect(*scene, found);
+    return found;
+}
+
+/// Calls each that is still listening when its turn comes.
+template <typename Listener, typename Event>
+void tell(const std::vector<Ref<Listener>>& listeners, std::function<void(Event)> Listener::*callback, Event event) {
+    for (Listener* listener : listeners) {
+        if (listener->isListening() && listener->*callback) (listener->*callback)(event);
+    }
+}
+
+}  // namespace
+
+void InputDispatcher::touchBegan(int finger, Vec2 location) {
+    lift(finger, &TouchListener::onCancelled);
+
+    Finger pressed{makeRef<Touch>(location, Director::getInstance().getVisibleSize().height), {}};
+    for (const auto& listener : findListeners<TouchListener>()) {
+        if (!listener->isListening() || !listener->onBegan || !listener->onBegan(pressed.touch)) continue;
+        pressed.claimants.push_back(listener);
+        if (listener->swallowsTouches) break;
+    }
+    mFingers[finger] = std::move(pressed);
+}
+
+void InputDispatcher::touchMoved(int finger, Vec2 location) {
+    const auto found = mFingers.find(finger);
+    if (found == mFingers.end()) return;
+
+    // A copy, since a listener may cancel the touch.
+    const Finger moved = found->second;
+    moved.touch->moveTo(location);
+    tell(moved.claimants, &TouchListener::onMoved, moved.touch.get());
+}
+
+void InputDispatcher::touchEnded(int finger, Vec2 location) {
+    if (const auto found = mFingers.find(finger); found != mFingers.end()) found->second.touch->moveTo(location);
+    lift(finger, &TouchListener::onEnded);
+}
+
+void InputDispatcher::cancelTouches() {
+    while (!mFingers.empty()) lift(mFingers.begin()->first, &TouchListener::onCancelled);
+}
+
+void InputDispatcher::lift(int finger, TouchCallback callback) {
+    const auto entry = mFingers.extract(finger);
+    if (entry.empty()) return;
+
+    const Finger& lifted = entry.mapped();
+    lifted.touch->keepUntilFrameEnd();
+    tell(lifted.claimants, callback, lifted.touch.get());
+}
+
+void InputDispatcher::keyPressed(KeyCode key) {
+    if (mTextFocus != nullptr) {
+        mEditingKeys.insert(key);
+        mTextFocus->onEditingKey(key);
+    } else {
+        tell(findListeners<KeyListener>(), &KeyListener::onPressed, key);
+    }
+}
+
+void InputDispatcher::keyReleased(KeyCode key) {
+    // The back key that closed a text field must not close its screen as well.
+    if (mEditingKeys.erase(key) == 0) tell(findListeners<KeyListener>(), &KeyListener::onReleased, key);
+}
+
+void InputDispatcher::textTyped(std::string_view utf8) {
+    if (mTextFocus != nullptr) mTextFocus->onTextTyped(utf8);
+}
+
+void InputDispatcher::setTextFocus(TextReceiver* receiver) {
+    TextReceiver* previous = std::exchange(mTextFocus, receiver);
+    if (previous != nullptr && previous != receiver) previous->onTextFocusLost();
+}
+
+void InputDispatcher::accelerated(const Acceleration& acceleration) {
+    if (!mAccelerometerEnabled) return;
+
+    for (const auto& listener : std::vector(mAccelerationListeners)) {
+        const bool stillListening =
+            std::ranges::count(mAccelerationListeners, listener.get(), &Ref<AccelerationListener>::get) > 0;
+        if (stillListening && listener->onAcceleration) listener->onAcceleration(acceleration);
+    }
+}
+
+void InputDispatcher::addAccelerationListener(AccelerationListener* listener) {
+    mAccelerationListeners.emplace_back(listener);
+}
+
+void InputDispatcher::removeAccelerationListener(AccelerationListener* listener) {
+    std::erase(mAccelerationListeners, listener);
+}
+
+}  // namespace stage
