@@ -1,5 +1,8 @@
 package com.mervo.host;
 
+import com.mervo.core.net.request.RequestQueue;
+import com.mervo.sdk.cxx.CXXContext;
+import com.mervo.sdk.kinloop.Kinloop;
 import java.io.IOException;
 import java.nio.file.Path;
 import java.util.Map;
@@ -24,7 +27,11 @@ public final class Bootstrap {
     }
 
     /** Each class registers its own end with {@link Host#onShutdown}. */
-    private static void startSdk() {}
+    private static void startSdk() {
+        CXXContext.start();
+        RequestQueue.start();
+        Kinloop.start();
+    }
 
     /** The game's managers come second, because their exports may call the SDK. */
     private static void startManagers() {}

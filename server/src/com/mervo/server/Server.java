@@ -79,6 +79,7 @@ public final class Server implements AutoCloseable {
 
     private void addServices() {
         add(new LocationService());
+        add(new SocialService(backend));
     }
 
     private void add(Service service) {
