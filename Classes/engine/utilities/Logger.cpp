@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <locale>
+#include <utility>
 
 #include "stage/core/Clock.h"
 #include "stage/core/Log.h"
@@ -16,6 +17,7 @@ constexpr std::string_view TAG = "Brevark";
 constexpr std::size_t BREADCRUMB_LENGTH = 140;
 
 std::atomic<Logger::BreadcrumbSink> gBreadcrumbSink = nullptr;
+thread_local std::string_view gContentFile;
 
 void leaveBreadcrumbs(const std::string& text) {
     // A sink that fails will log that, which must not lead back here.
@@ -47,7 +49,14 @@ Logger::~Logger() {
 
 void Logger::setBreadcrumbSink(BreadcrumbSink sink) { gBreadcrumbSink = sink; }
 
+ContentScope::ContentScope(std::string_view file) : mOuterFile(std::exchange(gContentFile, file)) {}
+
+ContentScope::~ContentScope() { gContentFile = mOuterFile; }
+
+std::string_view ContentScope::currentFile() { return gContentFile; }
+
 void failAssertion(const char* expression, const char* file, int line, const std::string& message) {
+    if (!gContentFile.empty()) LOG(Error) << "While reading " << gContentFile << ":";
     LOG(Fatal) << "Assert " << expression << " failed. File: " << file << ", Line: " << line
                << ", Message: " << message;
     std::abort();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace logging {
 
@@ -28,6 +28,21 @@ public:
 private:
     std::ostringstream mStream;
     Level mLevel;
+};
+
+/// While one lives, a failed assertion on its thread also names `file`, so that bad content can be found.
+class ContentScope {
+public:
+    explicit ContentScope(std::string_view file);
+    ~ContentScope();
+    ContentScope(const ContentScope&) = delete;
+    ContentScope& operator=(const ContentScope&) = delete;
+
+    /// The innermost file being read on this thread, or nothing.
+    static std::string_view currentFile();
+
+private:
+    std::string_view mOuterFile;
 };
 
 [[noreturn]] void failAssertion(const char* expression, const char* file, int line, const std::string& message);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/utilities/Logger.h"
+
+namespace engine {
+
+class IPool {
+public:
+    virtual ~IPool() = default;
+    virtual void clear() = 0;
+};
+
+/// Keeps finished items of one scene file for reuse, last in, first out. `Item` is an owning handle.
+template <typename Item>
+class BasePool : public IPool {
+public:
+    const std::string& getName() const { return mName; }
+    std::uint16_t getCapacity() const { return mCapacity; }
+    std::size_t getSize() const { return mItems.size(); }
+    bool isEmpty() const { return mItems.empty(); }
+
+    /// A waiting item, else a new one; null if there is no such scene file.
+    Item fetch() {
+        if (mItems.empty()) return canInstantiatePoolObject() ? instantiatePoolObject() : nullptr;
+        Item item = takeLast();
+        onFetch(item);
+        return item;
+    }
+
+    /// False when the pool is full. An item that is waiting already is not taken twice: it would be handed out twice.
+    bool put(const Item& item) {
+        if (mItems.size() >= mCapacity || std::ranges::find(mItems, item) != mItems.end()) return false;
+        onPut(item);
+        mItems.push_back(item);
+        return true;
+    }
+
+    void clear() override {
+        const std::size_t infiniThreshold = mItems.size() + 1;
+        std::size_t infiniCounter = 0;
+        while (remove()) {
+            ENGINE_ASSERT(++infiniCounter <= infiniThreshold,
+                          "BasePool: Infinite Loop on clear, remove is not working correctly");
+        }
+    }
+
+protected:
+    BasePool(std::string name, std::uint16_t capacity) : mName(std::move(name)), mCapacity(capacity) {}
+
+    virtual void onFetch(const Item&) {}
+    virtual void onPut(const Item& item) = 0;
+    virtual Item instantiatePoolObject() = 0;
+    virtual bool canInstantiatePoolObject() const = 0;
+
+private:
+    bool remove() { return !mItems.empty() && takeLast(); }
+
+    // The list is in order again before the item can die: its destructor may put others in.
+    Item takeLast() {
+        Item item = std::move(mItems.back());
+        mItems.pop_back();
+        return item;
+    }
+
+    std::string mName;
+    std::uint16_t mCapacity;
+    std::vector<Item> mItems;
+};
+
+}  // namespace engine
