@@ -10,10 +10,10 @@ public:
     /// Goes at the end of the frame unless somebody holds it.
     static SceneRootObject* create(SceneState* state) { return stage::make<SceneRootObject>(state); }
 
-    explicit SceneRootObject(SceneState* state);
+    explicit SceneRootObject(SceneState* state) { setSceneState(state); }
 
-private:
-    friend class SceneState;
+    /// Only the order of the stack decides which state is in front.
+    void setZOrder(int) = delete;
 };
 
 }  // namespace engine

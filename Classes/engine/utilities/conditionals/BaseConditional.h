@@ -27,10 +27,9 @@ protected:
     /// The answer before inversion.
     virtual bool checkCondition() { return mLastResult; }
 
+private:
     bool mInverseResult = false;
     bool mLastResult = false;
-
-private:
     SignalDispatcher<> mConditionMetSignal;
 };
 

@@ -12,6 +12,9 @@ namespace engine {
 class BaseSerializedConditional : public BaseConditional, public Serialized {
 protected:
     void registerSerializedMembers() override;
+
+private:
+    void readInverseResult(bool inverse) { setShouldInverseResult(inverse); }
 };
 
 using Conditions = std::vector<std::shared_ptr<BaseSerializedConditional>>;

@@ -1,0 +1,37 @@
+#include "engine/globals/Globals.h"
+
+#include "engine/globals/ApplicationManager.h"
+#include "engine/globals/CacheManager/CacheManager.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/SerializedFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/globals/audioManager/AudioManager.h"
+#include "engine/globals/dialogManager/DialogManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/orientationManager/AccelerometerManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
+#include "engine/globals/poolManager/PoolManager.h"
+#include "engine/utilities/FileUtilities.h"
+
+namespace engine {
+
+Globals::Globals() = default;
+
+Globals::~Globals() { FileUtilities::removeAllFileAliases(); }
+
+// In the order of the getters. It breaks ties in the order of start-up.
+void Globals::createManagers() {
+    create(mStateManager);
+    create(mSceneFactory);
+    create(mSerializedFactory);
+    create(mOrientationManager);
+    create(mAccelerometerManager);
+    create(mAudioManager);
+    create(mPoolManager);
+    create(mApplicationManager);
+    create(mGlobalValueRegistry);
+    create(mCacheManager);
+    create(mDialogManager);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/globals/InitializationManagerComponent.h"
+
+#include <cstdlib>
+
+#include "engine/globals/CacheManager/CacheManager.h"
+#include "engine/globals/CacheManager/Caches/TextureCache.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/TimeUtilities.h"
+
+namespace engine {
+namespace {
+
+/// No further manager starts in a frame that has used more than this, so that the loading screen keeps moving.
+constexpr std::int64_t FRAME_BUDGET_MS = 4;
+constexpr float NEXT_STATE_DELAY_SECONDS = 0.1f;
+
+std::int64_t nowMs() { return TimeUtilities::getCurrentSteadyTimeInMilliseconds(); }
+
+void startManager(BaseGlobal& manager, int phase) {
+    const std::int64_t start = nowMs();
+    manager.initializePhase(phase);
+    const std::int64_t duration = nowMs() - start;
+
+    const std::string name = runTimeTypeName(typeid(manager));
+    LOG(Notable) << "Time Spent Initing " << name << ": " << duration << " for phase " << phase;
+}
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(InitializationManagerComponent);
+
+void InitializationManagerComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerMember<&InitializationManagerComponent::mNextStateName>("NextState");
+}
+
+InitializerGraph& InitializationManagerComponent::getInitializerGraphForPhase(int phase) {
+    InitializerGraph& graph = mGraphs[phase];
+    graph.setInitializationPhase(phase);
+    return graph;
+}
+
+void InitializationManagerComponent::onAddedToScene() {
+    srand48(TimeUtilities::getCurrentTime());
+    globals().initialize(this);
+    mPreInitializationSequenceSignal();
+    enterPhase(mGraphs.begin());
+    getOwner()->getUpdateSignal().connect<&InitializationManagerComponent::update>(this);
+}
+
+void InitializationManagerComponent::update(float) {
+    if (mCurrentPhase != mGraphs.end()) {
+        advanceCurrentPhase();
+    } else if (globals().getCacheManager().getCache<TextureCache>().getNumberOfLoadingImages() == 0) {
+        finishInitialization();
+    }
+}
+
+void InitializationManagerComponent::enterPhase(PhaseGraphs::iterator phase) {
+    mCurrentPhase = phase;
+    if (phase == mGraphs.end()) return;
+    const std::vector<BaseGlobal*> order = phase->second.topologicalSort();
+    mPending.assign(order.begin(), order.end());
+}
+
+void InitializationManagerComponent::advanceCurrentPhase() {
+    if (mPending.empty()) {
+        std::erase_if(mStarted,
+                      [this](BaseGlobal* manager) { return manager->isInitializedForPhase(mCurrentPhase->first); });
+    } else {
+        startPendingManagers();
+    }
+    if (mPending.empty() && mStarted.empty()) enterPhase(std::next(mCurrentPhase));
+}
+
+void InitializationManagerComponent::startPendingManagers() {
+    const auto& [phase, graph] = *mCurrentPhase;
+    const std::int64_t frameStart = nowMs();
+    while (!mPending.empty() && graph.canInitialize(mPending.front())) {
+        startManager(*mPending.front(), phase);
+        mStarted.push_back(mPending.front());
+        mPending.pop_front();
+        if (nowMs() - frameStart > FRAME_BUDGET_MS) break;
+    }
+}
+
+void InitializationManagerComponent::finishInitialization() {
+    mPostInitializationSequenceSignal();
+    getOwner()->getUpdateSignal().disconnect<&InitializationManagerComponent::update>(this);
+    mNextState = globals().getSceneFactory().createSceneState(mNextStateName);
+    runAfterDelay(NEXT_STATE_DELAY_SECONDS, [this] { goToNextState(); });
+}
+
+// Our own state goes here, but a popped root, and so this component, lasts to the end of the frame.
+void InitializationManagerComponent::goToNextState() {
+    StateManager& states = globals().getStateManager();
+    states.popAllStates();
+    states.pushState(mNextState);
+    mNextStatePushedSignal();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/scenesCore/SceneState.h"
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
+#include "engine/utilities/StringUtilities.h"
+#include "stage/input/Listeners.h"
+
+namespace engine {
+
+stage::Node* SceneState::getSharedDirectorScene() { return globals().getStateManager().getSharedScene(); }
+
+SceneState::SceneState() : mRoot(SceneRootObject::create(this)) {
+    auto* listener = stage::make<stage::TouchListener>();
+    listener->swallowsTouches = true;
+    listener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
+        return token.isAlive() && onTouchBegan(touch);
+    };
+    mRoot->addListener(listener);
+}
+
+SceneState::~SceneState() { mRoot->removeFromParent(); }
+
+void SceneState::onEnter() { mOnEnterSignal(this); }
+
+void SceneState::onExit() { mOnExitSignal(this); }
+
+void SceneState::onPushed() {
+    getSharedDirectorScene()->addChild(mRoot);
+    mOnPushedSignal(this);
+}
+
+void SceneState::onPopped() {
+    mOnPoppedSignal(this);
+    mRoot->removeFromParent(stage::Cleanup::Yes);
+}
+
+std::string SceneState::getName() const {
+    return mOverrideName.empty() ? StringUtilities::stripFilePathAndExtension(getFileName()) : mOverrideName;
+}
+
+std::string SceneState::getFileName() const { return mRoot->getFileName(); }
+
+void SceneState::setOverrideName(const std::string& name) {
+    mOverrideName = name;
+    globals().getStateManager().refreshStateNames();
+}
+
+void SceneState::setSceneStateParameters(std::shared_ptr<ISceneStateParameters> parameters) {
+    mSceneStateParameters = std::move(parameters);
+    mOnStateParametersSetSignal(this);
+}
+
+}  // namespace engine
