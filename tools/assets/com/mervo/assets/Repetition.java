@@ -19,7 +19,7 @@ final class Repetition {
 
     /** The variables of each copy, on top of those of the enclosing elements. */
     static List<Map<String, String>> rows(String table, Map<String, String> outer) {
-        String[] headAndBody = table.split(":", 2);
+        String[] headAndBody = substitute(table, outer).split(":", 2);
         if (headAndBody.length != 2) {
             throw new ContentException("each=\"" + table + "\" does not name its variables");
         }
