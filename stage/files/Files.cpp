@@ -80,8 +80,9 @@ std::optional<std::string> readText(std::string_view path) { return readWhole<st
 
 std::optional<Bytes> readBytes(std::string_view path) { return readWhole<Bytes>(path); }
 
-std::string beside(std::string_view file, std::string_view name) {
-    return (std::filesystem::path(file).parent_path() / name).lexically_normal().string();
+std::string preferWritable(std::string_view path) {
+    std::string copy = writablePath().append(path);
+    return !path.empty() && exists(copy) ? copy : std::string(path);
 }
 
 }  // namespace stage::files

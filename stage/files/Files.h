@@ -33,7 +33,7 @@ bool exists(std::string_view path);
 std::optional<std::string> readText(std::string_view path);
 std::optional<Bytes> readBytes(std::string_view path);
 
-/// The path of `name` in the folder that holds `file`.
-std::string beside(std::string_view file, std::string_view name);
+/// The full path of the copy in the writable folder when there is one, else `path`.
+std::string preferWritable(std::string_view path);
 
 }  // namespace stage::files

@@ -44,6 +44,9 @@ public:
     const std::optional<Surface>& getSurface() const { return mSurface; }
     void setSurface(const std::optional<Surface>& surface);
 
+    /// From world points to the surface's pixels, in the frame being drawn.
+    const Transform& getWorldToPixels() const { return mWorldToPixels; }
+
     void beginFrame(Size visibleSize);
     void endFrame();
 

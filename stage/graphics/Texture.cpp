@@ -3,6 +3,15 @@
 #include <GLES2/gl2.h>
 
 namespace stage {
+namespace {
+
+void premultiply(Image& image) {
+    for (Color4& pixel : image.pixels) {
+        if (pixel.a != OPAQUE) pixel = premultiplied(pixel);
+    }
+}
+
+}  // namespace
 
 Texture::Texture(Image image)
     : mImage(std::move(image)), mSize{static_cast<float>(mImage.width), static_cast<float>(mImage.height)} {}
@@ -21,6 +30,12 @@ void Texture::bind(int unit) {
     if (mHandle == 0) upload();
     glBindTexture(GL_TEXTURE_2D, mHandle);
 
+    for (auto& [image, x, y] : std::exchange(mPatches, {})) {
+        premultiply(image);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+
     if (std::exchange(mWrapChanged, false)) {
         const GLint wrap = mRepeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -30,9 +45,7 @@ void Texture::bind(int unit) {
 
 void Texture::upload() {
     Image image = std::exchange(mImage, {});
-    for (Color4& pixel : image.pixels) {
-        if (pixel.a != OPAQUE) pixel = premultiplied(pixel);
-    }
+    premultiply(image);
 
     glGenTextures(1, &mHandle);
     glBindTexture(GL_TEXTURE_2D, mHandle);

@@ -25,13 +25,23 @@ public:
                 {pixels.size.width / mSize.width, pixels.size.height / mSize.height}};
     }
 
+    /// Replaces the pixels under `image`, whose top left goes to (x, y). It must lie wholly inside.
+    void paste(Image image, int x, int y) { mPatches.push_back({std::move(image), x, y}); }
+
     /// For the renderer.
     void bind(int unit);
 
 private:
+    struct Patch {
+        Image image;
+        int x = 0;
+        int y = 0;
+    };
+
     void upload();
 
-    Image mImage;  ///< Emptied by the upload.
+    Image mImage;                 ///< Emptied by the upload.
+    std::vector<Patch> mPatches;  ///< Waiting for the next `bind`.
     Size mSize;
     unsigned mHandle = 0;
     bool mRepeating = false;

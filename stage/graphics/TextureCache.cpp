@@ -1,5 +1,7 @@
 #include "stage/graphics/TextureCache.h"
 
+#include <stdexcept>
+
 #include "stage/core/Log.h"
 #include "stage/files/Files.h"
 
@@ -19,6 +21,13 @@ Texture* TextureCache::load(const std::string& path) {
     const std::string resolved = files::resolve(path);
     Texture* cached = mTextures.find(resolved);
     return cached != nullptr ? cached : store(resolved, readImage(resolved));
+}
+
+Texture* TextureCache::require(const std::string& path) {
+    const std::string best = files::preferWritable(path);
+    Texture* texture = files::exists(best) ? load(best) : nullptr;
+    if (texture == nullptr) throw std::runtime_error("there is no image \"" + path + "\"");
+    return texture;
 }
 
 void TextureCache::loadAsync(const std::string& path, Completion completion) {

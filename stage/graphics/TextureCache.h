@@ -23,6 +23,9 @@ public:
     /// Loads now if need be. A missing or damaged image gives a log line and null.
     Texture* load(const std::string& path);
 
+    /// For the readers of files that name images: a downloaded copy wins, and a failure throws a `std::exception`.
+    Texture* require(const std::string& path);
+
     /// Decodes in the background. The completion always runs, on the game thread, in a later frame,
     /// and in the order of the requests.
     void loadAsync(const std::string& path, Completion completion);

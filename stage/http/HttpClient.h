@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,10 +39,16 @@ public:
 
 private:
     class Worker;
+    using RequestId = std::uint64_t;
 
     HttpClient();
 
-    std::shared_ptr<Worker> mWorker;
+    void complete(RequestId request, const HttpResponse& response);
+
+    /// Completions never visit the worker, so whatever they hold is also released on the game thread.
+    std::map<RequestId, Completion> mUnanswered;
+    RequestId mLastRequest = 0;
+    std::unique_ptr<Worker> mWorker;
 };
 
 }  // namespace stage

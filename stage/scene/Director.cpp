@@ -7,6 +7,7 @@
 #include "stage/graphics/TextureCache.h"
 #include "stage/input/InputDispatcher.h"
 #include "stage/scene/Node.h"
+#include "stage/text/FontCache.h"
 
 namespace stage {
 namespace {
@@ -27,6 +28,7 @@ struct Director::Services {
     SpriteFrameCache spriteFrames;
     NamedCache<FrameAnimation> animations;
     NamedCache<ShaderProgram> programs;
+    FontCache fonts;
     Renderer renderer;
 };
 
@@ -107,6 +109,7 @@ void Director::shutDown() {
     mServices->input = {};
     mServices->animations.clear();
     mServices->programs.clear();
+    mServices->fonts.clear();
     mServices->spriteFrames.clear();
     mServices->textures = {};
     RefCounted::releaseFrameReferences();
@@ -123,6 +126,7 @@ TextureCache& Director::getTextureCache() { return mServices->textures; }
 SpriteFrameCache& Director::getSpriteFrameCache() { return mServices->spriteFrames; }
 NamedCache<FrameAnimation>& Director::getAnimationCache() { return mServices->animations; }
 NamedCache<ShaderProgram>& Director::getProgramCache() { return mServices->programs; }
+FontCache& Director::getFontCache() { return mServices->fonts; }
 Renderer& Director::getRenderer() { return mServices->renderer; }
 
 }  // namespace stage

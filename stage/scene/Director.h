@@ -12,6 +12,7 @@
 namespace stage {
 
 class ActionRunner;
+class FontCache;
 class FrameAnimation;
 class InputDispatcher;
 class Node;
@@ -76,6 +77,7 @@ public:
     SpriteFrameCache& getSpriteFrameCache();
     NamedCache<FrameAnimation>& getAnimationCache();
     NamedCache<ShaderProgram>& getProgramCache();
+    FontCache& getFontCache();
     Renderer& getRenderer();
 
 private:
