@@ -7,6 +7,7 @@
 
 #include "stage/core/Clock.h"
 #include "stage/core/Log.h"
+#include "stage/http/HttpClient.h"
 
 namespace logging {
 namespace {
@@ -48,6 +49,10 @@ Logger::~Logger() {
 }
 
 void Logger::setBreadcrumbSink(BreadcrumbSink sink) { gBreadcrumbSink = sink; }
+
+void Logger::handleHttpResponse(const stage::HttpResponse& response) {
+    LOG(Trace) << (response.succeeded ? "Success in sending log data" : response.error);
+}
 
 ContentScope::ContentScope(std::string_view file) : mOuterFile(std::exchange(gContentFile, file)) {}
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace stage {
+struct HttpResponse;
+}
+
 namespace logging {
 
 /// Warning, Error and Fatal reach the system log; everything above 4 leaves a crash-report breadcrumb.
@@ -24,6 +28,9 @@ public:
 
     /// The crash reporter sets this for as long as it can take breadcrumbs, and null otherwise.
     static void setBreadcrumbSink(BreadcrumbSink sink);
+
+    /// The completion of an upload of log data.
+    static void handleHttpResponse(const stage::HttpResponse& response);
 
 private:
     std::ostringstream mStream;
