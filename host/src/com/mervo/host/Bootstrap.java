@@ -1,8 +1,12 @@
 package com.mervo.host;
 
+import com.mervo.brevark.NotificationClicks;
 import com.mervo.core.net.request.RequestQueue;
 import com.mervo.sdk.cxx.CXXContext;
+import com.mervo.sdk.economy.EconomyManager;
 import com.mervo.sdk.kinloop.Kinloop;
+import com.mervo.sdk.notifications.NotificationCenter;
+import com.mervo.sdk.push.PushNotificationManager;
 import java.io.IOException;
 import java.nio.file.Path;
 import java.util.Map;
@@ -31,6 +35,9 @@ public final class Bootstrap {
         CXXContext.start();
         RequestQueue.start();
         Kinloop.start();
+        EconomyManager.start();
+        NotificationCenter.start(new NotificationClicks());
+        PushNotificationManager.start();
     }
 
     /** The game's managers come second, because their exports may call the SDK. */

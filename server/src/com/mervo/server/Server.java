@@ -80,6 +80,8 @@ public final class Server implements AutoCloseable {
     private void addServices() {
         add(new LocationService());
         add(new SocialService(backend));
+        add(new EconomyService(backend));
+        add(new PushService(backend));
     }
 
     private void add(Service service) {

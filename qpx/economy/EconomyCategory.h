@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qpx/economy/EconomyItem.h"
+#include "qpx/economy/EconomyRecord.h"
+
+namespace QPX {
+
+/// A shelf of the store.
+class EconomyCategory : public EconomyRecord {
+public:
+    using EconomyRecord::EconomyRecord;
+
+    std::string getName() const;
+    std::string getCode() const;
+    std::string getXData() const;
+    std::string getDescription() const;
+    EconomyRecords<EconomyItem> getItems() const;
+};
+
+}  // namespace QPX

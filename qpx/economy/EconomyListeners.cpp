@@ -1,0 +1,9 @@
+#include "qpx/economy/EconomyListeners.h"
+
+#include "qpx/economy/ProxiedEconomyListeners.h"
+
+namespace QPX {
+
+EconomyListener::~EconomyListener() { ProxiedEconomyCallback::forget(*this); }
+
+}  // namespace QPX
