@@ -126,6 +126,8 @@ bool Window::create(const Options& options) {
 
 Window::~Window() {
     if (mContext != nullptr) {
+        // Textures that were kept for the frame must go while their context exists.
+        RefCounted::releaseFrameReferences();
         Director::getInstance().getRenderer().setSurface(std::nullopt);
         SDL_GL_DeleteContext(mContext);
     }

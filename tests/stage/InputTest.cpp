@@ -1,0 +1,275 @@
+#include <SDL.h>
+
+#include "stage/graphics/Renderer.h"
+#include "stage/input/InputDispatcher.h"
+#include "stage/scene/Layer.h"
+#include "support/Stage.h"
+
+namespace stage {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+class InputTest : public StageTest {
+protected:
+    InputTest() : StageTest({100, 200}) {}
+
+    /// A child of `parent` that claims every touch and writes its name for each event: "a+ a~ a- ".
+    TouchListener* listen(const std::string& name, Node* parent, int zOrder = 0) {
+        auto* listener = make<TouchListener>();
+        listener->onBegan = [this, name](Touch*) { return heard += name + "+ ", true; };
+        listener->onMoved = [this, name](Touch*) { heard += name + "~ "; };
+        listener->onEnded = [this, name](Touch*) { heard += name + "- "; };
+        listener->onCancelled = [this, name](Touch*) { heard += name + "! "; };
+        auto* node = make<Node>();
+        node->addListener(listener);
+        parent->addChild(node, zOrder);
+        return listener;
+    }
+
+    KeyListener* listenToKeys(const std::string& name) {
+        auto* listener = make<KeyListener>();
+        listener->onPressed = [this, name](KeyCode key) { heard += name + "+" + std::to_string(int(key)) + " "; };
+        listener->onReleased = [this, name](KeyCode key) { heard += name + "-" + std::to_string(int(key)) + " "; };
+        add()->addListener(listener);
+        return listener;
+    }
+
+    std::string told() { return std::exchange(heard, {}); }
+
+    std::string heard;
+    Node* scene = director.getRunningScene();
+    InputDispatcher& input = director.getInput();
+};
+
+TEST_F(InputTest, TouchesGoFrontToBackAndASwallowingRootComesAfterAllOfItsTree) {
+    listen("covered", scene);
+    auto* root = listen("root", scene);
+    root->swallowsTouches = true;
+    listen("behind", root->getNode(), -1);
+    Node* panel = listen("panel", root->getNode())->getNode();
+    listen("shadow", panel, -1);
+    listen("hidden", panel)->getNode()->setVisible(false);
+    listen("top", root->getNode(), 5);
+
+    touchDown({});
+    EXPECT_EQ(told(), "top+ hidden+ panel+ shadow+ behind+ root+ ");
+    touchUp({});
+    EXPECT_EQ(told(), "top- hidden- panel- shadow- behind- root- ");
+
+    root->onBegan = [](Touch*) { return false; };
+    root->getNode()->removeAllChildren();
+    touchDown({});
+    touchMove({});
+    input.cancelTouches();
+    touchUp({});
+    EXPECT_EQ(told(), "covered+ covered~ covered! ");
+}
+
+TEST_F(InputTest, ListenersMayComeAndGoDuringADispatch) {
+    auto* detached = listen("detached", scene);
+    auto* removed = listen("removed", scene);
+    auto* front = listen("front", scene);
+    front->onBegan = [&](Touch*) {
+        detached->detach();
+        listen("new", scene, -1);
+        return true;
+    };
+    front->onMoved = [&](Touch*) {
+        removed->getNode()->removeFromParent();
+        front->getNode()->removeFromParent();
+    };
+    touchDown({});
+    touchMove({});
+    step();
+    touchUp({});
+    EXPECT_EQ(told(), "removed+ ");
+}
+
+TEST_F(InputTest, ListenersSurviveRemovalWithCleanUpButNotTheirNode) {
+    const Ref<TouchListener> listener = listen("pooled", scene);
+    Ref<Node> node = listener->getNode();
+    node->removeFromParent();
+    step();
+    tapAt({});
+    scene->addChild(node);
+    tapAt({});
+    EXPECT_EQ(told(), "pooled+ pooled- ");
+
+    node->removeFromParent();
+    node.reset();
+    step();
+    EXPECT_EQ(listener->getNode(), nullptr);
+}
+
+TEST_F(InputTest, EachFingerIsOneObjectThatRemembersItsPath) {
+    std::vector<Ref<Touch>> began;
+    std::vector<Ref<Touch>> moved;
+    auto* listener = listen("pad", scene);
+    listener->onBegan = [&](Touch* touch) { return began.emplace_back(touch), true; };
+    listener->onMoved = [&](Touch* touch) { moved.emplace_back(touch); };
+
+    touchDown({10, 10}, 0);
+    touchDown({90, 90}, 1);
+    touchMove({20, 30}, 0);
+    touchMove({80, 80}, 1);
+    touchMove({30, 50}, 0);
+    EXPECT_THAT(moved, ElementsAre(began[0], began[1], began[0]));
+    EXPECT_EQ(began[0]->getStartLocation(), (Vec2{10, 10}));
+    EXPECT_EQ(began[0]->getPreviousLocation(), (Vec2{20, 30}));
+    EXPECT_EQ(began[0]->getLocationInView(), (Vec2{30, 150}));
+    EXPECT_EQ(began[1]->getStartLocationInView(), (Vec2{90, 110}));
+}
+
+TEST_F(InputTest, TheKeyThatUncoversAScreenDoesNotReachIt) {
+    auto* screen = listenToKeys("screen");
+    screen->setEnabled(false);
+    auto* dialog = listenToKeys("dialog");
+    dialog->onReleased = [&](KeyCode) {
+        dialog->detach();
+        screen->setEnabled(true);
+    };
+    hitKey(KeyCode::Back);
+    hitKey(KeyCode::Back);
+    EXPECT_EQ(told(), "dialog+6 screen+6 screen-6 ");
+}
+
+TEST_F(InputTest, AFocusedFieldTakesTheTypingAndTheKeyThatClosesIt) {
+    struct Field final : TextReceiver {
+        void onTextTyped(std::string_view utf8) override { text += utf8; }
+        void onEditingKey(KeyCode) override { Director::getInstance().getInput().setTextFocus(nullptr); }
+        void onTextFocusLost() override { text += "."; }
+        std::string text;
+    } field;
+    listenToKeys("screen");
+
+    input.setTextFocus(&field);
+    input.textTyped("é");
+    hitKey(KeyCode::Back);
+    input.textTyped("lost");
+    EXPECT_EQ(field.text, "é.");
+    EXPECT_EQ(told(), "");
+}
+
+TEST_F(InputTest, AccelerationArrivesOnlyWhileSwitchedOnAndListenedTo) {
+    std::vector<double> readings;
+    auto* listener = make<AccelerationListener>();
+    listener->onAcceleration = [&](const Acceleration& reading) { readings.push_back(reading.x); };
+    input.addAccelerationListener(listener);
+    input.accelerated({1, 0, 0});
+    input.setAccelerometerEnabled(true);
+    input.accelerated({2, 0, 0});
+    input.removeAccelerationListener(listener);
+    input.accelerated({3, 0, 0});
+    EXPECT_THAT(readings, ElementsAre(2));
+}
+
+class WindowTest : public InputTest {
+protected:
+    WindowTest() { window.pollEvents(); }
+
+    void send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.pollEvents();
+    }
+
+    void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.x = x;
+        event.button.y = y;
+        if (type != SDL_MOUSEMOTION) event.button.button = button;
+        send(event);
+    }
+
+    void key(SDL_Keycode symbol, Uint8 state = SDL_PRESSED, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.type = state == SDL_PRESSED ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = state;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = symbol;
+        send(event);
+    }
+
+    void windowEvent(SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(id);
+        send(event);
+    }
+
+    Window& window = openWindow();
+};
+
+TEST_F(WindowTest, ThePointerHitsWhatIsDrawnUnderItHoweverThePictureIsTurned) {
+    add<ColorLayer>(Color4{0, 0, 255})->setScale(3);
+    auto* marker = add<ColorLayer>(Color4{255, 0, 0});
+    marker->setContentSize({20, 20});
+    marker->setPosition(10, 170);
+    Vec2 touched;
+    listen("pad", scene)->onBegan = [&](Touch* touch) { return touched = touch->getLocation(), false; };
+
+    const std::pair<int, int> markerPixels[] = {{20, 20}, {90, 85}, {80, 180}, {10, 115}};
+    for (int turns = 0; turns < 4; ++turns) {
+        SCOPED_TRACE(turns);
+        window.setQuarterTurns(turns);
+        const auto [x, y] = markerPixels[turns];
+        const Image picture = director.capture();
+        EXPECT_THAT(picture.at(x, y), LooksLike({255, 0, 0}));
+        touched = {};
+        mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        EXPECT_THAT(touched, IsNear({20, 180}));
+
+        const bool hasBars = turns % 2 == 1;
+        EXPECT_THAT(picture.at(50, 195), LooksLike(hasBars ? BLACK : Color3{0, 0, 255}));
+        touched = {};
+        mouse(SDL_MOUSEBUTTONDOWN, 50, 195);
+        EXPECT_EQ(touched == Vec2{}, hasBars);
+    }
+}
+
+TEST_F(WindowTest, TheLeftButtonIsAFingerThatLosingFocusLifts) {
+    listen("pad", scene);
+    mouse(SDL_MOUSEMOTION, 5, 5);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    mouse(SDL_MOUSEMOTION, 9, 9);
+    mouse(SDL_MOUSEBUTTONUP, 9, 9);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(told(), "pad+ pad~ pad- pad+ pad! ");
+}
+
+TEST_F(WindowTest, KeysAndWindowChangesReachThePlatform) {
+    listenToKeys("game");
+    window.setEvents({.onCloseRequested = [&] { heard += "close "; },
+                      .onFocusChanged = [&](bool focused) { heard += focused ? "focus " : "blur "; },
+                      .onMinimizedChanged = [&](bool minimized) { heard += minimized ? "hidden " : "shown "; },
+                      .onTurnRequested = [&](int turns) { heard += "turn" + std::to_string(turns) + " "; }});
+
+    key(SDLK_ESCAPE);
+    key(SDLK_ESCAPE, SDL_PRESSED, 1);
+    key(SDLK_ESCAPE, SDL_RELEASED);
+    key(SDLK_LEFT);
+    key(SDLK_LEFT, SDL_RELEASED);
+    key(SDLK_RIGHT);
+    EXPECT_EQ(told(), "game+6 game-6 turn3 turn1 ");
+
+    for (const auto id : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                          SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        windowEvent(id);
+    }
+    send({.type = SDL_QUIT});
+    EXPECT_EQ(told(), "blur hidden shown focus close ");
+}
+
+TEST_F(InputTest, WithoutADisplayThereIsNoWindowAndOneClearLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    EXPECT_EQ(Window::open({.title = "Game"}), nullptr);
+    EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr("Cannot open a window")));
+}
+
+}  // namespace
+}  // namespace stage
