@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -93,9 +92,7 @@ void Device::answerDialog(const std::string& dialog, const std::string& answer) 
     setSetting("dialog." + dialog, answer);
 }
 
-void Device::setResource(const fs::path& name, std::string_view bytes) {
-    std::ofstream(makeWayFor(name), std::ios::binary) << bytes;
-}
+void Device::setResource(const fs::path& name, std::string_view bytes) { writeFile(makeWayFor(name), bytes); }
 
 void Device::removeResource(const fs::path& name) { makeWayFor(name); }
 

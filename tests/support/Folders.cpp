@@ -9,6 +9,11 @@ namespace support {
 
 fs::path buildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
+void writeFile(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "lexiroam-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
@@ -22,8 +27,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 fs::path TemporaryFolder::write(const fs::path& name, std::string_view bytes) const {
     const fs::path file = mPath / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    writeFile(file, bytes);
     return file;
 }
 

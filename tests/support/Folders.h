@@ -7,6 +7,9 @@ namespace support {
 /// The build folder that this executable was built into; it holds `lib/` and `resources/`.
 std::filesystem::path buildFolder();
 
+/// Writes a file, with any missing parents.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// An empty folder that is removed, with all that it holds, when this object ends.
 class TemporaryFolder {
 public:

@@ -2,8 +2,10 @@
 
 #include <json/json.h>
 
+#include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,14 @@ struct Exchange {
     Json::Value answerJson() const;
 };
 
+/// An account on the server, with a session of the test's own.
+struct User {
+    std::string qid;
+    std::string id;  ///< The Facebook id.
+    std::string name;
+    std::string token;
+};
+
 /// The local server, as a test sees it. Faults, the log and all state outlast a restart of the device.
 ///
 /// A `match` is any part of "METHOD /path?query": "PUT /storage", "/track/logMulti", or "" for everything.
@@ -61,6 +71,44 @@ public:
     /// Makes a request of the test's own. The result's headers are the answer's "Date" and "Content-type".
     Exchange send(const std::string& method, const std::string& target, const std::string& authorization = "",
                   const std::string& body = "") const;
+
+    /// What the experiment service answers from now on. The game uses it after its next fetch.
+    void setVariant(const std::string& experiment, int variant) const;
+
+    /// Null when the player has none. Setting it changes its CAS token, as another device's save would.
+    Json::Value savedGame(const std::string& playerId) const;
+    void setSavedGame(const std::string& playerId, const Json::Value& blob) const;
+
+    /// The analytics events that have arrived, oldest first.
+    Json::Value events() const;
+
+    /// Publishes the packaged content with these changes, from path to new bytes; no bytes drop the file.
+    void publishPatch(int timestamp, const std::map<std::string, std::optional<std::string>>& changes) const;
+
+    /// Where the patch for this version lies, for tests that spoil it.
+    std::filesystem::path patchFolder() const;
+
+    User anonymousUser() const;
+
+    /// The Facebook account of that name, created if need be. All are each other's friends; those who do not use the
+    /// game can be invited. The device logs in as `setting("facebookUser")`.
+    User facebookUser(const std::string& name, bool usesApp = true) const;
+
+    /// Removes the friends that a new server comes with, and their scores.
+    void removeFacebookUsers() const;
+    void revokePermission(const User& user, const std::string& permission) const;
+    void setPlayerId(const User& user, const std::string& playerId) const;
+
+    /// On the friend board of a level such as "states/levels/paris/1".
+    void setScore(const User& user, const std::string& level, int score) const;
+    std::optional<std::int64_t> score(const User& user, const std::string& level) const;
+
+    /// Puts an app request into someone's inbox and gives its id; `data` is the JSON text that names its type.
+    std::string sendRequest(const User& from, const User& to, const std::string& data,
+                            const std::string& message = "Hello") const;
+
+    /// The data texts in the user's inbox, newest first.
+    std::vector<std::string> requestsTo(const User& user) const;
 };
 
 }  // namespace support

@@ -29,6 +29,14 @@ public final class Request {
         return query.getOrDefault(name, "");
     }
 
+    /** A query parameter that caps a list; without it there is no cap. */
+    public long limit(String name) {
+        if (!query(name).matches("\\d{0,9}")) {
+            throw HttpError.badRequest(name + " must be a count");
+        }
+        return query(name).isEmpty() ? Long.MAX_VALUE : Long.parseLong(query(name));
+    }
+
     public String header(String name) {
         return message.header(name);
     }

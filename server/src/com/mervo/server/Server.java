@@ -48,6 +48,7 @@ public final class Server implements AutoCloseable {
         backend = Backend.open(config.folder, config.credentials, config.clock);
         router = new Router(new Gatekeeper(config.credentials, backend.accounts()));
         addServices();
+        FirstFriends.moveIn(backend, service(LeaderboardService.class));
         web = listen(config.port, address -> new WebListener(address, workers, config.interceptor, this::answer));
         time = listen(config.timePort, address -> new TimeListener(address, workers, config.interceptor, config.clock));
     }
@@ -78,7 +79,15 @@ public final class Server implements AutoCloseable {
     }
 
     private void addServices() {
+        add(new AnalyticsService(backend));
+        add(new ExperimentService(backend));
+        add(new GraphService(backend));
+        add(new IdentityService(backend));
+        add(new LeaderboardService(backend));
         add(new LocationService());
+        add(new PatchService(backend));
+        add(new StorageService(backend));
+        add(new UserDataService(backend));
         add(new SocialService(backend));
         add(new EconomyService(backend));
         add(new PushService(backend));

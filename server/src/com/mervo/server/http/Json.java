@@ -24,4 +24,12 @@ public final class Json {
         }
         return object;
     }
+
+    /** {@code nest(7, "a", "b")} is <code>{"a":{"b":7}}</code>. */
+    public static JsonObject nest(Object value, String outermost, String... inner) {
+        for (int i = inner.length - 1; i >= 0; i--) {
+            value = object(inner[i], value);
+        }
+        return object(outermost, value);
+    }
 }
