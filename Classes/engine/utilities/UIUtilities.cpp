@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/components/touch/KeyboardComponent.h"
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
@@ -13,6 +15,16 @@ namespace {
 std::atomic<std::thread::id> gGameThread;
 
 }  // namespace
+
+void UIUtilities::disableAllInput() {
+    TouchComponent::beginDisablingInput();
+    KeyboardComponent::beginDisablingInput();
+}
+
+void UIUtilities::enableAllInput() {
+    TouchComponent::endDisablingInput();
+    KeyboardComponent::endDisablingInput();
+}
 
 void UIUtilities::runOnUiThread(std::function<void()> function) {
     stage::Director::getInstance().getScheduler().post(std::move(function));
