@@ -4,8 +4,20 @@
 #include "engine/globals/CacheManager/CacheManager.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/SerializedFactory.h"
+#include "engine/globals/ServerTimeManager.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/TrackManager.h"
+#include "engine/globals/achievementManager/AchievementManager.h"
 #include "engine/globals/audioManager/AudioManager.h"
+#include "engine/globals/bridge/android/AchievementService.h"
+#include "engine/globals/bridge/android/AppUpdateManager.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/bridge/android/BridgeShareScreenService.h"
+#include "engine/globals/bridge/android/BridgeTwitterManager.h"
+#include "engine/globals/bridge/android/CrittercismManager.h"
+#include "engine/globals/bridge/android/InstallTrackerManager.h"
+#include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/bridge/android/URLManager.h"
 #include "engine/globals/dialogManager/DialogManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
@@ -27,11 +39,23 @@ void Globals::createManagers() {
     create(mOrientationManager);
     create(mAccelerometerManager);
     create(mAudioManager);
+    create(mTrackManager);
+    create(mAppUpdateManager);
+    create(mStorage);
     create(mPoolManager);
     create(mApplicationManager);
+    create(mURLManager);
+    create(mDeviceInfoManager);
+    create(mCrittercismManager);
+    create(mInstallTrackerManager);
     create(mGlobalValueRegistry);
+    create(mAchievementService);
+    create(mAchievementManager);
     create(mCacheManager);
     create(mDialogManager);
+    create(mShareScreenService);
+    create(mTwitterManager);
+    create(mServerTimeManager);
 }
 
 }  // namespace engine

@@ -30,6 +30,15 @@ public:
         runOnUiThread(owner->whileAlive(std::move(function)));
     }
 
+    /// A completion that any thread may call: it copies its arguments and posts `(owner->*method)(leading...,
+    /// arguments...)`, which is skipped if `owner` has gone by then.
+    template <typename Owner, typename Method, typename... Leading>
+    static auto onUiThread(Owner* owner, Method method, Leading... leading) {
+        auto call = owner->whileAlive(std::bind_front(method, owner, std::move(leading)...));
+        return
+            [call = std::move(call)](const auto&... arguments) { runOnUiThread(std::bind_front(call, arguments...)); };
+    }
+
     static void setOstraThreadId(std::thread::id gameThread);
     /// Whether the caller is on the game thread.
     static bool isOstraThread();

@@ -1,5 +1,6 @@
 package com.mervo.host;
 
+import com.mervo.brevark.jni.managers.Managers;
 import com.mervo.brevark.NotificationClicks;
 import com.mervo.core.net.request.RequestQueue;
 import com.mervo.sdk.cxx.CXXContext;
@@ -41,5 +42,7 @@ public final class Bootstrap {
     }
 
     /** The game's managers come second, because their exports may call the SDK. */
-    private static void startManagers() {}
+    private static void startManagers() {
+        Managers.start();
+    }
 }

@@ -17,6 +17,11 @@ public enum Setting {
     APP_SECRET("appSecret", () -> Secrets.hex(32)),
     ECONOMY_KEY("economyKey", () -> Secrets.hex(128)),
     PACKAGE_NAME("packageName", () -> "com.mervo.brevark"),
+    /** Where the game counts as installed from: "google" or "amazon". */
+    APP_STORE("appStore", () -> "google"),
+    STORE_PAGE_URL("storePageUrl", () -> "https://store.example/lexiroam"),
+    /** The program that opens links, such as "xdg-open". Without one they are only noted in the outbox. */
+    BROWSER("browser", () -> ""),
 
     FACEBOOK_APP_ID("facebookAppId", () -> Secrets.digits(15)),
     FACEBOOK_URL_SCHEME_SUFFIX("facebookUrlSchemeSuffix", () -> "brevark"),

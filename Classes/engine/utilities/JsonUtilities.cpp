@@ -1,0 +1,36 @@
+#include "engine/utilities/JsonUtilities.h"
+
+#include <json/json.h>
+
+namespace engine {
+
+std::optional<Json::Value> JsonUtilities::parse(const std::string& text) {
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    try {
+        Json::Value value;
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
+    } catch (const Json::Exception&) {
+        // The reader throws, instead of failing, on a text that nests too deeply.
+    }
+    return std::nullopt;
+}
+
+std::optional<Json::Value> JsonUtilities::parseObject(const std::string& text) {
+    std::optional<Json::Value> value = parse(text);
+    if (value && !value->isObject()) value.reset();
+    return value;
+}
+
+const Json::Value& JsonUtilities::member(const Json::Value& value, std::string_view name) {
+    const Json::Value* found = value.isObject() ? value.find(name.data(), name.data() + name.size()) : nullptr;
+    return found ? *found : Json::Value::nullSingleton();
+}
+
+std::string JsonUtilities::text(const Json::Value& value, std::string_view name) {
+    const Json::Value& found = member(value, name);
+    return found.isString() ? found.asString() : std::string();
+}
+
+std::string JsonUtilities::write(const Json::Value& value) { return Json::FastWriter().write(value); }
+
+}  // namespace engine

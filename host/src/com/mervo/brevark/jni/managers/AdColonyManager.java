@@ -1,0 +1,56 @@
+package com.mervo.brevark.jni.managers;
+
+import com.mervo.brevark.util.Journal;
+import com.mervo.host.Dialog;
+import com.mervo.host.Host;
+import java.util.Map;
+
+/** Stands in for the rewarded-video network. Its videos take no time, and end as the settings say. */
+public final class AdColonyManager {
+    /** The game's zone, and the handles of its three native listeners. */
+    private record Client(String zone, long availability, long lifeCycle, long reward) {}
+
+    private static final int VIDEO_STARTED = 1;
+    private static final int VIDEO_FINISHED = 2;
+    private static final String REWARD_NAME = "tokens";
+    private static final int REWARD_AMOUNT = 5;
+    private static final Journal VIDEOS = new Journal("videos");
+
+    private static volatile Client client;
+
+    private AdColonyManager() {}
+
+    static void start() {
+        client = null;
+        Host.onNetworkChange(online -> announceAvailability());
+    }
+
+    public static void initialize(String appId, String zone, long availability, long lifeCycle, long reward) {
+        client = new Client(zone, availability, lifeCycle, reward);
+        VIDEOS.record("start", Map.of("zone", zone));
+        announceAvailability();
+    }
+
+    public static boolean isAdColonyAdAvailable(String zone) {
+        return client != null && client.zone().equals(zone) && Host.isOnline();
+    }
+
+    public static void showAdColonyAd(String zone) {
+        // The game thanks the player for every video that finishes, so one that is refused must not even start.
+        if (!isAdColonyAdAvailable(zone) || Dialog.AD.answer() != Dialog.Answer.ACCEPT) {
+            return;
+        }
+        int amount = REWARD_AMOUNT;
+        DelegateManager.invoke(client.lifeCycle(), VIDEO_STARTED, zone);
+        VIDEOS.record("video", Map.of("zone", zone, "reward", amount));
+        DelegateManager.invoke(client.reward(), amount, REWARD_NAME);
+        DelegateManager.invoke(client.lifeCycle(), VIDEO_FINISHED, zone);
+    }
+
+    /** Videos come and go with the network. */
+    private static void announceAvailability() {
+        if (client != null) {
+            DelegateManager.invoke(client.availability(), isAdColonyAdAvailable(client.zone()) ? 1 : 0, client.zone());
+        }
+    }
+}
