@@ -1,7 +1,7 @@
 package com.mervo.host;
 
-import com.mervo.brevark.jni.managers.Managers;
 import com.mervo.brevark.NotificationClicks;
+import com.mervo.brevark.jni.managers.Managers;
 import com.mervo.core.net.request.RequestQueue;
 import com.mervo.sdk.cxx.CXXContext;
 import com.mervo.sdk.economy.EconomyManager;
