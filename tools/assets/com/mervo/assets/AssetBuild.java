@@ -59,8 +59,9 @@ public final class AssetBuild {
         } else if (name.endsWith(".svg")) {
             planImages(source, folder);
         } else if (name.endsWith(".sounds")) {
+            String recipes = Files.readString(source);
             for (Recipe recipe : Recipe.readAll(source)) {
-                jobs.add(Job.of(folder + recipe.name(), recipe.toString(), () -> Synthesiser.render(recipe)));
+                jobs.add(Job.of(folder + recipe.name(), recipes, () -> Synthesiser.render(recipe)));
             }
         } else {
             jobs.add(Job.copy(path, source));

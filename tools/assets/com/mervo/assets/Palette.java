@@ -27,7 +27,7 @@ final class Palette {
     }
 
     String apply(String text) {
-        return USE.matcher(text).replaceAll(this::resolve);
+        return text.indexOf('{') < 0 ? text : USE.matcher(text).replaceAll(this::resolve);
     }
 
     private String resolve(MatchResult use) {

@@ -40,6 +40,9 @@ final class Repetition {
     }
 
     static String substitute(String text, Map<String, String> variables) {
+        if (text.indexOf('$') < 0) {
+            return text;
+        }
         return VARIABLE.matcher(text).replaceAll(use -> {
             String value = variables.get(use.group(1));
             if (value == null) {

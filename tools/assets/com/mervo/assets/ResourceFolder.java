@@ -1,5 +1,6 @@
 package com.mervo.assets;
 
+import java.io.File;
 import java.io.IOException;
 import java.io.Reader;
 import java.io.UncheckedIOException;
@@ -15,6 +16,8 @@ import java.util.TreeMap;
 /** The output folder. It remembers what each file was made from, so a rebuild touches little. */
 final class ResourceFolder {
     private static final String TABLE_OF_CONTENTS = "patcher.toc";
+    /** Part of every fingerprint, so that a change to this tool remakes everything. */
+    private static final long TOOL_BUILT_AT = new File(System.getProperty("java.class.path")).lastModified();
 
     private final Path root;
     private final Path fingerprintFile;
@@ -50,8 +53,12 @@ final class ResourceFolder {
         }
     }
 
+    private static String fingerprintOf(Job job) {
+        return job.fingerprint() + "-" + TOOL_BUILT_AT;
+    }
+
     private boolean isStale(Job job) {
-        return !job.fingerprint().equals(fingerprints.getProperty(job.path()))
+        return !fingerprintOf(job).equals(fingerprints.getProperty(job.path()))
                 || !Files.exists(root.resolve(job.path()));
     }
 
@@ -60,7 +67,7 @@ final class ResourceFolder {
             Path file = root.resolve(job.path());
             Files.createDirectories(file.getParent());
             Files.write(file, job.maker().make());
-            fingerprints.setProperty(job.path(), job.fingerprint());
+            fingerprints.setProperty(job.path(), fingerprintOf(job));
         } catch (ContentException error) {
             throw error.at(job.path());
         } catch (IOException error) {

@@ -52,7 +52,10 @@ final class Sheet {
 
     private static Element parse(Path file) throws IOException {
         try {
-            return DocumentBuilderFactory.newInstance().newDocumentBuilder().parse(file.toFile()).getDocumentElement();
+            return DocumentBuilderFactory.newDefaultInstance()
+                    .newDocumentBuilder()
+                    .parse(file.toFile())
+                    .getDocumentElement();
         } catch (ParserConfigurationException | SAXException error) {
             throw new ContentException(error.getMessage());
         }
