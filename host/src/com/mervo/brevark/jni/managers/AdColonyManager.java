@@ -3,6 +3,7 @@ package com.mervo.brevark.jni.managers;
 import com.mervo.brevark.util.Journal;
 import com.mervo.host.Dialog;
 import com.mervo.host.Host;
+import com.mervo.sdk.economy.EconomyManager;
 import java.util.Map;
 
 /** Stands in for the rewarded-video network. Its videos take no time, and end as the settings say. */
@@ -12,7 +13,7 @@ public final class AdColonyManager {
 
     private static final int VIDEO_STARTED = 1;
     private static final int VIDEO_FINISHED = 2;
-    private static final String REWARD_NAME = "tokens";
+    private static final String REWARD_CURRENCY = "token";
     private static final int REWARD_AMOUNT = 5;
     private static final Journal VIDEOS = new Journal("videos");
 
@@ -36,15 +37,24 @@ public final class AdColonyManager {
     }
 
     public static void showAdColonyAd(String zone) {
-        // The game thanks the player for every video that finishes, so one that is refused must not even start.
-        if (!isAdColonyAdAvailable(zone) || Dialog.AD.answer() != Dialog.Answer.ACCEPT) {
+        // The game thanks the player for every video that finishes, so one that cannot be paid must not start.
+        if (!isAdColonyAdAvailable(zone) || !EconomyManager.getSharedManager().hasStarted()
+                || Dialog.AD.answer() != Dialog.Answer.ACCEPT) {
             return;
         }
-        int amount = REWARD_AMOUNT;
         DelegateManager.invoke(client.lifeCycle(), VIDEO_STARTED, zone);
-        VIDEOS.record("video", Map.of("zone", zone, "reward", amount));
-        DelegateManager.invoke(client.reward(), amount, REWARD_NAME);
+        VIDEOS.record("video", Map.of("zone", zone, "reward", REWARD_AMOUNT));
+        payReward();
+        DelegateManager.invoke(client.reward(), REWARD_AMOUNT, REWARD_CURRENCY);
         DelegateManager.invoke(client.lifeCycle(), VIDEO_FINISHED, zone);
+    }
+
+    /** A real network pays into the account from its own servers, and the game only fetches the new balance. */
+    private static void payReward() {
+        EconomyManager economy = EconomyManager.getSharedManager();
+        String transaction = economy.beginVirtualTransaction("rewardedVideo");
+        economy.grantVirtualCurrency(transaction, REWARD_CURRENCY, REWARD_AMOUNT);
+        economy.commitTransaction(transaction);
     }
 
     /** Videos come and go with the network. */
