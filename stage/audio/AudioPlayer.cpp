@@ -23,15 +23,23 @@ AudioPlayer::AudioPlayer() = default;
 AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::setDevice(std::unique_ptr<AudioDevice> device) {
+    reset();
+    useDevice(std::move(device));
+}
+
+void AudioPlayer::useDevice(std::unique_ptr<AudioDevice> device) {
+    mDevice = std::move(device);
+    mIsDeviceChosen = true;
+    if (mDevice) mDevice->makeCurrent();
+}
+
+void AudioPlayer::reset() {
     stopMusic();
     stopAllEffects();
     mMusicPath.clear();
     mMusicSound.reset();
     mEffectSounds.clear();
-
-    mDevice = std::move(device);
-    mIsDeviceChosen = true;
-    if (mDevice) mDevice->makeCurrent();
+    mMusicVolume = mEffectsVolume = 1;
 }
 
 void AudioPlayer::playMusic(const std::string& path, bool loop) {
@@ -89,7 +97,7 @@ void AudioPlayer::setEffectsVolume(float volume) {
 
 bool AudioPlayer::hasDevice() {
     if (!mIsDeviceChosen) {
-        setDevice(AudioDevice::openSpeakers());
+        useDevice(AudioDevice::openSpeakers());
         if (!mDevice) log::write(log::Priority::Info, "Audio", "There is no sound device, so the game will be silent.");
     }
     return mDevice != nullptr;

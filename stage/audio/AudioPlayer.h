@@ -23,9 +23,12 @@ public:
 
     ~AudioPlayer();
 
-    /// Stops all sound and plays through `device` from now on; null is silence. Without this call the speakers are
+    /// Resets, and plays through `device` from now on; null is silence. Without this call the speakers are
     /// opened when the first sound is played.
     void setDevice(std::unique_ptr<AudioDevice> device);
+
+    /// Stops all sound, forgets what was decoded and puts both volumes back to 1.
+    void reset();
 
     /// Replaces the music, from its beginning.
     void playMusic(const std::string& path, bool loop);
@@ -50,6 +53,7 @@ public:
 private:
     AudioPlayer();
 
+    void useDevice(std::unique_ptr<AudioDevice> device);
     bool hasDevice();
     std::shared_ptr<const Sound> effectSound(const std::string& path);
 

@@ -5,6 +5,8 @@
 #include "stage/core/Log.h"
 #include "stage/core/Settings.h"
 #include "stage/files/Files.h"
+#include "stage/http/HttpClient.h"
+#include "stage/java/JavaClass.h"
 #include "stage/java/Jvm.h"
 
 using namespace stage;
@@ -38,6 +40,7 @@ JNIEXPORT void JNICALL Java_com_mervo_host_Stage_configure(JNIEnv* env, jclass, 
     files::setResourceRoot(java::toString(env, resourceFolder));
     files::setWritablePath(java::toString(env, writableFolder));
     log::setFile(java::toString(env, logFile));
+    HttpClient::instance().setOnlineCheck([] { return JavaClass("com.mervo.host.Host").callStatic<bool>("isOnline"); });
 }
 
 }  // extern "C"

@@ -80,10 +80,16 @@ void HttpClient::get(std::string url, Completion completion, std::chrono::millis
     const RequestId request = ++mLastRequest;
     mUnanswered.emplace(request, std::move(completion));
 
-    if (!mWorker) mWorker = std::make_unique<Worker>();
-    mWorker->add(std::make_unique<Transfer>(std::move(url), timeout, [this, request](const HttpResponse& response) {
+    const auto answer = [this, request](const HttpResponse& response) {
         Director::getInstance().getScheduler().post([this, request, response] { complete(request, response); });
-    }));
+    };
+    if (mIsOnline && !mIsOnline()) {
+        answer({.url = std::move(url), .body = {}, .headers = {}, .error = "The device is offline"});
+        return;
+    }
+
+    if (!mWorker) mWorker = std::make_unique<Worker>();
+    mWorker->add(std::make_unique<Transfer>(std::move(url), timeout, answer));
 }
 
 void HttpClient::cancelAll() {

@@ -34,6 +34,10 @@ public:
     /// `completion` runs once, on the game thread, never inside this call.
     void get(std::string url, Completion completion, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
 
+    /// For a platform whose network can be switched off while loopback addresses still answer: requests made while
+    /// `isOnline` says no fail without being sent.
+    void setOnlineCheck(std::function<bool()> isOnline) { mIsOnline = std::move(isOnline); }
+
     /// Drops every unanswered request without running its completion, and ends the thread until the next request.
     void cancelAll();
 
@@ -48,6 +52,7 @@ private:
     /// Completions never visit the worker, so whatever they hold is also released on the game thread.
     std::map<RequestId, Completion> mUnanswered;
     RequestId mLastRequest = 0;
+    std::function<bool()> mIsOnline;
     std::unique_ptr<Worker> mWorker;
 };
 

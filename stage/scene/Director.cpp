@@ -1,10 +1,12 @@
 #include "stage/scene/Director.h"
 
 #include "stage/actions/ActionRunner.h"
+#include "stage/audio/AudioPlayer.h"
 #include "stage/core/Clock.h"
 #include "stage/graphics/Renderer.h"
 #include "stage/graphics/SpriteFrameCache.h"
 #include "stage/graphics/TextureCache.h"
+#include "stage/http/HttpClient.h"
 #include "stage/input/InputDispatcher.h"
 #include "stage/scene/Node.h"
 #include "stage/text/FontCache.h"
@@ -102,6 +104,8 @@ Image Director::capture() {
 
 void Director::shutDown() {
     runScene(nullptr);
+    HttpClient::instance().cancelAll();
+    AudioPlayer::instance().reset();
     mScheduler.clear();
     mServices->actions.clear();
     RefCounted::releaseFrameReferences();

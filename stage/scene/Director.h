@@ -66,7 +66,7 @@ public:
     /// Draws the scene and returns the window's pixels.
     Image capture();
 
-    /// Ends the scene and drops every timer, posted function, cached resource and the view. Call it
+    /// Ends the scene and drops every timer, posted function, download, sound, cached resource and the view. Call it
     /// before the window closes. The director can be used again afterwards.
     void shutDown();
 
