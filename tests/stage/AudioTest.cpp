@@ -1,11 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "stage/audio/AudioDevice.h"
 #include "stage/audio/AudioPlayer.h"
-#include "stage/files/Files.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
 #include "support/Speakers.h"
+#include "support/Stage.h"
 
 namespace stage {
 namespace {
@@ -19,13 +15,12 @@ constexpr float LOW = 400;
 constexpr float HIGH = 1000;
 constexpr float HERTZ_TOLERANCE = 30;
 
-class AudioTest : public testing::Test {
+class AudioTest : public support::StageTest {
 protected:
     AudioTest() {
-        files::setResourceRoot(mRoot.path().string());
         // The extensions mislead on purpose: only the content counts.
-        mRoot.write("low.mp3", toneFile(LOW, 0.5f, 2));
-        mRoot.write("high.ogg", toneFile(HIGH, 0.5f));
+        resources.write("low.mp3", toneFile(LOW, 0.5f, 2));
+        resources.write("high.ogg", toneFile(HIGH, 0.5f));
     }
 
     Heard hearAlone(const std::string& effect, float pitch, float pan, float gain) {
@@ -34,7 +29,6 @@ protected:
         return mSpeakers.listen();
     }
 
-    support::TemporaryFolder mRoot;
     support::Speakers mSpeakers;
     AudioPlayer& mPlayer = AudioPlayer::instance();
 };
@@ -117,13 +111,12 @@ TEST_F(AudioTest, AFloodOfEffectsStillLetsTheNewestPlay) {
 }
 
 TEST_F(AudioTest, ADamagedSoundIsLoggedOnceAndPlaysNothing) {
-    support::LogCapture log;
-    mRoot.write("bad.wav", "RIFF and nothing more");
+    resources.write("bad.wav", "RIFF and nothing more");
     EXPECT_EQ(mPlayer.playEffect("bad.wav"), 0U);
     EXPECT_EQ(mPlayer.playEffect("bad.wav"), 0U);
     mPlayer.playMusic("missing.ogg", true);
     EXPECT_TRUE(mSpeakers.listen().isSilent());
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("bad.wav"), HasSubstr("missing.ogg")));
+    EXPECT_THAT(takeLoggedLines(), ElementsAre(HasSubstr("bad.wav"), HasSubstr("missing.ogg")));
 }
 
 TEST_F(AudioTest, WithoutADeviceNothingPlaysButVolumesAreKept) {

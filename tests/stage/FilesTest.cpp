@@ -1,11 +1,8 @@
 #include "stage/files/Files.h"
 
-#include <gmock/gmock.h>
-
 #include "stage/core/Utf8.h"
 #include "stage/files/PropertyList.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
+#include "support/Stage.h"
 
 namespace stage {
 namespace {
@@ -14,17 +11,11 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class FilesTest : public testing::Test {
-protected:
-    FilesTest() { files::setResourceRoot(mRoot.path().string()); }
-
-    support::TemporaryFolder mRoot;
-    support::LogCapture mLog;
-};
+using FilesTest = support::StageTest;
 
 TEST_F(FilesTest, RelativePathsNameResourcesAndAbsoluteOnesStandAsTheyAre) {
     const support::TemporaryFolder elsewhere;
-    const std::string packaged = mRoot.write("data/a.bin", "a\0b"s);
+    const std::string packaged = resources.write("data/a.bin", "a\0b"s);
     const std::string outside = elsewhere.write("empty.txt", "");
 
     EXPECT_EQ(files::resolve("data/a.bin"), packaged);
@@ -38,17 +29,17 @@ TEST_F(FilesTest, RelativePathsNameResourcesAndAbsoluteOnesStandAsTheyAre) {
 }
 
 TEST_F(FilesTest, TheWritableFolderIsCreatedAndItsCopiesWin) {
-    files::setWritablePath((mRoot.path() / "saves/new").string());
-    EXPECT_EQ(files::writablePath(), mRoot.path().string() + "/saves/new/");
+    files::setWritablePath((resources.path() / "saves/new").string());
+    EXPECT_EQ(files::writablePath(), resources.path().string() + "/saves/new/");
     EXPECT_TRUE(files::exists(files::writablePath()));
 
     EXPECT_EQ(files::preferWritable("res/a.png"), "res/a.png");
-    const std::string copy = mRoot.write("saves/new/res/a.png", "");
+    const std::string copy = resources.write("saves/new/res/a.png", "");
     EXPECT_EQ(files::preferWritable("res/a.png"), copy);
 }
 
 TEST_F(FilesTest, APropertyListKeepsItsKindsAndNesting) {
-    mRoot.write("a.plist", R"(<?xml version="1.0"?><plist><dict>
+    resources.write("a.plist", R"(<?xml version="1.0"?><plist><dict>
         <key>count</key><integer>-3</integer> <!-- a remark -->
         <key>rate</key><real> 0.25 </real>
         <key>inner</key><dict><key>list</key><array><true/><string>a &amp; b</string></array></dict>
@@ -67,14 +58,14 @@ TEST_F(FilesTest, APropertyListKeepsItsKindsAndNesting) {
 
 TEST_F(FilesTest, ADamagedPropertyListIsLoggedAndAMissingOneIsNot) {
     EXPECT_FALSE(readPropertyList("missing.plist"));
-    EXPECT_THAT(mLog.take(), ElementsAre());
+    EXPECT_THAT(takeLoggedLines(), ElementsAre());
 
     for (const char* damaged :
          {"", "<plist><dict>", "<plist><array/></plist>", "<plist><dict><key>a</key></dict></plist>",
           "<plist><dict><true/></dict></plist>", "<plist><dict><key>a</key><real>1,5</real></dict></plist>"}) {
-        mRoot.write("bad.plist", damaged);
+        resources.write("bad.plist", damaged);
         EXPECT_FALSE(readPropertyList("bad.plist")) << damaged;
-        EXPECT_THAT(mLog.take(), ElementsAre(HasSubstr("bad.plist"))) << damaged;
+        EXPECT_THAT(takeLoggedLines(), ElementsAre(HasSubstr("bad.plist"))) << damaged;
     }
 }
 

@@ -56,7 +56,8 @@ TEST_F(JavaClassTest, AnyThreadMayCallAndIsDetachedWhenItEnds) {
         std::thread([] {
             EXPECT_TRUE(ECHO_CLASS.callStatic<bool>("isOnDaemonThread"));
             // The virtual machine's checks warn, which fails the test, if local references pile up.
-            for (int call = 0; call < 100; ++call) ECHO_CLASS.callStatic<std::string>("describe", "a", true, 1, 1L, 1.0);
+            for (int call = 0; call < 100; ++call)
+                ECHO_CLASS.callStatic<std::string>("describe", "a", true, 1, 1L, 1.0);
         }).join();
     }
     EXPECT_LT(ECHO_CLASS.callStatic<int>("threadCount"), threadsBefore + VISITORS / 2);

@@ -111,6 +111,11 @@ std::vector<std::string> Stage::loggedLines() const {
     return mLog;
 }
 
+std::vector<std::string> Stage::takeLoggedLines() {
+    const std::lock_guard lock(mLogMutex);
+    return std::exchange(mLog, {});
+}
+
 StageTest::~StageTest() {
     director.shutDown();
     director.getRenderer().setSurface(std::nullopt);

@@ -75,6 +75,9 @@ public:
     /// The lines logged so far.
     std::vector<std::string> loggedLines() const;
 
+    /// The same, but they are forgotten afterwards.
+    std::vector<std::string> takeLoggedLines();
+
     stage::Director& director = stage::Director::getInstance();
     const TemporaryFolder resources;
 
