@@ -18,7 +18,7 @@ LocalNotification* LocalNotification::sharedInstance() {
 
 void LocalNotification::queueNotification(const std::map<std::string, std::string>& notification) {
     JavaCenter::callStatic<"queueNotification", "(Landroid/content/Context;Ljava/util/Map;)V">(
-        CXXContext::getAndroidContext(), LocalNotificationConverter::fromCXXMapToMap(notification));
+        CXXContext::getAndroidContext(), LocalNotificationConverter::sharedInstance()->fromCXXMapToMap(notification));
 }
 
 void LocalNotification::clearNotification(int id) {
@@ -33,7 +33,12 @@ void LocalNotification::cancelNotifications() {
     JavaCenter::callStatic<"cancelAllScheduled", "(Landroid/content/Context;)V">(CXXContext::getAndroidContext());
 }
 
-LocalRef LocalNotificationConverter::fromCXXMapToMap(const std::map<std::string, std::string>& map) {
+const LocalNotificationConverter* LocalNotificationConverter::sharedInstance() {
+    static constexpr LocalNotificationConverter kShared;
+    return &kShared;
+}
+
+LocalRef LocalNotificationConverter::fromCXXMapToMap(const std::map<std::string, std::string>& map) const {
     return toJavaMap(map);
 }
 

@@ -29,7 +29,9 @@ private:
 /// Turns a notification into the HashMap that Java takes.
 class LocalNotificationConverter {
 public:
-    static LocalRef fromCXXMapToMap(const std::map<std::string, std::string>& map);
+    static const LocalNotificationConverter* sharedInstance();
+
+    LocalRef fromCXXMapToMap(const std::map<std::string, std::string>& map) const;
 };
 
 }  // namespace QPX

@@ -76,7 +76,7 @@ void ProxiedPushNotificationDelegate::onSuccess(Answer answer, JavaObject result
             break;
         case Answer::Received: {
             PushMessage message;
-            PushNotificationConverter::to_cxx(result, message);
+            PushNotificationConverter::sharedInstance()->to_cxx(result, message);
             const int eventId = std::atoi(message[PushNotification::kKeyEventType].c_str());
             delegate.onHandlePushNotificationWithEventId(eventId, message, userData, mClassUserData);
             break;

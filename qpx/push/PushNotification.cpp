@@ -53,7 +53,7 @@ void PushNotification::subscribeToPushNotification(bool subscribe, int eventId, 
 void PushNotification::sendPushNotification(SNIDType snid, const std::string& recipients, const PushMessage& message,
                                             void* userData) {
     const LocalRef javaMessage = JavaClass<"com/mervo/sdk/push/PushNotificationMessage">::create();
-    PushNotificationConverter::from_cxx(message, javaMessage);
+    PushNotificationConverter::sharedInstance()->from_cxx(message, javaMessage);
     PushNotificationInternal::call<"sendNotification",
                                    "(Ljava/lang/String;Lcom/mervo/core/util/SocialUtil$SNID;Lcom/mervo/sdk/push/"
                                    "PushNotificationMessage;Lcom/mervo/sdk/push/PushResponseListener;)V">(

@@ -54,7 +54,15 @@ constexpr TextField kTextFields[] = {
 
 }  // namespace
 
-void PushNotificationConverter::to_cxx(JavaObject message, PushMessage& map) {
+const PushNotificationConverter* PushNotificationConverter::sharedInstance() {
+    static constexpr PushNotificationConverter kShared;
+    return &kShared;
+}
+
+void PushNotificationConverter::to_cxx(JavaObject message, PushMessage& map, std::string_view from,
+                                       std::string_view to) const {
+    if (from != kJavaType || to != kNativeType) return;
+
     for (const TextField& field : kTextFields) {
         if (const LocalRef text = field.get(message)) map[field.key] = JNIContext::getUTFString(text.get());
     }
@@ -68,7 +76,10 @@ void PushNotificationConverter::to_cxx(JavaObject message, PushMessage& map) {
     }
 }
 
-void PushNotificationConverter::from_cxx(const PushMessage& map, JavaObject message) {
+void PushNotificationConverter::from_cxx(const PushMessage& map, JavaObject message, std::string_view from,
+                                         std::string_view to) const {
+    if (from != kNativeType || to != kJavaType) return;
+
     const auto text = [&map](const char* key) {
         const auto entry = map.find(key);
         return entry == map.end() ? std::string() : entry->second;
