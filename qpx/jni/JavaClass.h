@@ -80,20 +80,22 @@ public:
 
     template <Literal Name, Literal Signature, typename... Args>
     static auto call(JavaObject object, const Args&... args) {
-        constexpr char kResult = signature::resultType(Signature.text);
         const auto method = [object](auto... values) {
-            return invoke<kResult>(declared<Kind::Method, Name, Signature>, object.get(), values...);
+            return invoke<signature::resultType(Signature.text)>(declared<Kind::Method, Name, Signature>, object.get(),
+                                                                 values...);
         };
-        return detail::callInFrame<Signature, kResult>(method, std::index_sequence_for<Args...>{}, args...);
+        return detail::callInFrame<Signature, signature::resultType(Signature.text)>(
+            method, std::index_sequence_for<Args...>{}, args...);
     }
 
     template <Literal Name, Literal Signature, typename... Args>
     static auto callStatic(const Args&... args) {
-        constexpr char kResult = signature::resultType(Signature.text);
         const auto method = [](auto... values) {
-            return invokeStatic<kResult>(declared<Kind::StaticMethod, Name, Signature>, values...);
+            return invokeStatic<signature::resultType(Signature.text)>(declared<Kind::StaticMethod, Name, Signature>,
+                                                                       values...);
         };
-        return detail::callInFrame<Signature, kResult>(method, std::index_sequence_for<Args...>{}, args...);
+        return detail::callInFrame<Signature, signature::resultType(Signature.text)>(
+            method, std::index_sequence_for<Args...>{}, args...);
     }
 
     template <Literal Name, Literal Signature>
