@@ -3,7 +3,9 @@
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/globals/ServerTimeManager.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/bridge/android/CrittercismManager.h"
 #include "engine/globals/poolManager/PoolManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr const char* INITIALIZATION_STATE = "states/UI/initialization/initializationState";
+
+void leaveBreadcrumb(const char* callback) {
+    globals().getCrittercismManager().leaveBreadcrumb(std::string("GameApplication::") + callback);
+}
 
 }  // namespace
 
@@ -46,16 +52,28 @@ bool GameApplication::onLaunchFinished() {
 
     globals().getApplicationManager().becomeActiveOnColdStart();
     globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(INITIALIZATION_STATE));
+    leaveBreadcrumb(__func__);
     return true;
 }
 
 void GameApplication::onEnteredBackground() {
+    leaveBreadcrumb(__func__);
     Director::getInstance().stopAnimation();
     globals().getApplicationManager().becomeBackgrounded();
 }
 
-void GameApplication::onWillEnterForeground() { Director::getInstance().startAnimation(); }
+void GameApplication::onWillEnterForeground() {
+    leaveBreadcrumb(__func__);
+    Director::getInstance().startAnimation();
+    globals().getServerTimeManager().refreshServerTime();
+}
 
-void GameApplication::onWillBecomeInactive() { globals().getApplicationManager().becomeInactive(); }
+void GameApplication::onWillBecomeInactive() {
+    leaveBreadcrumb(__func__);
+    globals().getApplicationManager().becomeInactive();
+}
 
-void GameApplication::onWillBecomeActive() { globals().getApplicationManager().becomeActive(); }
+void GameApplication::onWillBecomeActive() {
+    leaveBreadcrumb(__func__);
+    globals().getApplicationManager().becomeActive();
+}

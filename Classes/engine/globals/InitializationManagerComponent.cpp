@@ -7,6 +7,9 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/TrackManager.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/bridge/android/Storage.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
 
@@ -17,6 +20,11 @@ namespace {
 constexpr std::int64_t FRAME_BUDGET_MS = 4;
 constexpr float NEXT_STATE_DELAY_SECONDS = 0.1f;
 
+/// A start-up that seems to take less or more than this was mismeasured.
+constexpr std::int64_t MIN_PLAUSIBLE_LOAD_MS = 25;
+constexpr std::int64_t MAX_PLAUSIBLE_LOAD_MS = 1'000'000;
+constexpr int LOAD_TIME_PRIORITY = 100;
+
 std::int64_t nowMs() { return TimeUtilities::getCurrentSteadyTimeInMilliseconds(); }
 
 void startManager(BaseGlobal& manager, int phase) {
@@ -25,7 +33,24 @@ void startManager(BaseGlobal& manager, int phase) {
     const std::int64_t duration = nowMs() - start;
 
     const std::string name = runTimeTypeName(typeid(manager));
+    globals().getTrackManager().logCount(tracking::PERFORMANCE, "initializationPhase", name, "", "", "",
+                                         std::to_string(duration));
     LOG(Notable) << "Time Spent Initing " << name << ": " << duration << " for phase " << phase;
+}
+
+void reportLoadTime() {
+    const std::int64_t start = globals().getStorage().getLongLong("sessionStartTimeStamp", false);
+    const std::int64_t now = nowMs();
+    const std::int64_t duration = now - start;
+    if (duration >= MIN_PLAUSIBLE_LOAD_MS && duration <= MAX_PLAUSIBLE_LOAD_MS) {
+        LOG(Notable) << "Loading duration=" << duration;
+    } else {
+        LOG(Notable) << "Bad load_screen detected. sessionStartTimeStamp=" << start << " currentTimeStamp=" << now
+                     << " duration=" << duration;
+    }
+    globals().getTrackManager().logCount(
+        tracking::PERFORMANCE, tracking::LOAD_TIME, tracking::LOAD_SCREEN, tracking::TOTAL_TIME, "",
+        globals().getDeviceInfoManager().appVersionWithBuildNumber(), std::to_string(duration), "", LOAD_TIME_PRIORITY);
 }
 
 }  // namespace
@@ -88,6 +113,7 @@ void InitializationManagerComponent::startPendingManagers() {
 }
 
 void InitializationManagerComponent::finishInitialization() {
+    globals().getTrackManager().flushStats();
     mPostInitializationSequenceSignal();
     getOwner()->getUpdateSignal().disconnect<&InitializationManagerComponent::update>(this);
     mNextState = globals().getSceneFactory().createSceneState(mNextStateName);
@@ -99,6 +125,7 @@ void InitializationManagerComponent::goToNextState() {
     StateManager& states = globals().getStateManager();
     states.popAllStates();
     states.pushState(mNextState);
+    reportLoadTime();
     mNextStatePushedSignal();
 }
 

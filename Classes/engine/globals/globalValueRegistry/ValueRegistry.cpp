@@ -1,5 +1,6 @@
 #include "engine/globals/globalValueRegistry/ValueRegistry.h"
 
+#include "engine/globals/bridge/android/CrittercismManager.h"
 #include "engine/utilities/Logger.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ void ValueRegistry::addContainer(const std::string& key, std::unique_ptr<IFuncti
 
 void ValueRegistry::unregisterValue(const std::string& key) {
     if (mProviders.erase(key) == 0) {
-        LOG(Notable) << "ValueRegistry::unregisterValue - No value mapped to the key: " << key;
+        CrittercismManager::leaveBreadcrumb("ValueRegistry::unregisterValue - No value mapped to the key: " + key);
     }
 }
 
