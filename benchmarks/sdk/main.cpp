@@ -1,5 +1,6 @@
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "qpx/net/Location.h"
 #include "support/Device.h"
@@ -29,6 +30,16 @@ void requestInJava(const std::string& url) {
     require(support::java("SdkProbe.getRepeatedly", url, REQUESTS_PER_ROUND).asInt() == REQUESTS_PER_ROUND);
 }
 
+/// The just-in-time compiler holds references while it works, so this takes the lowest of several counts.
+long settledReferences() {
+    long lowest = support::countJniReferences();
+    for (int sample = 0; sample < 20; ++sample) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        lowest = std::min(lowest, support::countJniReferences());
+    }
+    return lowest;
+}
+
 }  // namespace
 
 int main() {
@@ -38,10 +49,13 @@ int main() {
     const auto native = [&] { requestNatively(location); };
     const auto java = [&] { requestInJava(baseUrl + "/location/ip"); };
 
-    // Classes take references of their own when they are first used.
-    native();
-    java();
-    const long references = support::countJniReferences();
+    // The class library takes a few references of its own, once, as its rarer paths are first run.
+    for (int round = 0; round < ROUNDS; ++round) {
+        native();
+        java();
+        device.server.forgetRequests();
+    }
+    const long references = settledReferences();
 
     for (int i = 0; i < CALLS; ++i) require(location.getBaseUrl() == baseUrl);
 
@@ -56,5 +70,5 @@ int main() {
 
     bench::report("sdk.request", nativeTime / REQUESTS_PER_ROUND, "ms");
     bench::report("sdk.request_vs_java", nativeTime / javaTime, "ratio");
-    bench::report("sdk.leaked_references", support::countJniReferences() - references, "references");
+    bench::report("sdk.leaked_references", settledReferences() - references, "references");
 }
