@@ -58,6 +58,7 @@ public:
     void setQuarterTurns(int quarterTurns);
 
     void setKeepScreenOn(bool keepOn);
+    void minimize();
 
 private:
     Window() = default;

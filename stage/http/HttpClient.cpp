@@ -80,8 +80,10 @@ void HttpClient::get(std::string url, Completion completion, std::chrono::millis
     const RequestId request = ++mLastRequest;
     mUnanswered.emplace(request, std::move(completion));
 
+    ++mTransfersUnderWay;
     const auto answer = [this, request](const HttpResponse& response) {
         Director::getInstance().getScheduler().post([this, request, response] { complete(request, response); });
+        --mTransfersUnderWay;
     };
     if (mIsOnline && !mIsOnline()) {
         answer({.url = std::move(url), .body = {}, .headers = {}, .error = "The device is offline"});
@@ -94,6 +96,7 @@ void HttpClient::get(std::string url, Completion completion, std::chrono::millis
 
 void HttpClient::cancelAll() {
     mWorker.reset();
+    mTransfersUnderWay = 0;
     mUnanswered.clear();
 }
 

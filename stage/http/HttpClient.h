@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -41,6 +42,9 @@ public:
     /// Drops every unanswered request without running its completion, and ends the thread until the next request.
     void cancelAll();
 
+    /// How many requests have neither succeeded nor failed yet.
+    int transfersUnderWay() const { return mTransfersUnderWay; }
+
 private:
     class Worker;
     using RequestId = std::uint64_t;
@@ -53,6 +57,7 @@ private:
     std::map<RequestId, Completion> mUnanswered;
     RequestId mLastRequest = 0;
     std::function<bool()> mIsOnline;
+    std::atomic<int> mTransfersUnderWay = 0;
     std::unique_ptr<Worker> mWorker;
 };
 

@@ -34,6 +34,9 @@ public:
 
     void advance(float seconds);
 
+    /// The last part of `advance`, by itself.
+    void runPosted();
+
     /// Forgets every timer and posted function.
     void clear();
 
@@ -63,7 +66,6 @@ private:
     void runUpdates(float seconds);
     void runTimers(float seconds);
     static void advanceTimer(Timer& timer, float seconds);
-    void runPosted();
 
     std::vector<Update> mUpdates;
     bool mUpdatesChanged = false;

@@ -17,11 +17,8 @@
 namespace support {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool IS_CHECKED_BUILD = true;
-#else
-constexpr bool IS_CHECKED_BUILD = false;
-#endif
+/// Benchmarks run without sanitizers, and without the JVM's checks.
+constexpr bool IS_CHECKED_BUILD = __has_feature(address_sanitizer);
 
 std::mutex gWarningsMutex;
 std::vector<std::string> gWarnings;

@@ -19,6 +19,7 @@ public final class Bootstrap {
     public static void start(Path library) throws IOException {
         System.load(library.toAbsolutePath().toString());
         configureLibrary();
+        Host.onShutdown(Shutdown.Phase.CLOSE, Stage::release);
         startSdk();
         startManagers();
     }

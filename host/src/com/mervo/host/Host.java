@@ -28,6 +28,7 @@ public final class Host {
     private final Shutdown shutdown = new Shutdown();
     private final Queue<Runnable> posted = new ConcurrentLinkedQueue<>();
     private final List<Consumer<Boolean>> networkListeners = new CopyOnWriteArrayList<>();
+    private final List<Workers> workers = new CopyOnWriteArrayList<>();
     private Settings settings;
     private Optional<LocalServer> localServer = Optional.empty();
     private volatile boolean online;
@@ -127,8 +128,14 @@ public final class Host {
 
     public static ScheduledExecutorService newWorkers(String name, int threads) {
         var workers = new Workers(name, threads);
+        current.workers.add(workers);
         onShutdown(Shutdown.Phase.STOP_THREADS, workers);
         return workers;
+    }
+
+    /** How many worker threads have something to do now. Work that waits for a timer does not count. */
+    public static int busyWorkers() {
+        return current.workers.stream().mapToInt(Workers::busyThreads).sum();
     }
 
     public static void onShutdown(Shutdown.Phase phase, AutoCloseable step) {
@@ -143,7 +150,8 @@ public final class Host {
         return new Credentials(Setting.APP_ID.get(), Setting.APP_SECRET.get(), Setting.ECONOMY_KEY.get());
     }
 
-    static void setActive(boolean active) {
+    /** For the application class. */
+    public static void setActive(boolean active) {
         current.active = active;
     }
 

@@ -6,6 +6,8 @@ import java.time.Clock;
 
 /** How to start the {@link Host}. */
 public final class HostOptions {
+    static final String SETTINGS_NAME = "settings.properties";
+
     /** This device's own files. */
     public final Path dataFolder;
     /** The local server keeps its state beside this file, so all who share the file share the server. */
@@ -21,6 +23,6 @@ public final class HostOptions {
 
     public HostOptions(Path dataFolder) {
         this.dataFolder = dataFolder.toAbsolutePath();
-        settingsFile = this.dataFolder.resolve("settings.properties");
+        settingsFile = this.dataFolder.resolve(SETTINGS_NAME);
     }
 }

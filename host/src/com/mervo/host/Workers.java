@@ -1,8 +1,11 @@
 package com.mervo.host;
 
 import android.util.Log;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ExecutionException;
 import java.util.concurrent.Future;
+import java.util.concurrent.RunnableScheduledFuture;
 import java.util.concurrent.ScheduledThreadPoolExecutor;
 import java.util.concurrent.ThreadPoolExecutor;
 import java.util.concurrent.TimeUnit;
@@ -13,6 +16,7 @@ final class Workers extends ScheduledThreadPoolExecutor implements AutoCloseable
     private static final long GRACE_MILLIS = 1000;
 
     private final String name;
+    private final Set<Runnable> unfinished = ConcurrentHashMap.newKeySet();
 
     Workers(String name, int threads) {
         super(threads, work -> newDaemon(name, work), new ThreadPoolExecutor.DiscardPolicy());
@@ -32,7 +36,16 @@ final class Workers extends ScheduledThreadPoolExecutor implements AutoCloseable
     }
 
     @Override
+    protected <V> RunnableScheduledFuture<V> decorateTask(Runnable work, RunnableScheduledFuture<V> task) {
+        if (!task.isPeriodic() && task.getDelay(TimeUnit.NANOSECONDS) <= 0) {
+            unfinished.add(task);
+        }
+        return task;
+    }
+
+    @Override
     protected void afterExecute(Runnable task, Throwable unused) {
+        unfinished.remove(task);
         if (task instanceof Future<?> future && future.isDone() && !future.isCancelled()) {
             try {
                 future.get();
@@ -42,6 +55,10 @@ final class Workers extends ScheduledThreadPoolExecutor implements AutoCloseable
                 Thread.currentThread().interrupt();
             }
         }
+    }
+
+    int busyThreads() {
+        return Math.max(getActiveCount(), Math.min(unfinished.size(), getCorePoolSize()));
     }
 
     private boolean endsInTime() {

@@ -3,6 +3,7 @@ package com.mervo.testing;
 import com.google.gson.JsonArray;
 import com.google.gson.JsonElement;
 import com.google.gson.JsonParser;
+import com.mervo.core.net.request.RequestQueue;
 import com.mervo.host.Host;
 import com.mervo.host.Setting;
 import com.mervo.server.http.Json;
@@ -17,8 +18,10 @@ import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
+import java.util.Set;
 import java.util.function.Supplier;
 
 /** The network between the device and the server: it records every exchange and spoils those that a test names. */
@@ -43,7 +46,7 @@ final class Wire {
     private static final long SLOW_MILLIS = 300;
     private static final List<Rule> rules = new ArrayList<>();
     private static final List<Exchange> log = new ArrayList<>();
-    private static int busy;
+    private static final Set<Thread> held = new HashSet<>();
 
     private Wire() {}
 
@@ -63,6 +66,7 @@ final class Wire {
 
     static synchronized void heal() {
         rules.clear();
+        held.clear();
         Wire.class.notifyAll();
     }
 
@@ -74,9 +78,14 @@ final class Wire {
         log.clear();
     }
 
-    /** Whether the server is working on a request; held ones do not count. */
-    static synchronized boolean isBusy() {
-        return busy > 0;
+    /** Requests and tasks under way on the Java side, less the requests of any client that are being held. */
+    static int workUnderWay() {
+        // A request and a task can each give rise to the other, between two readings.
+        int work = Math.max(
+                RequestQueue.pendingCount() + Host.busyWorkers(), RequestQueue.pendingCount() + Host.busyWorkers());
+        synchronized (Wire.class) {
+            return work - held.size();
+        }
     }
 
     static synchronized int exchangeCount() {
@@ -114,12 +123,8 @@ final class Wire {
             throw new IOException("The device is offline");
         }
         Exchange exchange = begin(message);
-        try {
-            Rule rule = takeRule(exchange);
-            return record(exchange, rule == null ? service.get() : apply(rule, service));
-        } finally {
-            addBusy(-1);
-        }
+        Rule rule = takeRule(exchange);
+        return record(exchange, rule == null ? service.get() : apply(rule, service));
     }
 
     private static Response apply(Rule rule, Supplier<Response> service) throws IOException {
@@ -156,13 +161,13 @@ final class Wire {
     }
 
     private static synchronized void awaitHealing(Rule rule) throws InterruptedException {
-        busy--;
+        held.add(Thread.currentThread());
         try {
             while (rules.contains(rule)) {
                 Wire.class.wait();
             }
         } finally {
-            busy++;
+            held.remove(Thread.currentThread());
         }
     }
 
@@ -192,7 +197,6 @@ final class Wire {
         exchange.headers = message.headers();
         exchange.body = text(message.body());
         log.add(exchange);
-        busy++;
         return exchange;
     }
 
@@ -201,10 +205,6 @@ final class Wire {
         exchange.answer = response.contentType().equals(Response.JSON) ? text(response.body()) :
                 "";
                 return response;
-        }
-
-        private static synchronized void addBusy(int change) {
-            busy += change;
         }
 
         private static synchronized Rule takeRule(Exchange exchange) {

@@ -49,6 +49,14 @@ public final class RequestQueue {
         current.enqueue(request);
     }
 
+    /** How many requests still wait for their answer. */
+    public static int pendingCount() {
+        RequestQueue queue = current;
+        synchronized (queue) {
+            return queue.pending.size();
+        }
+    }
+
     private synchronized void enqueue(BaseRequest request) {
         if (closed) {
             throw new IllegalStateException("The request queue has stopped");

@@ -1,0 +1,136 @@
+package com.mervo.brevark;
+
+import com.mervo.brevark.jni.managers.OrientationManager;
+import com.mervo.host.Host;
+import com.mervo.host.Shutdown;
+import com.mervo.host.Stage;
+
+/**
+ * The game as an application on the device. It turns what happens to the window into a phone's life cycle: losing the
+ * focus is pause, minimising is stop. Game thread only, except where noted.
+ */
+public final class BrevarkApplication {
+    /** The device's screen, in pixels. */
+    public record Screen(int width, int height, boolean headless) {}
+
+    public static final String TITLE = "Lexiroam";
+
+    /** A save is posted by a handler that may itself have been posted, by an answer that Java had posted. */
+    private static final int POSTING_DEPTH = 4;
+
+    /** Null while no game runs. */
+    private static volatile BrevarkApplication current;
+
+    private final Screen screen;
+    private boolean focused = true;
+    private boolean minimized;
+    private boolean started;
+    private volatile boolean closeRequested;
+
+    private BrevarkApplication(Screen screen) {
+        this.screen = screen;
+    }
+
+    /** Opens the window and launches the game, which then lasts until the host stops. False when it cannot run. */
+    public static boolean launch(Screen screen) {
+        if (!Stage.openWindow(TITLE, screen.width, screen.height, screen.headless)) {
+            return false;
+        }
+        current = new BrevarkApplication(screen);
+        Host.onShutdown(Shutdown.Phase.SUSPEND_GAME, () -> onMinimizedChanged(true));
+        Host.onShutdown(Shutdown.Phase.DESTROY_GAME, BrevarkApplication::destroy);
+
+        // As on a phone, start and resume come before the surface.
+        current.followWindow();
+        return Stage.surfaceCreated(screen.width, screen.height);
+    }
+
+    public static boolean isInBackground() {
+        return !current.started;
+    }
+
+    public static boolean isCloseRequested() {
+        return current.closeRequested;
+    }
+
+    /** Does what is waiting on both sides of the bridge, such as saving, while no frames run. */
+    public static void finishPostedWork() {
+        for (int round = 0; round < POSTING_DEPTH; round++) {
+            Host.runPostedWork();
+            Stage.runPostedFunctions();
+        }
+    }
+
+    /** Called by the game, from any thread. */
+    public static void toggleKeepScreenOn(boolean keepOn) {
+        whileRunning(() -> Stage.setKeepScreenOn(keepOn));
+    }
+
+    /** Called by the game, from any thread, where a phone would go to its home screen. */
+    public static void backgroundApplication() {
+        whileRunning(() -> {
+            if (current.screen.headless) {
+                onMinimizedChanged(true);
+            } else {
+                Stage.minimize();
+            }
+        });
+    }
+
+    public static void onCloseRequested() {
+        current.closeRequested = true;
+    }
+
+    public static void onFocusChanged(boolean focused) {
+        current.focused = focused;
+        current.followWindow();
+    }
+
+    public static void onMinimizedChanged(boolean minimized) {
+        current.minimized = minimized;
+        current.followWindow();
+    }
+
+    /** The device is now held this many quarter turns from upright. */
+    public static void onTurnRequested(int quarterTurns) {
+        Stage.setQuarterTurns(quarterTurns);
+        OrientationManager.setRotation(quarterTurns);
+    }
+
+    /** Windows report focus and minimising in any order; the game always hears start, resume, pause, stop. */
+    private void followWindow() {
+        boolean active = focused && !minimized;
+        if (!minimized && !started) {
+            started = true;
+            Stage.start();
+        }
+        if (active && !Host.isActive()) {
+            Host.setActive(true);
+            Stage.resume();
+        } else if (!active && Host.isActive()) {
+            Host.setActive(false);
+            Stage.pause();
+        }
+        if (minimized && started) {
+            started = false;
+            Stage.stop();
+            finishPostedWork();
+        }
+    }
+
+    private static void whileRunning(Runnable work) {
+        Host.betweenFrames(() -> {
+            if (current != null) {
+                work.run();
+            }
+        });
+    }
+
+    private static void destroy() {
+        // The last save's answer carries the token that the next start needs.
+        finishPostedWork();
+        Stage.destroyGame();
+        Stage.closeWindow();
+        current = null;
+    }
+}

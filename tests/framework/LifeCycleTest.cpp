@@ -1,0 +1,77 @@
+#include "engine/globals/ApplicationManager.h"
+#include "engine/globals/Globals.h"
+#include "stage/graphics/Image.h"
+#include "stage/scene/Director.h"
+#include "support/GameTest.h"
+
+using namespace support;
+using engine::globals;
+using stage::Director;
+using testing::ElementsAre;
+
+namespace {
+
+class LifeCycleTest : public GameTest {
+protected:
+    struct Listener : engine::Liveness {
+        void onActive() { heard.push_back("active"); }
+        void onInactive() { heard.push_back("inactive"); }
+        void onBackgrounded() {
+            heard.push_back("background");
+            Director::getInstance().getScheduler().post([this] { heard.push_back("posted"); });
+        }
+
+        std::vector<std::string> heard;
+    };
+
+    LifeCycleTest() {
+        boot();
+        auto& application = globals().getApplicationManager();
+        application.getApplicationBecomeActiveSignal().connect<&Listener::onActive>(&listener);
+        application.getApplicationBecomeInactiveSignal().connect<&Listener::onInactive>(&listener);
+        application.getApplicationBecomeBackgroundedSignal().connect<&Listener::onBackgrounded>(&listener);
+    }
+
+    // The listener hears of the shutdown, so it must still be there.
+    ~LifeCycleTest() override { restartHost(); }
+
+    Listener listener;
+};
+
+TEST_F(LifeCycleTest, WindowEventsInAnyOrderGiveAPhonesSequence) {
+    resume();
+    minimize();
+    pause();
+    EXPECT_THAT(listener.heard, ElementsAre("inactive", "background", "posted"));
+    EXPECT_FALSE(Director::getInstance().isAnimating());
+
+    listener.heard.clear();
+    restore();
+    EXPECT_TRUE(Director::getInstance().isAnimating());
+    EXPECT_THAT(listener.heard, ElementsAre());
+    resume();
+    EXPECT_THAT(listener.heard, ElementsAre("active"));
+}
+
+TEST_F(LifeCycleTest, TheGameCanSendItselfToTheBackground) {
+    java("com.mervo.brevark.BrevarkApplication.backgroundApplication");
+    EXPECT_FALSE(isInBackground());
+    step();
+    EXPECT_TRUE(isInBackground());
+}
+
+TEST_F(LifeCycleTest, QuittingFinishesPostedWorkAndTheNextLaunchStartsAfresh) {
+    const std::string firstScreen = states();
+    pushScene(R"({"children": {"Dialog": {"children": {"Ok": {}}}}})");
+    EXPECT_TRUE(isShown("Dialog/Ok"));
+
+    setScreenSize(768, 1024);
+    restart();
+    EXPECT_THAT(listener.heard, ElementsAre("inactive", "background", "posted"));
+    EXPECT_EQ(states(), firstScreen);
+    EXPECT_FALSE(isShown("Dialog/Ok"));
+    EXPECT_EQ(Director::getInstance().getVisibleSize(), (stage::Size{852, 1136}));
+    EXPECT_EQ(capture().width, 768);
+}
+
+}  // namespace

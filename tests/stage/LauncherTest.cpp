@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "stage/files/Files.h"
+#include "stage/graphics/Image.h"
+#include "support/Process.h"
+
+using namespace support;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Runs the program that ./run starts.
+class LauncherTest : public testing::Test {
+protected:
+    std::vector<std::string> command(const std::string& device, std::vector<std::string> options) const {
+        options.insert(options.begin(), {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display,
+                                         buildFolder() / "bin/lexiroam", "--data-dir", path(device)});
+        return options;
+    }
+
+    std::string path(const std::string& name) const { return folder.path() / name; }
+    std::string read(const std::string& name) const { return stage::files::readText(path(name)).value_or(""); }
+
+    TemporaryFolder folder;
+    std::string display;
+};
+
+TEST_F(LauncherTest, PlaysHeadlessAndOfflineAndLeavesAPictureAndALog) {
+    Process game(command("phone", {"--offline", "--headless", "--frames", "30", "--screenshot", path("shot.png")}));
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), AllOf(testing::ContainsRegex("states: [a-z]"), Not(HasSubstr("WARNING"))));
+    EXPECT_EQ(stage::Image::decode(read("shot.png")).value().height, 1136);
+    EXPECT_THAT(read("phone/lexiroam.log"), HasSubstr("createApplication"));
+    EXPECT_FALSE(std::filesystem::exists(path("phone/server")));
+}
+
+TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
+    folder.write("file", "");
+    const struct {
+        std::string device;
+        std::vector<std::string> options;
+        std::string complaint;
+    } cases[] = {
+        {"phone", {"--frame-rate"}, "Usage: ./run"},
+        {"phone", {"--offline"}, "Cannot open a window"},
+        {"file", {"--headless"}, "file"},
+    };
+    for (const auto& c : cases) {
+        Process game(command(c.device, c.options));
+        EXPECT_THAT(game.wait(), testing::AnyOf(1, 2)) << c.complaint;
+        EXPECT_THAT(game.output(), AllOf(HasSubstr(c.complaint), Not(HasSubstr("\tat "))));
+    }
+}
+
+TEST_F(LauncherTest, ADeviceSharesALoneServerButNotItsOwnDataFolder) {
+    const VirtualDisplay screen;
+    display = screen.name();
+    Process server(command("home", {"--serve"}));
+    ASSERT_TRUE(server.waitForOutput("Serving at http://127.0.0.1:")) << server.output();
+    const std::string settings = read("home/settings.properties");
+
+    Process game(command("tablet", {"--settings", path("home/settings.properties"), "--frames", "1000000"}));
+    ASSERT_TRUE(game.waitForOutput("createApplication")) << game.output();
+    screen.perform("search --sync --onlyvisible --name Lexiroam");
+    EXPECT_EQ(read("home/settings.properties"), settings) << "a second server would have changed the port";
+
+    Process twin(command("tablet", {"--headless"}));
+    EXPECT_EQ(twin.wait(), 1);
+    EXPECT_THAT(twin.output(), HasSubstr("already running"));
+
+    game.stop(SIGTERM);
+    EXPECT_THAT(game.output(), HasSubstr("states: ")) << "a signal must end the game in order";
+    server.stop(SIGTERM);
+}
+
+}  // namespace

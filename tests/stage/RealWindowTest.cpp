@@ -1,0 +1,98 @@
+#include "stage/desktop/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "stage/input/Listeners.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Node.h"
+#include "support/Process.h"
+
+using namespace stage;
+using testing::ElementsAre;
+
+namespace {
+
+/// A real window on a real X server, moved to the corner so that the pointer's coordinates are the window's.
+class RealWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("DISPLAY", display.name().c_str(), true);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        director.setView(View("Test", {200, 400}));
+        window = Window::open({.title = "Probe", .frameSize = {200, 400}});
+        ASSERT_TRUE(window);
+        window->setEvents({.onCloseRequested = {},
+                           .onFocusChanged = {},
+                           .onMinimizedChanged = {},
+                           .onTurnRequested = [this](int turns) { heard.push_back("turn " + std::to_string(turns)); }});
+        listen();
+        display.perform("search --sync --name Probe windowmove --sync %1 0 0 windowfocus --sync %1");
+    }
+
+    void TearDown() override {
+        director.shutDown();
+        window.reset();
+    }
+
+    /// Acts, and gives all that is heard up to an event beginning with `last`.
+    std::vector<std::string> perform(const std::string& actions, const std::string& last) {
+        display.perform(actions);
+        for (int tries = 0; tries < 3000 && (heard.empty() || !heard.back().starts_with(last)); ++tries) {
+            window->pollEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::exchange(heard, {});
+    }
+
+    support::VirtualDisplay display;
+    Director& director = Director::getInstance();
+    std::unique_ptr<Window> window;
+
+private:
+    void listen() {
+        const auto note = [this](const std::string& what, Touch* touch) {
+            const Vec2 at = touch->getLocation();
+            heard.push_back(what + " " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)));
+            return true;
+        };
+        auto* touches = make<TouchListener>();
+        touches->onBegan = std::bind_front(note, "down");
+        touches->onMoved = std::bind_front(note, "move");
+        touches->onEnded = std::bind_front(note, "up");
+        auto* keys = make<KeyListener>();
+        keys->onReleased = [this](KeyCode key) { heard.push_back("key " + std::to_string(static_cast<int>(key))); };
+
+        auto* scene = make<Node>();
+        scene->addListener(touches);
+        scene->addListener(keys);
+        director.runScene(scene);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(RealWindowTest, TakesAClickADragAndKeys) {
+    EXPECT_THAT(perform("mousemove 50 100 click 1", "up"), ElementsAre("down 50,300", "up 50,300"));
+    EXPECT_THAT(perform("mousemove 10 390 mousedown 1 mousemove 150 200 mouseup 1", "up"),
+                ElementsAre("down 10,10", "move 150,200", "up 150,200"));
+    EXPECT_THAT(perform("key Escape key Left", "turn"), ElementsAre("key 6", "turn 3"));
+}
+
+TEST_F(RealWindowTest, MapsThePointerBackThroughResizingAndTurning) {
+    // Twice the size, with a bar of 100 on each side, which is not part of the screen.
+    EXPECT_THAT(perform("search --name Probe windowsize --sync %1 600 800 mousemove 50 400 click 1 "
+                        "mousemove 200 200 click 1",
+                        "up"),
+                ElementsAre("down 50,300", "up 50,300"));
+
+    // Turned clockwise, the picture's bottom left corner is at the window's top left.
+    window->setQuarterTurns(1);
+    EXPECT_THAT(
+        perform("search --name Probe windowsize --sync %1 400 200 windowmove %1 0 0 mousemove 30 20 click 1", "up"),
+        ElementsAre("down 20,30", "up 20,30"));
+}
+
+}  // namespace

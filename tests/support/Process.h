@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Folders.h"
+
+namespace support {
+
+/// Another program, running beside the test. It is killed if it outlives this object.
+class Process {
+public:
+    /// `command` is the program and its arguments. Start it with "env" to change its environment.
+    explicit Process(const std::vector<std::string>& command);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// What it has written so far, to standard output and standard error.
+    std::string output() const;
+
+    /// False when it ends, or patience runs out, before it has written that text.
+    [[nodiscard]] bool waitForOutput(const std::string& text);
+
+    /// Its exit status, or 128 plus the signal that ended it.
+    int wait();
+    int stop(int signal);
+
+private:
+    bool hasEnded(int waitOptions);
+
+    TemporaryFolder mFolder;
+    pid_t mId = 0;
+    int mStatus = -1;  ///< Negative while it runs.
+};
+
+/// An X server of the test's own, with a mouse and a keyboard.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// The value for DISPLAY.
+    const std::string& name() const { return mName; }
+
+    /// Runs xdotool with these blank-separated words, such as "mousemove 10 20 click 1", and gives its output.
+    std::string perform(const std::string& actions) const;
+
+private:
+    Process mServer;
+    std::string mName;
+};
+
+}  // namespace support
