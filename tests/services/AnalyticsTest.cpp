@@ -1,0 +1,149 @@
+#include <thread>
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/ServerTimeManager.h"
+#include "engine/globals/TrackManager.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/bridge/android/Storage.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/TimeUtilities.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using namespace testing;
+
+class AnalyticsTest : public GameTest {
+protected:
+    static TrackManager& tracker() { return globals().getTrackManager(); }
+    static std::string storedCopy() { return globals().getStorage().getString(TrackManager::PENDING_CACHE_KEY); }
+
+    /// The given fields, joined by "/", of each count of that counter.
+    template <typename Events>
+    static std::vector<std::string> counts(const Events& events, const std::string& counter,
+                                           std::initializer_list<const char*> fields = {"kingdom"}) {
+        std::vector<std::string> rows;
+        for (const Json::Value& event : events) {
+            if (event["counter"] != counter) continue;
+            std::string row;
+            for (const char* field : fields) row += "/" + event[field].asString();
+            rows.push_back(row.substr(1));
+        }
+        return rows;
+    }
+
+    /// Leaves the game running with nothing queued, and no request on record.
+    void bootAndDrain() {
+        boot();
+        tracker().flushStats();
+        settle();
+        server.forgetRequests();
+    }
+
+    /// Checks the newest event, apart from its time and its priority, which must be 7.
+    static void expectLogged(const char* expected) {
+        Json::Value event = parseJson(expected);
+        event["priority"] = 7;
+        event["clientDeviceTs"] = Json::Int64{TimeUtilities::getCurrentTime()};
+        EXPECT_EQ(jsonText(tracker().getPendingEvents().back()), jsonText(event));
+    }
+};
+
+TEST_F(AnalyticsTest, EachKindOfEventPutsItsArgumentsUnderTheServicesNames) {
+    launch();
+    tracker().logCount("a", "k", "p", "c", "f", "g", "v", "", 7);
+    expectLogged(R"({"vendriEvent": "count", "counter": "a", "kingdom": "k", "phylum": "p", "class": "c", "family": "f",
+        "genus": "g", "value": "v", "attribute": ""})");
+    tracker().logCountDetailNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9}, {"s"}, 7);
+    expectLogged(R"({"vendriEvent": "countDetail", "number1": 1, "number2": 2, "number3": 3, "number4": 4, "number5": 5,
+        "number6": 6, "number7": 7, "number8": 8, "string1": "s", "sampleByUser": true, "sampleRate": 1.0})");
+    tracker().logLanguage("c", "f", "g", "k", "en", "p", "v", 7);
+    expectLogged(R"({"vendriEvent": "language", "kingdom": "k", "phylum": "p", "class": "c", "family": "f",
+        "genus": "g", "language": "en", "value1": "v"})");
+    tracker().logAssociate("a", {"1", "2", "3", "4", "5"}, "c", "f", "g", "k", "p", "18", "q", 7);
+    expectLogged(R"({"vendriEvent": "associate", "attribute": "a", "value1": "1", "value2": "2", "value3": "3",
+        "value4": "4", "kingdom": "k", "phylum": "p", "class": "c", "family": "f", "genus": "g",
+        "overrideSnid": "18", "qid": "q"})");
+    tracker().logSocial("a", "o", 2, "t", "c", "f", "g", "k", "p", 1, {}, 7);
+    expectLogged(R"({"vendriEvent": "social", "action": "a", "actionObject": "o", "amount": 2, "attribute": "t",
+        "kingdom": "k", "phylum": "p", "class": "c", "family": "f", "genus": "g",
+        "targetSnid": 1, "targetQidList": []})");
+    tracker().logGoodsUse("token", 2, "c", "flow", "f", "g", "n", "t", "s", "k", "p", 9, "u", 7);
+    expectLogged(R"({"vendriEvent": "goodsUse", "currency1": "token", "amount1": 2, "currencyFlow": "flow",
+        "goodsName": "n", "goodsType": "t", "goodsSubType": "s", "totalAmount": 9, "useType": "u",
+        "kingdom": "k", "phylum": "p", "class": "c", "family": "f", "genus": "g"})");
+    tracker().logMessageClick("key", "notif", "1", "2", "3", "4", "5", 7);
+    expectLogged(R"({"vendriEvent": "messageClick", "sendKey": "key", "status": "clicked", "overrideChannel": "notif",
+        "overrideKey1": "1", "overrideKey2": "2", "overrideKey3": "3", "overrideKey4": "4", "overrideKey5": "5"})");
+}
+
+TEST_F(AnalyticsTest, TheStoredCopyKeepsTheThousandHighestPriorities) {
+    setOnline(false);
+    boot();
+    for (int i = 0; i < 1500; ++i) tracker().logLevel("x", i % 3 == 0 ? -1 : 1000 + i);
+    pause();
+
+    const Json::Value stored = parseJson(storedCopy());
+    ASSERT_EQ(stored.size(), 1000u);
+    EXPECT_EQ(stored[0]["priority"], 2499);
+    EXPECT_EQ(stored[999]["priority"], 1001);
+}
+
+TEST_F(AnalyticsTest, ADamagedStoredCopyCostsOnlyWhatIsDamaged) {
+    setOnline(false);
+    boot();
+    for (const char* text :
+         {"[{", R"({"counter": "kept"})", R"([7, null, {"counter": "kept", "kingdom": "k", "priority": "x"}])"}) {
+        globals().getStorage().store(TrackManager::PENDING_CACHE_KEY, text, 0);
+        tracker().loadPending();
+    }
+    tracker().savePending();
+    EXPECT_THAT(counts(parseJson(storedCopy()), "kept"), ElementsAre("k"));
+}
+
+class TrackingComponentTest : public AnalyticsTest {
+protected:
+    SceneObject& bootInto(const char* scene) {
+        setOnline(false);
+        boot();
+        return *pushScene(scene)->getRoot();
+    }
+};
+
+TEST_F(TrackingComponentTest, TrackCountTurnsItsTextIntoACount) {
+    SceneObject& root = bootInto(R"({"components": {"TaxonomyComponent": {}}})");
+    root.sendMessage("TrackCount", "test/b");
+    root.sendMessage("TrackCount", "test//[DeviceInfoManager::appVersion]/p/c/f/g/9/a/surplus", 5);
+    root.sendMessage("SetComponentEnabled", "TaxonomyComponent", false);
+    root.sendMessage("TrackCount", "test/ignored");
+
+    EXPECT_THAT(counts(tracker().getPendingEvents(), "test", {"kingdom", "genus", "value", "attribute", "priority"}),
+                ElementsAre("b//1//0", globals().getDeviceInfoManager().appVersion() + "/g/9/a/5"));
+}
+
+TEST_F(TrackingComponentTest, TheFrameRateIsReportedOnlyFromSeveralSamples) {
+    SceneObject& root = bootInto(R"({"components": {"PerfTrackingComponent": {}}})");
+    root.sendMessage("BeginTracking", "short", 0.5f);
+    root.sendMessage("EndTracking");
+
+    root.sendMessage("BeginTracking", "disabled", 0.5f);
+    stepSeconds(1.0f);
+    root.sendMessage("SetComponentEnabled", "PerfTrackingComponent", false);
+    root.sendMessage("SetComponentEnabled", "PerfTrackingComponent", true);
+    root.sendMessage("EndTracking");
+
+    root.sendMessage("BeginTracking", "long", 0.5f);
+    root.sendMessage("BeginTracking", "second", 0.5f);
+    stepSeconds(1.0f);
+    root.sendMessage("EndTracking");
+
+    const auto rows = counts(tracker().getPendingEvents(), "performance", {"kingdom", "phylum", "value"});
+    EXPECT_THAT(rows, Contains(StartsWith("fps/")).Times(1));
+    EXPECT_THAT(rows.back(), MatchesRegex("fps/long/(59|60)(\\.[0-9]+)?"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include "Outbox.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/TrackManager.h"
+#include "engine/globals/bridge/android/AppUpdateManager.h"
+#include "engine/globals/bridge/android/AuthBridge.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/bridge/android/BridgeShareScreenService.h"
+#include "engine/globals/bridge/android/BridgeTwitterManager.h"
+#include "engine/globals/bridge/android/InstallTrackerManager.h"
+#include "engine/globals/bridge/android/JavaDelegate.h"
+#include "engine/globals/bridge/android/JavaManager.h"
+#include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/bridge/android/URLManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/orientationManager/AccelerometerManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
+#include "engine/utilities/Logger.h"
+#include "engine/utilities/TimeUtilities.h"
+#include "support/GameTest.h"
+#include "support/HostTest.h"
+#include "support/Recorder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using namespace testing;
+
+class StorageTest : public HostTest {
+protected:
+    Storage storage;
+};
+
+TEST_F(StorageTest, EveryKindOfValueSurvivesAKilledProcess) {
+    const std::string text = "caf\u00e9 \U0001F30D '; DROP TABLE entries";
+    runAndKill([&] {
+        storage.store("text", text, 0);
+        storage.store("digits", "007", 0);
+        storage.store("big", 1LL << 40, 0);
+        storage.store("small", -7, 0);
+        storage.store("flag", true, 0);
+        storage.store("removed", "soon", 0);
+        storage.remove("removed");
+    });
+
+    EXPECT_EQ(storage.getString("text"), text);
+    EXPECT_EQ(storage.getString("digits"), "007");
+    EXPECT_EQ(storage.getLongLong("big"), 1LL << 40);
+    EXPECT_EQ(storage.getInt("small"), -7);
+    EXPECT_TRUE(storage.getBool("flag"));
+    EXPECT_EQ(storage.getString("removed"), "");
+}
+
+TEST_F(StorageTest, AMissingKeyIsExpiredAndReadsAsTheDefaults) {
+    EXPECT_TRUE(storage.isTTLExpired("missing"));
+    EXPECT_EQ(storage.getLong("missing"), -1);
+    EXPECT_FALSE(storage.getBool("missing"));
+}
+
+TEST_F(StorageTest, ExpiryHidesAValueOnlyFromReadersWhoAsk) {
+    storage.store("hour", "a", 3600);
+    storage.store("at once", "b", Storage::EXPIRES_AT_ONCE);
+    storage.store("never", "c", Storage::NEVER_EXPIRES);
+    EXPECT_TRUE(storage.isTTLExpired("at once"));
+
+    advanceClock(3599s);
+    EXPECT_EQ(storage.getString("hour", true), "a");
+
+    advanceClock(1s);
+    EXPECT_EQ(storage.getString("hour", true), "");
+    EXPECT_EQ(storage.getString("hour", false), "a");
+    EXPECT_EQ(storage.getString("at once", false), "b");
+    EXPECT_FALSE(storage.isTTLExpired("never"));
+}
+
+TEST_F(StorageTest, TheLaunchIsStampedOnTheNativeSteadyClock) {
+    advanceClock(250ms);
+    EXPECT_EQ(TimeUtilities::getCurrentSteadyTimeInMilliseconds() - storage.getLongLong("sessionStartTimeStamp"), 250);
+}
+
+using JavaSideTest = HostTest;
+
+TEST_F(JavaSideTest, InstallTimesAreReadWithTheirOffset) {
+    const AuthBridge bridge;
+    EXPECT_EQ(bridge.parseInstallTime("2020-01-02T03:04:05+00:00"), 1577934245);
+    EXPECT_EQ(bridge.parseInstallTime("2020-01-02T05:04:05+02:00"), 1577934245);
+    EXPECT_EQ(bridge.parseInstallTime("yesterday"), 0);
+}
+
+TEST_F(JavaSideTest, OnlyWebLinksAreOpened) {
+    URLManager links;
+    EXPECT_TRUE(links.openURL("https://help.example/faq"));
+    EXPECT_FALSE(links.openURL("file:///etc/passwd"));
+    EXPECT_FALSE(links.openURL("--new-window"));
+    EXPECT_THAT(outbox(*this, "links", "url"), ElementsAre("https://help.example/faq"));
+}
+
+TEST_F(JavaSideTest, TheInstallTrackerHearsOfEachStep) {
+    InstallTrackerManager tracker;
+    tracker.logNewInstall();
+    tracker.logLoginToMervoAnonymous();
+    tracker.logLoginToFacebook();
+    tracker.logCompleteTutorial();
+    tracker.logCompleteLevel(12);
+    EXPECT_THAT(outbox(*this, "install", "event"),
+                ElementsAre("newInstall", "anonymousLogin", "facebookLogin", "tutorialComplete", "levelComplete"));
+    EXPECT_EQ(outbox(*this, "install", "level").back(), 12);
+}
+
+TEST_F(JavaSideTest, AMissingJavaMethodIsFatalAndNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const JavaManager twitter("com.mervo.brevark.jni.managers.TwitterManager");
+    EXPECT_DEATH(twitter.callStatic<bool>("retweet", 1), "Could not find static method 'retweet\\(I\\)Z'");
+}
+
+TEST_F(JavaSideTest, ExportsAnswerEmptyBeforeTheGameHasStarted) {
+    EXPECT_EQ(java("com.mervo.brevark.jni.Globals$StateManager.getStateList"), "");
+    EXPECT_EQ(java("com.mervo.brevark.jni.Globals$AppConstants.KORA_APP_ID"), setting("appId"));
+    EXPECT_EQ(Globals::getIfReady(), nullptr);
+}
+
+class BridgesTest : public GameTest {
+protected:
+    static BridgeDeviceInfoManager& device() { return globals().getDeviceInfoManager(); }
+
+    static Json::Value fromJava(const std::string& method) { return java("com.mervo.brevark.jni.Globals$" + method); }
+
+    static std::string expand(const std::string& text) {
+        return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
+    }
+};
+
+TEST_F(BridgesTest, JavaReadsConstantsAndStateThroughTheExports) {
+    boot();
+    EXPECT_EQ(fromJava("AppConstants.FB_APP_ID"), setting("facebookAppId"));
+    EXPECT_EQ(fromJava("AppConstants.TWITTER_CONSUMER_KEY"), setting("twitterConsumerKey"));
+    EXPECT_EQ(fromJava("AppConstants.TWITTER_CONSUMER_SECRET"), setting("twitterConsumerSecret"));
+    EXPECT_EQ(fromJava("StateManager.getStateList"), states());
+    EXPECT_EQ(fromJava("StateManager.getCurrentStateName"), currentState());
+    EXPECT_EQ(fromJava("DeviceInfoManager.clientID"), device().clientID());
+}
+
+TEST_F(BridgesTest, AJavaDelegateRunsInTheNextFrameAndNeverAfterItsEnd) {
+    boot();
+    struct Listener : virtual Liveness {
+        void hear(int value, const std::string& text) { heard.push_back(std::to_string(value) + text); }
+        std::vector<std::string> heard;
+    } listener;
+    std::optional<JavaDelegate> delegate(JavaDelegate::Target::create<&Listener::hear>(&listener));
+    const Json::Int64 handle = delegate->getHandle();
+
+    java(manager("DelegateManager.nativeInvokeDelegateJI"), handle, 1);
+    java(manager("DelegateManager.nativeInvokeDelegateJJ"), handle, (Json::Int64{1} << 32) + 2);
+    java(manager("DelegateManager.invoke"), handle, 3, " \U0001F30D");
+    java(manager("DelegateManager.invoke"), handle, 4, Json::Value());
+    java(manager("DelegateManager.invoke"), 0, 5, "nobody");
+    EXPECT_THAT(listener.heard, IsEmpty());
+    step();
+
+    java(manager("DelegateManager.invoke"), handle, 6, "too late");
+    delegate.reset();
+    step();
+    EXPECT_THAT(listener.heard, ElementsAre("1", "2", "3 \U0001F30D", "4"));
+}
+
+TEST_F(BridgesTest, ATurnMadeWhileNobodyListenedIsReportedOnSwitchingOn) {
+    boot();
+    java(manager("OrientationManager.setRotation"), 1);
+    step();
+    EXPECT_EQ(static_cast<int>(globals().getOrientationManager().getOrientation()), 0);
+
+    globals().getOrientationManager().setEnabled(true);
+    step();
+    EXPECT_EQ(static_cast<int>(globals().getOrientationManager().getOrientation()), 3);
+    EXPECT_EQ(static_cast<int>(globals().getAccelerometerManager().getOrientation()), 3);
+}
+
+TEST_F(BridgesTest, EachInstallationKeepsIdsOfItsOwn) {
+    boot();
+    const std::set ids{device().clientID(), device().deviceID(), device().advertisingID()};
+    EXPECT_THAT(ids, AllOf(SizeIs(3), Not(Contains(""))));
+
+    restart();
+    EXPECT_THAT(ids, UnorderedElementsAre(device().clientID(), device().deviceID(), device().advertisingID()));
+
+    switchDevice("tablet");
+    boot();
+    EXPECT_THAT(ids, Not(Contains(device().clientID())));
+}
+
+TEST_F(BridgesTest, TheDevicesFactsComeFromTheMachine) {
+    setSetting("appStore", "amazon");
+    boot();
+    EXPECT_THAT((std::vector{device().OSVersion(), device().devicePlatform(), device().carrierNetwork(),
+                             device().deviceLanguage(), device().internetConnectionSource()}),
+                Each(Not(IsEmpty())));
+    EXPECT_EQ(device().isTablet(), java("com.mervo.brevark.util.Machine.isTablet").asBool());
+    EXPECT_EQ(device().installationSource(), BridgeDeviceInfoManager::AMAZON_APP_STORE);
+    EXPECT_EQ(device().pushNotificationTransport(), BridgeDeviceInfoManager::ADM_TRANSPORT);
+    EXPECT_THAT(expand("[DeviceInfoManager::appVersionWithBuildNumber]"),
+                StartsWith(expand("[DeviceInfoManager::appVersion].")));
+
+    EXPECT_TRUE(device().isApplicationActive());
+    pause();
+    EXPECT_FALSE(device().isApplicationActive());
+}
+
+TEST_F(BridgesTest, NetworkChangesReachListenersOnTheGameThread) {
+    boot();
+    Recorder changes(device().getNetworkConnectionStatusChangedSignal());
+    setOnline(false);
+    EXPECT_FALSE(device().isOnline());
+    setOnline(true);
+    EXPECT_THAT(changes.calls(), IsEmpty());
+    step();
+    EXPECT_THAT(changes.calls(), ElementsAre(false, true));
+}
+
+TEST_F(BridgesTest, OnlyASoundLocationAnswerNamesTheCountry) {
+    server.answer("/location/ip", 404, R"({"countryCode": "fr"})");
+    boot();
+    EXPECT_TRUE(device().countryCodeHasBeenFetched());
+    EXPECT_EQ(server.requests("/location/ip").at(0).header("Authorization"), "");
+
+    Recorder finished(device().getCountryCodeFetchFinishedSignal());
+    for (const char* body : {"<html>", "[1]", R"({"countryCode": {"a": 1}})", "{}"}) {
+        server.answer("/location/ip", 200, body);
+        device().findIP();
+        settle();
+        EXPECT_EQ(device().countryCode(), "---") << body;
+    }
+    server.answer("/location/ip", 200, R"({"ip": "192.0.2.7", "countryCode": "us"})");
+    device().findIP();
+    settle();
+    EXPECT_EQ(device().countryCode(), "US");
+    EXPECT_EQ(device().ipAddress(), "192.0.2.7");
+    EXPECT_THAT(finished.calls(), ElementsAre(false, false, false, true, true));
+}
+
+struct UpdateCase {
+    const char* name;
+    const char* members;
+    bool isRequired;
+};
+
+class AppUpdateTest : public BridgesTest, public WithParamInterface<UpdateCase> {};
+
+TEST_P(AppUpdateTest, VersionOneMustUpdateWhenTooOldOrWithdrawn) {
+    ASSERT_EQ(java(manager("AppUpdateManager.getVersionCode")), 1);
+    setConfig("appUpdateData", std::string(R"({"AppUpdateData": {)") + GetParam().members + "}}");
+    launch();
+    EXPECT_EQ(globals().getAppUpdateManager().doesAppRequireForceUpdate(), GetParam().isRequired);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AppUpdateTest,
+    Values(UpdateCase{"TooOld", R"("AndroidMinVersion": "2")", true},
+           UpdateCase{"Withdrawn", R"("AndroidMinVersion": "1", "AndroidForceVersions": ["5", "1"])", true},
+           UpdateCase{"Current", R"("AndroidMinVersion": "1", "iPadMinVersion": "9", "AndroidForceVersions": ["x"])",
+                      false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(BridgesTest, AFailedAssertionIsFiledWithWhatLedUpToIt) {
+    boot();
+    globals().getTrackManager().logCount("flows", "menu");
+    LOG(Info) << "too common to keep";
+    LOG(Fatal) << "Assert x failed.";
+
+    const auto trails = outbox(*this, "crashes", "breadcrumbs");
+    ASSERT_THAT(trails, SizeIs(1));
+    EXPECT_THAT(jsonText(trails[0]), EndsWith(R"("flows, menu, , , , , , ","Assert x failed."])"));
+}
+
+TEST_F(BridgesTest, SharingFillsInEverySymbolAndSeparatesTheLines) {
+    setConfig("share/test", R"({"ShareScreenData": {"ImagePath": "a.png", "LinesOfText": ["<n>, <n>!", "Play!"]}})");
+    boot();
+    globals().getShareScreenService().openShareScreen("share/test", {{"<n>", "Kim <n>"}});
+    answerDialog("share", "cancel");
+    globals().getShareScreenService().openShareScreen("share/test", {});
+
+    EXPECT_THAT(outbox(*this, "shares", "text"), ElementsAre("Kim <n>, Kim <n>!\n\nPlay!"));
+    EXPECT_THAT(outbox(*this, "shares", "image"), ElementsAre("a.png"));
+}
+
+class TwitterTest : public BridgesTest {
+protected:
+    using Result = BaseTwitterManager::result;
+
+    static BridgeTwitterManager& twitter() { return globals().getTwitterManager(); }
+
+    int tweet(const std::string& text) {
+        Recorder<Result> answer;
+        twitter().loginAndTweet(text, answer.delegate());
+        step();
+        return answer.calls().at(0).code;
+    }
+};
+
+TEST_F(TwitterTest, ATweetNeedsALoginWhichThenLasts) {
+    boot();
+    answerDialog("twitterLogin", "cancel");
+    EXPECT_EQ(tweet("one"), Result::LOGIN_CANCELLED);
+    answerDialog("twitterLogin", "fail");
+    EXPECT_EQ(tweet("two"), Result::LOGIN_FAILED);
+    EXPECT_EQ(expand("[TwitterManager::getAuthStatus]"), "twitter_unauthed");
+
+    answerDialog("twitterLogin", "accept");
+    EXPECT_EQ(tweet("three"), Result::TWEETED);
+    restart();
+    EXPECT_EQ(expand("[TwitterManager::getAuthStatus]"), "twitter_authed");
+
+    setOnline(false);
+    EXPECT_THAT(tweet("four"), Not(AnyOf(Result::TWEETED, Result::LOGIN_FAILED, Result::LOGIN_CANCELLED)));
+    EXPECT_THAT(outbox(*this, "tweets", "text"), ElementsAre("three"));
+}
+
+TEST_F(TwitterTest, OverlappingRequestsEachReachTheirOwnCallerIfItIsStillThere) {
+    boot();
+    Recorder<Result> withoutSession, login;
+    twitter().update("too early", withoutSession.delegate());
+    twitter().login(Recorder<Result>().delegate());
+    twitter().login(login.delegate());
+    twitter().clearSession();
+    step();
+
+    EXPECT_THAT(withoutSession.calls(), ElementsAre(Field(&Result::message, "tweet failed")));
+    EXPECT_THAT(login.calls(), ElementsAre(Field(&Result::message, "success")));
+    EXPECT_FALSE(twitter().hasSession());
+}
+
+TEST_F(TwitterTest, TemplatesAreUsedInTurn) {
+    setConfig(
+        "twitter/test",
+        R"({"TwitterTemplateData": {"TemplateID": "t", "Templates": ["1", "2", "3 [TwitterManager::getLastTemplateUsedID]"]}})");
+    boot();
+    for (const char* expected : {"1", "2", "3 t", "1"}) {
+        EXPECT_EQ(twitter().getTemplateWithReplacedSymbols("twitter/test", nullptr), expected);
+    }
+}
+
+TEST_F(TwitterTest, ContentCanQuoteTheRewardsTerms) {
+    setConfig("twitter/twitterPowerUpConfigData",
+              R"({"TwitterPowerUpConfigData": {"CooldownSeconds": 7200, "BonusGrant": 1}})");
+    boot();
+    EXPECT_EQ(
+        expand("[TwitterManager::getPowerUpMeterIncrementText] every [TwitterManager::getPowerUpCooldownTotalText]"),
+        "1 unit every 2 hours");
+    EXPECT_THAT(expand("[TwitterManager::generateRandomUrlArgs]"), MatchesRegex("\\?[a-z]{3}"));
+}
+
+TEST(TwitterTextTest, CooldownsRoundUpToTheUnitShown) {
+    const std::pair<int, const char*> cases[] = {{59, "1 minute"},     {60, "1 minute"}, {61, "2 minutes"},
+                                                 {3599, "60 minutes"}, {3600, "1 hour"}, {3659, "1 hour"},
+                                                 {3660, "2 hours"},    {7200, "2 hours"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(BaseTwitterManager::getRemainingCooldownText(seconds), text);
+}
+
+}  // namespace
+}  // namespace engine
