@@ -1,0 +1,198 @@
+#include "engine/components/bounds/CircleBounds.h"
+#include "engine/components/bounds/PolygonBounds.h"
+#include "engine/components/bounds/RectangleBounds.h"
+#include "engine/components/gesture/SwipeComponent.h"
+#include "engine/components/touch/KeyboardComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/UIUtilities.h"
+#include "stage/core/Clock.h"
+#include "support/GameTest.h"
+#include "support/Recorder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using stage::Vec2;
+using support::Recorder;
+using testing::ElementsAre;
+
+TEST(BoundsTest, ShapesContainTheirEdgesAndScaleFromTheirFirstSize) {
+    CircleBounds circle({0, 0}, 10);
+    RectangleBounds rectangle({{0, 0}, {10, 10}});
+    PolygonBounds triangle;
+    triangle.setSerializedVertices({0, -10, 0, 10, 10, 0, 99});
+
+    EXPECT_TRUE(circle.containsPoint({7, 7}));
+    EXPECT_FALSE(circle.containsPoint({7.1f, 7.1f}));
+    EXPECT_FALSE(triangle.containsPoint({6, 6}));
+    for (IBounds* shape : std::initializer_list<IBounds*>{&circle, &rectangle, &triangle}) {
+        shape->setScale(2.0f);
+        shape->setScale(0.5f);
+        EXPECT_TRUE(shape->containsPoint({5, 0}));
+        EXPECT_FALSE(shape->containsPoint({5.1f, 0}));
+    }
+}
+
+TEST(BoundsTest, ASegmentPassesThroughByEnteringAClockwiseOutline) {
+    const RectangleBounds clockwise({{0, 0}, {10, 10}});
+    const PolygonBounds counterClockwise({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const std::tuple<Vec2, Vec2, bool, bool> cases[] = {
+        {{-5, 5}, {15, 5}, true, true},   {{-5, 5}, {5, 5}, true, false}, {{5, 5}, {15, 5}, false, true},
+        {{50, 0}, {90, 0}, false, false}, {{2, 0}, {8, 0}, true, true},   {{0, 70}, {0, 70}, false, false},
+    };
+    for (const auto& [from, to, enters, leaves] : cases) {
+        EXPECT_EQ(clockwise.doesLineSegmentPassThroughBounds(from, to), enters) << from.x << " to " << to.x;
+        EXPECT_EQ(counterClockwise.doesLineSegmentPassThroughBounds(from, to), leaves) << from.x << " to " << to.x;
+    }
+}
+
+/// The names of the signals that a touch component has fired, less those that fire for every sample.
+class TouchLog : public virtual Liveness {
+public:
+    explicit TouchLog(const TouchComponent& touch) {
+        listen(touch.getTouchBeganInsideSignal(), "began-inside");
+        listen(touch.getTouchMovedIntoSignal(), "moved-into");
+        listen(touch.getTouchMovedOutOfSignal(), "moved-out");
+        listen(touch.getTouchTunnelledThroughSignal(), "tunnelled");
+        listen(touch.getTouchEndedInsideSignal(), "ended-inside");
+        listen(touch.getTappedSignal(), "tapped");
+        listen(touch.getTapCancelledSignal(), "cancelled");
+    }
+
+    std::string take() { return std::exchange(mText, ""); }
+
+private:
+    struct Entry : Liveness {
+        Entry(std::string& text, const char* name) : text(text), name(name) {}
+        void write() { text += (text.empty() ? "" : " ") + std::string(name); }
+        std::string& text;
+        const char* name;
+    };
+
+    void listen(const TouchComponent::Signal& signal, const char* name) {
+        signal.connect<&Entry::write>(&mEntries.emplace_back(mText, name));
+    }
+
+    std::string mText;
+    std::deque<Entry> mEntries;
+};
+
+class TouchTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        setContent("pad", R"({"components": {"TouchComponent": {
+            "Bounds": {"RectangleBounds": {"Rectangle": [-50, -50, 100, 100]}}}}})");
+        boot();
+    }
+
+    TouchComponent& touchOf(std::string_view name) { return *get<SceneObject>(name).getComponent<TouchComponent>(); }
+};
+
+TEST_F(TouchTest, AFastFingerTunnelsThroughTheTileThatItJumps) {
+    setContent("tile", R"({"base": "pad",
+        "components": {"TouchComponent": {"BlockTouches": false, "DetectsTunnelling": true}}})");
+    pushScene(
+        R"({"children": {"A": {"base": "tile", "position": [100, 500]}, "B": {"base": "tile", "position": [200, 500]},
+                               "C": {"base": "tile", "position": [300, 500]}}})");
+    TouchLog a(touchOf("A")), b(touchOf("B")), c(touchOf("C"));
+    touchDown({100, 500});
+    touchMove({300, 500});
+    EXPECT_EQ(a.take(), "began-inside moved-out cancelled");
+    EXPECT_EQ(b.take(), "tunnelled");
+    EXPECT_EQ(c.take(), "moved-into");
+    touchUp({300, 500});
+    EXPECT_EQ(a.take() + b.take() + c.take(), "ended-inside");
+}
+
+TEST_F(TouchTest, ATapStraysLittleAndDoesNotFollowAnotherTooSoon) {
+    pushScene(R"({"children": {"Pad": {"base": "pad", "position": [100, 500]}}})");
+    TouchLog log(touchOf("Pad"));
+
+    swipe({{140, 500}, {190, 500}});
+    EXPECT_EQ(log.take(), "began-inside moved-out tapped");
+    tap("Pad");
+    EXPECT_EQ(log.take(), "began-inside ended-inside cancelled");
+    skip(600ms);
+    swipe({{60, 500}, {110.5f, 500}});
+    EXPECT_EQ(log.take(), "began-inside cancelled ended-inside");
+
+    stage::clock::freeze(stage::clock::wallTime() - 1h);
+    tap("Pad");
+    EXPECT_EQ(log.take(), "began-inside ended-inside tapped");
+}
+
+TEST_F(TouchTest, TheFrontmostBlockerKeepsTheTouchButAllHearItEnd) {
+    pushScene(R"({"position": [100, 500], "children": {"Back": {"base": "pad"}, "Front": {"base": "pad"}}})");
+    TouchLog back(touchOf("Back")), front(touchOf("Front"));
+    tap("Front");
+    EXPECT_EQ(front.take(), "began-inside ended-inside tapped");
+    EXPECT_EQ(back.take(), "ended-inside");
+
+    touchOf("Front").setBlocksTouches(false);
+    tap("Front");
+    EXPECT_EQ(back.take(), "began-inside ended-inside tapped");
+}
+
+TEST_F(TouchTest, ExitBoundsHoldAFingerThatIsAlreadyInside) {
+    pushScene(R"({"children": {"Pad": {"base": "pad", "position": [100, 500],
+        "components": {"TouchComponent": {"ExitBounds": {"CircleBounds": {"Radius": 90}}}}}}})");
+    TouchLog log(touchOf("Pad"));
+    swipe({{180, 500}, {140, 500}, {180, 500}});
+    EXPECT_EQ(log.take(), "moved-into ended-inside");
+}
+
+TEST_F(TouchTest, DisablingInputOrTheComponentSilencesIt) {
+    pushScene(R"x({"children": {"Pad": {"base": "pad", "position": [100, 500], "components": {
+        "TouchSetDisabledDelegateComponent": {"MessageName": "Off"}, "TouchSetEnabledDelegateComponent": {"MessageName": "On"},
+        "TouchTriggerComponent": {"TouchBeganInsideTriggers": ["Say(1)"], "TappedTriggers": ["Say(2)"]}}}}})x");
+    auto& pad = get<SceneObject>("Pad");
+    Recorder<int> said(pad, "Say");
+
+    touchDown({100, 500});
+    UIUtilities::disableAllInput();
+    touchUp({100, 500});
+    UIUtilities::enableAllInput();
+    pad.sendMessage("Off");
+    tap("Pad");
+    pad.sendMessage("On");
+    tap("Pad");
+    EXPECT_THAT(said.calls(), ElementsAre(1, 1, 2));
+}
+
+TEST_F(TouchTest, AQuickLongStrokeIsOneSwipe) {
+    using enum SwipeComponent::SwipeDirection;
+    const auto state = pushScene(R"({"base": "pad", "position": [300, 500], "components": {"SwipeComponent": {}}})");
+    Recorder swipes(state->getRoot()->getComponent<SwipeComponent>()->getOnSwipeSignal());
+    const Vec2 start{300, 500};
+    for (const Vec2 stroke : {Vec2{100, 0}, {99, 0}, {80, -80}, {-80, -80}, {-80, 80}, {80, 80}}) {
+        swipe({start, start + stroke});
+    }
+    touchDown(start);
+    skip(250ms);
+    touchUp(start + Vec2{150, 0});
+    EXPECT_THAT(swipes.calls(), ElementsAre(Right, Down, Left, Up, Right));
+}
+
+TEST_F(TouchTest, AKeyReachesOnlyTheTopStateWhileInputIsOn) {
+    const auto state = pushScene(R"x({"components": {"KeyboardComponent": {
+        "KeyCode": 6, "OnKeyPressTriggers": ["Say(1)"], "OnKeyReleaseTriggers": ["Say(2)"]}}})x");
+    Recorder<int> said(*state->getRoot(), "Say");
+    Recorder released(state->getRoot()->getComponent<KeyboardComponent>()->getKeyReleasedSignal());
+
+    pushScene("{}");
+    pressBack();
+    globals().getStateManager().popState();
+    UIUtilities::disableAllInput();
+    pressBack();
+    UIUtilities::enableAllInput();
+    pressBack();
+    EXPECT_THAT(said.calls(), ElementsAre(1, 2));
+    EXPECT_EQ(released.count(), 1);
+}
+
+}  // namespace
+}  // namespace engine
