@@ -70,7 +70,7 @@ private:
     float getNodeUnitsPerPoint() const;
     stage::Size measure(const std::string& text);
 
-    bool canShrink() const { return getFontSize() > mMinimumFontSize; }
+    bool canShrink() const;
     void shrink();
     std::string wrapToFit(const std::vector<std::string>& words, stage::Size box);
     std::vector<std::string> breakIntoLines(const std::vector<std::string>& words, float width);

@@ -1,6 +1,7 @@
 #include "engine/components/touch/TouchComponent.h"
 
 #include "engine/components/bounds/RectangleBounds.h"
+#include "engine/components/rendering/DisplayNodes.h"
 #include "engine/utilities/TimeUtilities.h"
 
 namespace engine {
@@ -67,6 +68,14 @@ void TouchComponent::setScale(float scale) {
 
 void TouchComponent::initBounds() {
     if (mBounds) return;
+    if (const stage::Node* const image = findImageNode(mObjectBounds ? *mObjectBounds : *getOwner())) {
+        stage::Rect box = image->getBoundingBox();
+        if (mObjectBounds) {
+            box.origin += mObjectBounds->getPosition();
+            box.size = {box.size.width * mObjectBounds->getScaleX(), box.size.height * mObjectBounds->getScaleY()};
+        }
+        mBounds = std::make_shared<RectangleBounds>(box);
+    }
     ENGINE_ASSERT(mBounds, "No bounds set for the touch component and no sprite to use as the bounds");
 }
 
