@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <clocale>
+
 #include "stage/audio/AudioDevice.h"
 #include "stage/audio/AudioPlayer.h"
 #include "stage/core/Log.h"
@@ -62,6 +64,9 @@ STAGE_EXPORT(void, configure)
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     java::setVm(vm);
+
+    // The JVM has given the process the user's locale, in which "0.5" may not be a number.
+    std::setlocale(LC_NUMERIC, "C");
 
     Settings::Values settings;
     for (jsize i = 0; i < env->GetArrayLength(keys); ++i) {

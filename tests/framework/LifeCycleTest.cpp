@@ -1,8 +1,13 @@
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/componentsCore/SceneObject.h"
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "stage/graphics/Image.h"
+#include "stage/http/HttpClient.h"
 #include "stage/scene/Director.h"
 #include "support/GameTest.h"
+#include "support/Recorder.h"
 
 using namespace support;
 using engine::globals;
@@ -72,6 +77,40 @@ TEST_F(LifeCycleTest, QuittingFinishesPostedWorkAndTheNextLaunchStartsAfresh) {
     EXPECT_FALSE(isShown("Dialog/Ok"));
     EXPECT_EQ(Director::getInstance().getVisibleSize(), (stage::Size{852, 1136}));
     EXPECT_EQ(capture().width, 768);
+}
+
+TEST_F(LifeCycleTest, ATurnedDeviceIsReportedOnceTheGameListensAndStillTakesTaps) {
+    auto& sensor = globals().getAccelerometerManager();
+    turn(1);
+    EXPECT_EQ(sensor.getOrientation(), engine::DeviceOrientation::Portrait);
+    sensor.setAccelerometerEnabled(true);
+    step();
+    EXPECT_EQ(sensor.getOrientation(), engine::DeviceOrientation::LandscapeRight);
+
+    pushScene(R"({"children": {"Button": {"position": [100, 900], "components": {
+        "TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 20}}}}}}})");
+    Recorder taps(get<engine::SceneObject>("Button").getComponent<engine::TouchComponent>()->getTappedSignal());
+    tap("Button");
+    EXPECT_EQ(taps.count(), 1);
+}
+
+TEST_F(LifeCycleTest, FramesWaitForAnswersUnlessTheyAreHeld) {
+    int answers = 0;
+    const auto download = [&] {
+        stage::HttpClient::instance().get(setting("restUrl") + "/location/ip?address=1", [&](auto&) { ++answers; });
+    };
+    server.fail("address=1", Fault::Slow, 1);
+    download();
+    step();
+    EXPECT_EQ(answers, 1);
+
+    server.fail("address=1", Fault::Held);
+    download();
+    stepSeconds(1);
+    EXPECT_EQ(answers, 1);
+    server.heal();
+    step();
+    EXPECT_EQ(answers, 2);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(LauncherTest, ADeviceSharesALoneServerButNotItsOwnDataFolder) {
 
     Process game(command("tablet", {"--settings", path("home/settings.properties"), "--frames", "1000000"}));
     ASSERT_TRUE(game.waitForOutput("createApplication")) << game.output();
-    screen.perform("search --sync --onlyvisible --name Lexiroam");
+    screen.windowOf(game);
     EXPECT_EQ(read("home/settings.properties"), settings) << "a second server would have changed the port";
 
     Process twin(command("tablet", {"--headless"}));

@@ -76,12 +76,16 @@ VirtualDisplay::VirtualDisplay()
 VirtualDisplay::~VirtualDisplay() { mServer.stop(SIGTERM); }
 
 std::string VirtualDisplay::perform(const std::string& actions) const {
-    std::vector<std::string> command{"env", "DISPLAY=" + mName, "xdotool"};
+    std::vector<std::string> command{"env", "DISPLAY=" + mName, "timeout", std::to_string(PATIENCE.count()), "xdotool"};
     std::istringstream words(actions);
     command.insert(command.end(), std::istream_iterator<std::string>(words), {});
     Process tool(command);
     if (tool.wait() != 0) throw std::runtime_error("xdotool " + actions + ": " + tool.output());
     return tool.output();
+}
+
+std::string VirtualDisplay::windowOf(const Process& program) const {
+    return std::to_string(std::stol(perform("search --sync --onlyvisible --pid " + std::to_string(program.id()))));
 }
 
 }  // namespace support

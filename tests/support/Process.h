@@ -18,6 +18,8 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t id() const { return mId; }
+
     /// What it has written so far, to standard output and standard error.
     std::string output() const;
 
@@ -47,6 +49,9 @@ public:
 
     /// Runs xdotool with these blank-separated words, such as "mousemove 10 20 click 1", and gives its output.
     std::string perform(const std::string& actions) const;
+
+    /// Waits for the program to show a window, and gives its id for `perform`.
+    std::string windowOf(const Process& program) const;
 
 private:
     Process mServer;
