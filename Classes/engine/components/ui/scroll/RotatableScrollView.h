@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stage/actions/Actions.h"
+#include "stage/input/Listeners.h"
+#include "stage/scene/Layer.h"
+
+class RotatableScrollView;
+
+/// Hears how a scroll view moves. It must take itself off the view before it goes.
+class RotatableScrollViewDelegate {
+public:
+    virtual ~RotatableScrollViewDelegate() = default;
+
+    /// After every change of the offset, and in every frame of an animated scroll.
+    virtual void scrollViewDidScroll(RotatableScrollView* view) = 0;
+
+    /// An animated scroll that replaces a running one shares its start and its finish.
+    virtual void scrollViewStartedAnimatedScroll(RotatableScrollView* view) = 0;
+    virtual void scrollViewFinishedAnimatedScroll(RotatableScrollView* view) = 0;
+
+    virtual void scrollViewDidZoom(RotatableScrollView* view) = 0;
+};
+
+/// A window onto a larger node, the *container*, which the player drags and flicks. The container's position is the
+/// *content offset*. Touches and clipping stay right when the view is mirrored or turned by quarter turns.
+class RotatableScrollView : public stage::Layer, public stage::TweenDelegate {
+public:
+    enum class Direction { None = -1, Horizontal = 0, Vertical = 1, Both = 2 };
+
+    static constexpr stage::Size DEFAULT_VIEW_SIZE{200.0f, 200.0f};
+
+    /// Goes at the end of the frame unless somebody takes it. Without a container it makes an empty one.
+    static RotatableScrollView* create(stage::Size viewSize = DEFAULT_VIEW_SIZE, stage::Node* container = nullptr);
+
+    RotatableScrollView(stage::Size viewSize, stage::Node* container);
+    ~RotatableScrollView() override;
+
+    void setDelegate(RotatableScrollViewDelegate* delegate) { mDelegate = delegate; }
+
+    Direction getDirection() const { return mDirection; }
+    virtual void setDirection(Direction direction) { mDirection = direction; }
+
+    /// Whether the content can be pulled past its edges.
+    void setBounceable(bool bounceable) { mIsBounceable = bounceable; }
+    void setClippingToBounds(bool clipping) { mIsClippingToBounds = clipping; }
+    /// Whether the content glides on, and then settles, after a drag.
+    void setDecelerates(bool decelerates) { mDecelerates = decelerates; }
+
+    // The window and the content
+
+    stage::Size getViewSize() const { return Layer::getContentSize(); }
+    void setViewSize(stage::Size size) { Layer::setContentSize(size); }
+    /// In world space.
+    stage::Rect getViewRect() const;
+    /// For a child of the container.
+    bool isNodeVisible(const stage::Node* node) const;
+
+    stage::Node* getContainer() const { return mContainer; }
+    void setContainer(stage::Node* container);
+
+    /// Children and the content size are the container's.
+    using Layer::addChild;
+    void addChild(stage::Node* child) override;
+    stage::Size getContentSize() const override { return mContainer->getContentSize(); }
+    void setContentSize(stage::Size size) override { mContainer->setContentSize(size); }
+
+    // Scrolling
+
+    stage::Vec2 getContentOffset() const { return mContainer->getPosition(); }
+    /// Only an offset that is set without animation is kept within the edges.
+    void setContentOffset(stage::Vec2 offset, bool animated = false);
+    void setContentOffsetInDuration(stage::Vec2 offset, float seconds);
+    stage::Vec2 minContainerOffset() const;
+    stage::Vec2 maxContainerOffset() const { return {}; }
+    /// Brings the content back within its edges.
+    void relocateContainer(bool animated);
+
+    float getZoomScale() const { return mContainer->getScale(); }
+    void setZoomScale(float scale);
+    void setZoomScale(float scale, bool animated);
+    void setZoomScaleInDuration(float scale, float seconds);
+    void updateTweenAction(float value, const std::string&) override { setZoomScale(value); }
+
+    /// With a sender, these hold and release the container and its direct children instead of the view.
+    using Layer::pause;
+    using Layer::resume;
+    void pause(const stage::RefCounted* sender);
+    void resume(const stage::RefCounted* sender);
+
+    // Touches, none of which is swallowed
+
+    bool isTouchEnabled() const { return mTouchListener != nullptr; }
+    void setTouchEnabled(bool enabled);
+    virtual bool onTouchBegan(stage::Touch* touch);
+    virtual void onTouchMoved(stage::Touch* touch);
+    virtual void onTouchEnded(stage::Touch* touch);
+    virtual void onTouchCancelled(stage::Touch* touch);
+
+    void onExit() override;
+    void visit(stage::Renderer& renderer, const stage::Transform& parentToWorld) override;
+
+protected:
+    std::size_t getNumberOfTouches() const { return mTouches.size(); }
+    /// Whether the finger has travelled far enough to count as a drag.
+    bool isTouchMoved() const { return mIsTouchMoved; }
+
+    /// For touches whose end will never be heard.
+    virtual void forgetTouches();
+
+private:
+    void initWithViewSize(stage::Size viewSize, stage::Node* container);
+    void notify(void (RotatableScrollViewDelegate::*event)(RotatableScrollView*));
+
+    bool isTracking(const stage::Touch* touch) const;
+    void untrack(const stage::Touch* touch);
+    void drag(stage::Vec2 point);
+    bool isDragStart(stage::Vec2 move) const;
+    stage::Vec2 dampOutsideEdges(stage::Vec2 move) const;
+    float getPinchLength() const;
+
+    void deaccelerateScrolling();
+    bool isAnimatingScroll() const;
+    void performedAnimatedScroll();
+    void stoppedAnimatedScroll();
+
+    bool scrollsHorizontally() const { return mDirection == Direction::Horizontal || mDirection == Direction::Both; }
+    bool scrollsVertically() const { return mDirection == Direction::Vertical || mDirection == Direction::Both; }
+
+    void beforeDraw(stage::Renderer& renderer);
+    void afterDraw(stage::Renderer& renderer) const;
+
+    RotatableScrollViewDelegate* mDelegate = nullptr;
+    stage::Ref<stage::Node> mContainer;
+    Direction mDirection = Direction::Both;
+    bool mIsBounceable = true;
+    bool mIsClippingToBounds = true;
+    bool mDecelerates = true;
+
+    stage::Ref<stage::TouchListener> mTouchListener;
+    std::vector<stage::Ref<stage::Touch>> mTouches;
+    bool mIsDragging = false;
+    bool mIsTouchMoved = false;
+    stage::Vec2 mTouchPoint;      ///< The finger, or the middle of two, in the view's space.
+    float mTouchLength = 0.0f;    ///< Between the fingers when the pinch began; 0 without one.
+    stage::Vec2 mScrollDistance;  ///< The last step of the drag, and then the glide's step for each frame.
+
+    stage::Ref<stage::Action> mAnimatedScrollAction;
+    std::optional<stage::Rect> mParentScissor;
+};
