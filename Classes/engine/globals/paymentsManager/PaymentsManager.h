@@ -12,7 +12,6 @@ namespace engine {
 
 class EconomySyncDelegate;
 class SendaroEconomyDelegate;
-class Storage;
 
 /// Owns the player's tokens and the store's catalogue, on top of the economy service.
 ///
@@ -91,7 +90,7 @@ public:
     /// Ends in `onBalanceSync` or `onBalanceSyncFailed`.
     void syncBalanceAndInventory();
     /// Keeps the service's balance for display at the next launch. Any thread may call it.
-    static void storeTokenBalance(Storage& storage);
+    static void storeTokenBalance();
 
     std::vector<SendaroPaymentsItem> getCatalog() const;
     /// Ends in `onPurchaseFinished`, `onPurchaseCancel`, `onPurchaseWarning` or `onPurchaseError`.
@@ -112,6 +111,7 @@ public:
 
     /// Gives a new player the first tokens, as soon as the economy has started and the experiments are known.
     void performInitialTokenGrantOnStartup();
+    /// Once nothing is left to decide about that grant, this also pays those that have been waiting.
     void tryPerformInitialTokenGrantOnStartupIfNeeded();
 
     /// Carries whether the start succeeded.
@@ -158,10 +158,8 @@ private:
     void onExperimentsFetched();
     void completeMerge();
 
-    void expectBalanceChange(std::int64_t change);
+    void commit(const std::string& transactionId, std::int64_t balanceChange);
     void reportBalanceMismatch(std::int64_t actual) const;
-    bool isInitialGrantPending() const;
-    void payWaitingGrants();
 
     std::unique_ptr<SendaroEconomyDelegate> mEconomyDelegate;
     std::unique_ptr<EconomySyncDelegate> mSyncDelegate;
