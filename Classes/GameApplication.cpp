@@ -9,6 +9,7 @@
 #include "engine/globals/poolManager/PoolManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
+#include "game/globals/GameGlobals.h"
 #include "stage/core/Log.h"
 #include "stage/scene/Director.h"
 
@@ -37,6 +38,7 @@ GameApplication::~GameApplication() {
     globals().getPoolManager().clearAllPools();
     Director::getInstance().shutDown();
 
+    game::GameGlobals::destroyInstance();
     engine::Globals::destroyInstance();
     Director::getInstance().getScheduler().clear();
 }

@@ -1,0 +1,7 @@
+#include "game/purchases/TokenStoreStateParameters.h"
+
+namespace game {
+
+REGISTER_SERIALIZED_TYPE(TokenStoreStateParameters);
+
+}  // namespace game
