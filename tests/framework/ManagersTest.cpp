@@ -147,6 +147,7 @@ protected:
             setResource(folder + "low.wav", support::toneFile(LOW, 1));
             setResource(folder + "high.wav", support::toneFile(HIGH, 1));
         }
+        globals().getPreferencesManager().loadDefaults();
     }
 
     static AudioManager& audio() { return globals().getAudioManager(); }

@@ -2,6 +2,7 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/ServerTimeManager.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/Storage.h"
@@ -143,6 +144,21 @@ TEST_F(TrackingComponentTest, TheFrameRateIsReportedOnlyFromSeveralSamples) {
     const auto rows = counts(tracker().getPendingEvents(), "performance", {"kingdom", "phylum", "value"});
     EXPECT_THAT(rows, Contains(StartsWith("fps/")).Times(1));
     EXPECT_THAT(rows.back(), MatchesRegex("fps/long/(59|60)(\\.[0-9]+)?"));
+}
+
+TEST_F(TrackingComponentTest, AScreensVisitsAndTimeAreReportedAtTheSessionsEnd) {
+    constexpr char SHOP[] = R"({"components": {
+        "SessionCounterComponent": {"Kingdom": "shop"}, "SessionTimerComponent": {"Kingdom": "shop", "Class": "open"}}})";
+    bootInto(SHOP);
+    advanceClock(5s);
+    globals().getStateManager().popState();
+    advanceClock(100s);
+    pushScene(SHOP);
+    advanceClock(7s);
+    minimize();
+
+    EXPECT_THAT(counts(tracker().getPendingEvents(), "session_stats", {"kingdom", "class", "value"}),
+                IsSupersetOf({"shop//2", "shop/open/12"}));
 }
 
 }  // namespace

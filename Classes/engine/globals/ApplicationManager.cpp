@@ -1,11 +1,13 @@
 #include "engine/globals/ApplicationManager.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/PreferencesManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/BridgeTwitterManager.h"
 #include "engine/utilities/Logger.h"
+#include "engine/utilities/MapUtilities.h"
 #include "engine/utilities/StringUtilities.h"
 
 namespace engine {
@@ -29,7 +31,16 @@ void logSku() {
 }
 
 void logNetwork(const char* network, bool isLoggedIn) {
-    tracker().logCount(tracking::SETTINGS, network, isLoggedIn ? tracking::LOGGED_IN : tracking::LOGGED_OUT);
+    tracker().logCount(tracking::SETTINGS, network, isLoggedIn ? tracking::LOGGED_IN : tracking::LOGGED_OUT,
+                       device().deviceStartType());
+}
+
+void logPreferences() {
+    const std::map<std::string, std::string> reportedNames{{preferences::SOUND_ENABLED, tracking::SOUND_EFFECTS},
+                                                           {preferences::MUSIC_ENABLED, tracking::BACKGROUND_MUSIC}};
+    for (const auto& [name, isOn] : globals().getPreferencesManager().getAllPreferences()) {
+        tracker().logCount(tracking::SETTINGS, valueOr(reportedNames, name, name), isOn ? tracking::ON : tracking::OFF);
+    }
 }
 
 void logLanguage() {
@@ -71,6 +82,7 @@ void ApplicationManager::logStartup() {
     logSku();
     logNetwork(tracking::TWITTER, globals().getTwitterManager().hasSession());
     logNetwork(tracking::GOOGLEPLUS, globals().getAchievementService().isAuthenticatedForAchievements());
+    logPreferences();
     logLanguage();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/globals/BaseDeviceInfoManager.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/SessionStatsManager.h"
+#include "engine/globals/TrackingVocabulary.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/Logger.h"
@@ -63,6 +65,10 @@ void BaseDeviceInfoManager::findIPCallback(const QPX::Net::Response& response) {
 void BaseDeviceInfoManager::countryCodeFetchFinished(bool succeeded) {
     mCountryCodeHasBeenFetched = true;
     mCountryCodeFetchFinishedSignal(succeeded);
+}
+
+std::string BaseDeviceInfoManager::deviceStartType() const {
+    return globals().getSessionStatsManager().isThisSessionColdStart() ? tracking::COLD_START : tracking::WARM_START;
 }
 
 double BaseDeviceInfoManager::getUsedMemoryInMegaBytes() const { return getUsedMemoryInBytes() / BYTES_PER_MEGABYTE; }

@@ -49,6 +49,9 @@ public:
     void countryCodeFetchFinished(bool succeeded);
     const SignalDispatcher<bool>& getCountryCodeFetchFinishedSignal() const { return mCountryCodeFetchFinishedSignal; }
 
+    /// "cold_start" until the application has been in the background, then "warm_start".
+    std::string deviceStartType() const;
+
     double getUsedMemoryInMegaBytes() const;
     /// The highest figure that `update` has seen.
     double getPeakUsedMemoryInMegaBytes() const { return mPeakUsedMegaBytes; }

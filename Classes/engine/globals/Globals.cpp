@@ -1,4 +1,13 @@
 #include "engine/globals/Globals.h"
+#include "engine/globals/ExperimentManager.h"
+#include "engine/globals/PlayerSuspensionManager.h"
+#include "engine/globals/PreferencesManager.h"
+#include "engine/globals/SessionStatsManager.h"
+#include "engine/globals/UserStatsManager.h"
+#include "engine/globals/assetManager/AssetManager.h"
+#include "engine/globals/blobConflictManager/BlobConflictManager.h"
+#include "engine/globals/blobConflictManager/BlobMetadataManager.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
 
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/CacheManager/CacheManager.h"
@@ -38,19 +47,28 @@ void Globals::createManagers() {
     create(mSerializedFactory);
     create(mOrientationManager);
     create(mAccelerometerManager);
+    create(mBlobStorageManager);
+    create(mExperiment);
     create(mAudioManager);
     create(mTrackManager);
     create(mAppUpdateManager);
+    create(mPlayerSuspensionManager);
     create(mStorage);
+    create(mBlobConflictManager);
     create(mPoolManager);
     create(mApplicationManager);
     create(mURLManager);
     create(mDeviceInfoManager);
+    create(mAssetManager);
     create(mCrittercismManager);
+    create(mSessionStatsManager);
+    create(mBlobMetadataManager);
     create(mInstallTrackerManager);
     create(mGlobalValueRegistry);
     create(mAchievementService);
+    create(mUserStatsManager);
     create(mAchievementManager);
+    create(mPreferencesManager);
     create(mCacheManager);
     create(mDialogManager);
     create(mShareScreenService);

@@ -1,6 +1,7 @@
 // The fields of each kind of analytics event. Queueing and sending are in TrackManager.cpp.
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/SessionStatsManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/CrittercismManager.h"
 #include "engine/utilities/StringUtilities.h"
@@ -64,6 +65,12 @@ Fields association(Text attribute, Texts values, Text className, Text family, Te
         .add("attribute", attribute)
         .addNumbered("value", values, MAX_VALUES)
         .addRanks(className, family, genus, kingdom, phylum);
+}
+
+Json::Int64 sessionStartTime(Json::Int64 now) {
+    const SessionStatsManager& session = globals().getSessionStatsManager();
+    const Json::Int64 duration = session.isFullyInitialized() ? session.getSessionDurationSeconds() : 0;
+    return duration > 0 ? now - duration : UNKNOWN_TIME;
 }
 
 }  // namespace
@@ -242,7 +249,10 @@ void TrackManager::logVisit(int priority) { logVisit("", "", "", "", "", "", pri
 void TrackManager::logSession(Text className, Text family, Text genus, Text kingdom, Text phylum, int priority) {
     const Json::Int64 now = TimeUtilities::getCurrentTime();
     log("session",
-        Fields().add("startTS", UNKNOWN_TIME).add("endTS", now).addRanks(className, family, genus, kingdom, phylum),
+        Fields()
+            .add("startTS", sessionStartTime(now))
+            .add("endTS", now)
+            .addRanks(className, family, genus, kingdom, phylum),
         priority);
 }
 

@@ -96,6 +96,10 @@ bool FileUtilities::isSafeWritableName(std::string_view name) {
            std::ranges::count(StringUtilities::split(name, "/"), "..") == 0;
 }
 
+bool FileUtilities::isSafeRelativePath(std::string_view path) {
+    return !path.empty() && !path.starts_with('/') && isSafeWritableName(path);
+}
+
 std::string FileUtilities::getStringFromFile(const std::string& requestedPath, bool preferWritable) {
     const std::string path = preferWritable ? getWritablePathIfExists(requestedPath) : requestedPath;
     ENGINE_ASSERT(FileUtilities::doesFileExist(path), "File Not Found: " + requestedPath);
@@ -227,6 +231,11 @@ bool FileUtilities::deleteFolderRecursively(const std::string& folder) {
     std::error_code error;
     fs::remove_all(folder, error);
     return !error;
+}
+
+bool FileUtilities::deleteWritableFile(const std::string& name) {
+    std::error_code error;
+    return isSafeRelativePath(name) && fs::remove(getWritablePathForFilename(name), error);
 }
 
 bool FileUtilities::deleteWritableFolder(const std::string& name) {

@@ -39,6 +39,8 @@ public:
     static std::string getWritablePathIfExists(const std::string& path);
     /// False for a name with a ".." segment, which could lead out of the writable directory.
     static bool isSafeWritableName(std::string_view name);
+    /// Stricter, for a file name from outside: it must not be empty or absolute either.
+    static bool isSafeRelativePath(std::string_view path);
 
     /// A missing file is fatal to all three readers.
     static std::string getStringFromFile(const std::string& path, bool preferWritable = true);
@@ -73,6 +75,7 @@ public:
     static bool copyFolderRecursively(const std::string& sourceRoot, const std::string& destinationRoot,
                                       const std::string& relativeFolder);
     static bool deleteFolderRecursively(const std::string& folder);
+    static bool deleteWritableFile(const std::string& name);
     static bool deleteWritableFolder(const std::string& name);
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "stage/actions/Actions.h"
 #include "stage/scene/Director.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ void UIUtilities::enableAllInput() {
 
 void UIUtilities::runOnUiThread(std::function<void()> function) {
     stage::Director::getInstance().getScheduler().post(std::move(function));
+}
+
+void UIUtilities::runAtNextStep(const Liveness* owner, std::function<void()> function) {
+    SceneState::getSharedDirectorScene()->runAction(stage::actions::call(owner->whileAlive(std::move(function))));
 }
 
 void UIUtilities::setOstraThreadId(std::thread::id gameThread) { gGameThread = gameThread; }

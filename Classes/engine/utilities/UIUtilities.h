@@ -30,6 +30,9 @@ public:
         runOnUiThread(owner->whileAlive(std::move(function)));
     }
 
+    /// Runs `function` as an action of the running scene, which outlasts every state, unless `owner` has gone by then.
+    static void runAtNextStep(const Liveness* owner, std::function<void()> function);
+
     /// A completion that any thread may call: it copies its arguments and posts `(owner->*method)(leading...,
     /// arguments...)`, which is skipped if `owner` has gone by then.
     template <typename Owner, typename Method, typename... Leading>

@@ -24,8 +24,8 @@ public:
 
     /// Moves the downloads into use. After a failure they are all still there, so it can be tried again.
     static bool applyDownloads();
-    /// Deletes patches that an update of the application has made obsolete.
-    static void purgePatchedContentIfNeeded();
+    /// Deletes patches that an update of the application has made obsolete; true when there were any.
+    static bool purgePatchedContentIfNeeded();
     static void purgePatchedAndPartialContent();
 
     const ProgressSignal& getProgressSignal() const { return mProgressSignal; }
@@ -33,17 +33,17 @@ public:
     const SignalDispatcher<bool>& getCompleteSignal() const { return mCompleteSignal; }
 
 private:
-    static void pruneDeprecatedPatcherContent();
+    static void pruneDeprecatedPatcherContent(const PatcherToc& next);
     static bool checkAndHandleTOCAndPatchVersions(const PatcherToc& remote);
 
     void onRemotePatcherTocLoaded(bool succeeded, const PatcherToc& remote);
-    void queueChangedItems();
+    void queueChangedItems(const PatcherToc& local);
     void fetchNextItem();
+    void requestItem(PatcherToc::Item item);
     void onItemAnswered(const PatcherToc::Item& item, const stage::HttpResponse& response);
     void patchingCompleted(bool succeeded, bool hasNewContent);
 
     std::string mAddress;
-    PatcherToc mLocalToc;
     PatcherToc mRemoteToc;
     PatcherToc mNewToc;                    ///< What the device will hold once the downloads so far are applied.
     std::vector<PatcherToc::Item> mQueue;  ///< Taken from its end.

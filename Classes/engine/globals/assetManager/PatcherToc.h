@@ -48,6 +48,7 @@ public:
     bool isCompatibleWithAppVersion() const;
 
     const std::vector<Item>& getItems() const { return mItems; }
+    void setItems(std::vector<Item> items) { mItems = std::move(items); }
     /// Takes the place of any item with the same path.
     void addItem(Item item);
     void clear();

@@ -1,6 +1,9 @@
 #include "engine/globals/audioManager/AudioManager.h"
 
 #include "engine/globals/Config.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/PreferencesManager.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/utilities/FileUtilities.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "game/configData/AudioChannelConfigData.h"
@@ -11,9 +14,22 @@ namespace {
 
 stage::AudioPlayer& player() { return stage::AudioPlayer::instance(); }
 
+PreferencesManager& playerPreferences() { return globals().getPreferencesManager(); }
+
 float volumeFor(bool enabled) { return enabled ? 1.0f : 0.0f; }
 
 }  // namespace
+
+void AudioManager::setupInitializationPhases(InitializationManagerComponent* component) {
+    registerPhase(component, initializationPhases::LoadLocalBlob, &AudioManager::initialize, playerPreferences());
+}
+
+void AudioManager::initialize() {
+    playerPreferences().getPreferenceChangedSignal().connect<&AudioManager::onPreferenceChanged>(this);
+    setMusicEnabled(playerPreferences().getPreferenceBool(PREFERENCE_MUSIC_ENABLED));
+    setSoundEffectsEnabled(playerPreferences().getPreferenceBool(PREFERENCE_SOUND_ENABLED));
+    completeInitializationForPhase(initializationPhases::LoadLocalBlob);
+}
 
 std::string AudioManager::getFilepath(const std::string& directory, const std::string& name) {
     const std::string filePath = directory + name;
@@ -22,7 +38,8 @@ std::string AudioManager::getFilepath(const std::string& directory, const std::s
 }
 
 void AudioManager::setAndPlayMusic(const std::string& name, bool loop) {
-    if (!getMusicEnabled() || (!mMusicName.empty() && name == mMusicName)) return;
+    if (!playerPreferences().getPreferenceBool(PREFERENCE_MUSIC_ENABLED)) return;
+    if (!mMusicName.empty() && name == mMusicName) return;
     player().playMusic(getFilepath(BGM_DIRECTORY, name), loop);
     mMusicName = name;
 }
@@ -62,11 +79,13 @@ bool AudioManager::getSoundEffectsEnabled() const { return player().effectsVolum
 void AudioManager::setMusicEnabled(bool enabled) {
     if (enabled == getMusicEnabled()) return;
     player().setMusicVolume(volumeFor(enabled));
+    globals().getBlobStorageManager().saveBlob();
 }
 
 void AudioManager::setSoundEffectsEnabled(bool enabled) {
     if (enabled == getSoundEffectsEnabled()) return;
     player().setEffectsVolume(volumeFor(enabled));
+    globals().getBlobStorageManager().saveBlob();
 }
 
 void AudioManager::onPreferenceChanged(const std::string& key, bool value) {

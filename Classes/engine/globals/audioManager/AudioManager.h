@@ -17,6 +17,8 @@ public:
     static inline const std::string PREFERENCE_MUSIC_ENABLED = "musicEnabled";
     static inline const std::string PREFERENCE_SOUND_ENABLED = "soundEnabled";
 
+    void setupInitializationPhases(InitializationManagerComponent* component) override;
+
     /// The file to play for a name. A missing one is fatal.
     static std::string getFilepath(const std::string& directory, const std::string& name);
 
@@ -46,6 +48,8 @@ public:
     static void updateChannel(game::AudioChannel& channel, unsigned soundId);
 
 private:
+    void initialize();
+
     std::string mMusicName;
     std::map<std::string, game::AudioChannel> mChannels;
 };

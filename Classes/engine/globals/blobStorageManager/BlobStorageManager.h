@@ -91,6 +91,7 @@ private:
     void startFetch(Fetch fetch);
     void onFetchAnswered(const Fetch& fetch, const QPX::Net::Response& response);
     FetchResult acceptServerBlob(const Fetch& fetch, const std::string& blob, const std::string& cas);
+    void mergeServerBlob(const std::string& blob);
     FetchResult fallBackToLocalBlob(const std::string& failureText) const;
 
     void changeSyncState(SyncState state);

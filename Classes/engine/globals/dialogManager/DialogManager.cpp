@@ -6,10 +6,12 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/SerializedFactory.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/blobConflictManager/BaseMergeableMembers.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/dialogManager/IDialogSpawnData.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/serialization/SerializedValues.h"
-#include "stage/actions/Actions.h"
+#include "engine/utilities/UIUtilities.h"
 
 namespace engine {
 namespace {
@@ -26,6 +28,11 @@ void DialogManager::setupInitializationPhases(InitializationManagerComponent* co
 void DialogManager::initialize() {
     for (const std::string& key : config<SerializedVectorString>(SAVED_DIALOGS_KEY).getStrings()) {
         addToMap(key);
+        IDialogSpawnData* const record = mSpawnData.at(key).get();
+        globals().getBlobStorageManager().registerSerializedObject(key, record);
+        if (auto* const mergeable = dynamic_cast<BaseMergeableMembers*>(record)) {
+            mergeable->connectToBlobConflictManagerSignals();
+        }
     }
     completeInitializationForPhase(initializationPhases::Main);
 }
@@ -55,8 +62,7 @@ void DialogManager::setupDialogToSpawnWhenScenePops(std::shared_ptr<IDialogSpawn
 void DialogManager::scenePoppedSpawnCallback(SceneState* state) {
     // A pooled state comes back, and its next pop has nothing to do with this dialog.
     state->getOnPoppedSignal().disconnect<&DialogManager::scenePoppedSpawnCallback>(this);
-    SceneState::getSharedDirectorScene()->runAction(
-        stage::actions::call(whileAlive([this] { scenePoppedSpawnCallbackInternal(); })));
+    UIUtilities::runAtNextStep(this, [this] { scenePoppedSpawnCallbackInternal(); });
 }
 
 void DialogManager::scenePoppedSpawnCallbackInternal() {
