@@ -10,6 +10,7 @@
 #include "engine/globals/CacheManager/Caches/TextureCache.h"
 #include "engine/globals/Config.h"
 #include "engine/globals/ExperimentNames.h"
+#include "engine/globals/PreferencesManager.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/audioManager/AudioManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
