@@ -10,6 +10,11 @@
 namespace support {
 
 /// The fixture for everything that needs the running game. A test, or a derived fixture, begins with `boot()`.
-class GameTest : public testing::Test, public Game {};
+/// Any content that the test loads with a key which no member reads fails it.
+class GameTest : public testing::Test, public Game {
+protected:
+    GameTest();
+    ~GameTest() override;
+};
 
 }  // namespace support
