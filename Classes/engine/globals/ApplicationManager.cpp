@@ -6,6 +6,7 @@
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/BridgeTwitterManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/MapUtilities.h"
 #include "engine/utilities/StringUtilities.h"
@@ -80,6 +81,7 @@ void ApplicationManager::logStartup() {
     }
     logDevice(tracking::DEVICE_START);
     logSku();
+    logNetwork(tracking::FACEBOOK, globals().getAuthManager().isFBAuthenticated());
     logNetwork(tracking::TWITTER, globals().getTwitterManager().hasSession());
     logNetwork(tracking::GOOGLEPLUS, globals().getAchievementService().isAuthenticatedForAchievements());
     logPreferences();
@@ -87,7 +89,8 @@ void ApplicationManager::logStartup() {
 }
 
 void ApplicationManager::logDemographic() {
-    tracker().logDemographic("", "", UNKNOWN_AGE, "", "", "", "", device().countryCode(), VISIT_PRIORITY);
+    tracker().logDemographic("", "", UNKNOWN_AGE, globals().getAuthManager().getCurrentUserFBName(), "", "", "",
+                             device().countryCode(), VISIT_PRIORITY);
 }
 
 void ApplicationManager::delayedLogDemographic(bool) {

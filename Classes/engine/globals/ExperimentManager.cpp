@@ -8,6 +8,7 @@
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/FileUtilities.h"
 #include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/StringUtilities.h"
@@ -16,10 +17,6 @@
 
 namespace engine {
 namespace {
-
-/// The numbers under which the experiment service knows the two networks of a player's ids.
-constexpr char OVERRIDE_NETWORK[] = "18";
-constexpr char PRIMARY_NETWORK[] = "24";
 
 /// The number in one experiment's answer, which may be written as a text. Nothing when it has the wrong shape.
 std::optional<int> variantOf(const Json::Value& answer) {
@@ -52,7 +49,8 @@ void ExperimentManager::registerSerializedMembers() {
 
 void ExperimentManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::LoadLocalBlob, &ExperimentManager::initializeLoadLocalBlob);
-    registerPhase(component, initializationPhases::Main, &ExperimentManager::initializeMain);
+    registerPhase(component, initializationPhases::Main, &ExperimentManager::initializeMain,
+                  globals().getAuthManager());
 }
 
 void ExperimentManager::initializeLoadLocalBlob() {
@@ -66,8 +64,18 @@ void ExperimentManager::initializeLoadLocalBlob() {
 }
 
 void ExperimentManager::initializeMain() {
-    startup();
+    if (globals().getAuthManager().isAuthenticationComplete()) {
+        startup();
+    } else {
+        AuthManager::getLoginSignal().connect<&ExperimentManager::onAuthReady>(this);
+    }
     completeInitializationForPhase(initializationPhases::Main);
+}
+
+void ExperimentManager::onAuthReady(const std::string& result) {
+    if (result != AuthManager::FACEBOOK_LOGIN_SUCCESS_MSG) return;
+    AuthManager::getLoginSignal().disconnect<&ExperimentManager::onAuthReady>(this);
+    startup();
 }
 
 void ExperimentManager::startup() {
@@ -114,10 +122,14 @@ void ExperimentManager::fetchVariantsforExperiments(const std::vector<std::strin
         return;
     }
 
+    const AuthManager& auth = globals().getAuthManager();
     service->logAndGetMultiVariantName({.clientId = globals().getDeviceInfoManager().clientID(),
                                         .experiments = experiments,
-                                        .overrideSnid = OVERRIDE_NETWORK,
-                                        .primarySn = PRIMARY_NETWORK,
+                                        .overrideSnid = AuthManager::FACEBOOK_QID_NETWORK_ID,
+                                        .partitionId = auth.getCurrentUserPlayerID(),
+                                        .primarySn = AuthManager::ANONYMOUS_NETWORK_ID,
+                                        .primaryQid = auth.getCurrentUserPrimaryQID(),
+                                        .SNUid = auth.getCurrentUserPlayerID(),
                                         .logWithSNUid = true},
                                        UIUtilities::onUiThread(this, &ExperimentManager::getExperimentCallback));
 }

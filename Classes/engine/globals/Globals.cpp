@@ -28,10 +28,17 @@
 #include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/bridge/android/URLManager.h"
 #include "engine/globals/dialogManager/DialogManager.h"
+#include "engine/globals/friendManager/FriendManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/leaderboardManager/LeaderboardManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/globals/newAuthManager/KinloopMasterDelegate.h"
+#include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
+#include "engine/globals/paymentsManager/PaymentsManager.h"
 #include "engine/globals/poolManager/PoolManager.h"
+#include "engine/globals/requestManager/RequestManager.h"
 #include "engine/utilities/FileUtilities.h"
 
 namespace engine {
@@ -51,6 +58,11 @@ void Globals::createManagers() {
     create(mExperiment);
     create(mAudioManager);
     create(mTrackManager);
+    create(mRequestManager);
+    create(mFriendManager);
+    create(mPaymentsManager);
+    create(mLeaderboardManager);
+    create(mAuthManager);
     create(mAppUpdateManager);
     create(mPlayerSuspensionManager);
     create(mStorage);
@@ -61,6 +73,7 @@ void Globals::createManagers() {
     create(mDeviceInfoManager);
     create(mAssetManager);
     create(mCrittercismManager);
+    create(mNotificationManager);
     create(mSessionStatsManager);
     create(mBlobMetadataManager);
     create(mInstallTrackerManager);
@@ -72,6 +85,7 @@ void Globals::createManagers() {
     create(mCacheManager);
     create(mDialogManager);
     create(mShareScreenService);
+    create(mKinloopMasterDelegate);
     create(mTwitterManager);
     create(mServerTimeManager);
 }

@@ -13,6 +13,7 @@
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/poolManager/PoolManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/FileUtilities.h"
@@ -74,8 +75,8 @@ AssetManager::~AssetManager() {
 
 void AssetManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::LoadLocalBlob, &AssetManager::initializeLoadLocalBlob);
-    registerPhase(component, initializationPhases::Main, &AssetManager::initializeMain, globals().getStorage(),
-                  globals().getDeviceInfoManager());
+    registerPhase(component, initializationPhases::Main, &AssetManager::initializeMain, globals().getAuthManager(),
+                  globals().getStorage(), globals().getDeviceInfoManager());
 }
 
 void AssetManager::initializeLoadLocalBlob() {

@@ -12,6 +12,7 @@
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/CrittercismManager.h"
 #include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
@@ -46,7 +47,6 @@ namespace {
 using QPX::Net::Response;
 
 constexpr char BLOB_NAME[] = "userblob";
-constexpr char ANONYMOUS_NETWORK_ID[] = "24";
 constexpr int STATUS_BAD_REQUEST = 400;
 /// The storage service's code for a failure of its own. Any other code says that the player has no blob.
 constexpr char SERVICE_FAILURE_CODE[] = "0.1";
@@ -63,15 +63,15 @@ constexpr int FETCH_TIMING_PRIORITY = 100;
 Storage& storage() { return globals().getStorage(); }
 BridgeDeviceInfoManager& device() { return globals().getDeviceInfoManager(); }
 
-std::string currentPlayerId() { return {}; }
-std::string storedPlayerId() { return storage().getString("myPlayerId"); }
+std::string currentPlayerId() { return globals().getAuthManager().getCurrentUserPlayerID(); }
+std::string storedPlayerId() { return globals().getAuthManager().getStoredUserPlayerID(); }
 
 /// Null without a session, and for a player who has no id yet.
 QPX::Net::Storage* storageServiceFor(const std::string& playerId) {
     auto* const service = globals().getCacheManager().getCache<NetClientCache>().get<QPX::Net::Storage>(
         NetClientCache::AuthorizationType::SessionToken);
     if (!service || playerId.empty()) return nullptr;
-    service->setHeader("network-id", ANONYMOUS_NETWORK_ID);
+    service->setHeader("network-id", AuthManager::ANONYMOUS_NETWORK_ID);
     return service;
 }
 
@@ -126,7 +126,7 @@ void answer(std::vector<BlobStorageManager::Listener> listeners, bool succeeded,
 void BlobStorageManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::LoadLocalBlob, &BlobStorageManager::initializeLoadLocalBlob);
     registerPhase(component, initializationPhases::Main, &BlobStorageManager::initializeMain,
-                  globals().getBlobConflictManager(), globals().getApplicationManager());
+                  globals().getAuthManager(), globals().getBlobConflictManager(), globals().getApplicationManager());
 }
 
 void BlobStorageManager::initializeLoadLocalBlob() {
@@ -151,7 +151,9 @@ void BlobStorageManager::initializeMain() {
         .connect<&BlobStorageManager::onApplicationBecomeActive>(this);
 }
 
-void BlobStorageManager::onApplicationBecomeActive() { getBlob(Listener()); }
+void BlobStorageManager::onApplicationBecomeActive() {
+    if (!globals().getAuthManager().isAttemptingFBAuth()) getBlob(Listener());
+}
 
 void BlobStorageManager::registerSerializedObject(const std::string& key, Serialized* record) {
     ENGINE_ASSERT(mRegisteredObjectsMap.count(key) == 0, "Assigning to key more than once");

@@ -77,6 +77,9 @@ public:
     static FacebookFriendUserData parseUserData(const Json::Value& value);
 
 private:
+    using Response = QPX::Net::Response;
+    using AnswerHandler = std::function<void(const Response&)>;
+
     /// One kind of friend: where it is read, what the log calls it, and who waits for it.
     struct FriendList {
         const char* path;
@@ -89,22 +92,28 @@ private:
     };
 
     void initialize();
+    /// False without a Facebook token. The answer is dropped if the account logs out before it.
+    bool get(const std::string& path, const std::string& query, AnswerHandler handler);
+    void onAnswer(int logoutCount, const AnswerHandler& handler, const Response& response);
+
     void onFacebookLogin(const std::string& result);
     void onFacebookLogout(const std::string& result);
     void fetchPlayerAndPermission();
-    void forgetAccount();
+    void forgetFriends();
+    void failRequestsInFlight();
 
     void fetchFriends(FriendList& list, FriendsCallback callback);
-    void onFriendsAnswer(FriendList& list, const QPX::Net::Response& response);
-    static void answerWaiters(FriendList& list, bool success);
-    void refetchFriends();
+    void onFriendsAnswer(FriendList& list, const Response& response);
+    void answerWaiters(FriendList& list, bool success) const;
+    void refreshFriends();
 
-    void onPermissionAnswer(const QPX::Net::Response& response);
+    void onPermissionAnswer(const Response& response);
+    void answerPermissionWaiters(bool success, bool granted);
     void onFriendListPermissionsFetched(bool success, bool granted);
     void onRequestNewReadPermissionsSucceeded(const KinloopMasterDelegate::Permissions& permissions,
                                               KinloopMasterDelegate::KinloopData* data);
 
-    void onUserDataAnswer(const std::string& fbID, const QPX::Net::Response& response);
+    void onUserDataAnswer(const std::string& fbID, const Response& response);
     const FacebookFriendUserData* findUser(const std::string& fbID) const;
 
     FriendList mAppUsing;
@@ -114,11 +123,10 @@ private:
 
     PermissionState mPermissionState = PermissionState::Unknown;
     std::vector<std::weak_ptr<PermissionDelegate>> mPermissionWaiters;
-    std::shared_ptr<PermissionDelegate> mPermissionsFetchedDelegate;
     SignalDispatcher<> mPermissionGrantedSignal;
 
-    /// The permission state is that of an account which has logged out.
-    bool mHasLoggedOut = false;
+    int mLogoutCount = 0;
+    bool mIsPermissionOfFormerAccount = false;
 };
 
 }  // namespace engine

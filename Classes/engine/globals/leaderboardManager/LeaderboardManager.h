@@ -81,31 +81,48 @@ protected:
 private:
     using Response = QPX::Net::Response;
     using IdsCallback = std::function<void(bool success, const Ids&)>;
-    using PlayerDataCallback = std::function<void(int code, const Records&)>;
+    using Selection = std::function<Ranking(Ranking)>;
 
     struct CachedBoard {
         Records records;  ///< By user id.
         std::int64_t fetchTime = 0;
     };
 
+    /// One request of a board fetch. Only the last has the callback.
+    struct ScoresQuery {
+        std::string key;
+        bool isFriendBoard;
+        int logoutCount;
+        RankingCallback callback;
+    };
+
+    struct Write {
+        std::string board;
+        int logoutCount;
+        std::weak_ptr<ResultDelegate> delegate;
+    };
+
     void initialize();
-    void requireInitialized(const char* operation) const;
+    void requireInitialized(const std::string& operation) const;
     void loadState();
     void saveState();
     void onFacebookLogin();
     void onFacebookLogout(const std::string& result);
+    void forgetAccount();
     void onNetworkConnectionStatusChanged(bool isOnline);
 
     void getFacebookFriendIds(IdsCallback callback);
+    void onFriendIds(const IdsCallback& callback, bool success, const Ids& fbIds);
     void updateQidMap(const Ids& fbIds, std::function<void(bool)> callback);
-    void onQidsAnswer(const std::function<void(bool)>& callback, const Response& response);
+    void onQidsAnswer(int logoutCount, const std::function<void(bool)>& callback, const Response& response);
     void mapQid(const std::string& fbId, const std::string& qid);
     Ids toQids(const Ids& fbIds) const;
 
-    void rankFriends(const std::string& board, bool withPlayer, RankingCallback callback);
+    void rankFriends(const std::string& board, bool withPlayer, std::weak_ptr<RankingDelegate> delegate,
+                     Selection select);
     const CachedBoard* findFreshBoard(const std::string& key) const;
-    void onScoresAnswer(const std::string& key, bool friendBoard, const RankingCallback& finish,
-                        const Response& response);
+    void onScoresAnswer(const ScoresQuery& query, const Response& response);
+    void cacheScores(const ScoresQuery& query, const Response& response);
     void finishFetching(const std::string& key, const RankingCallback& callback);
     static Ranking sortAndRankLeaderboardMap(const Records& records);
     void tryPreloadLeaderboards();
@@ -113,9 +130,15 @@ private:
 
     void getFromLeaderboard(const std::string& view, int count, const std::string& board,
                             std::weak_ptr<RankingDelegate> delegate);
-    void fetchPlayerData(const std::string& targetId, bool friendAuth, PlayerDataCallback callback);
+    void onViewAnswer(const std::string& key, const std::string& view, const std::weak_ptr<RankingDelegate>& delegate,
+                      const Response& response);
+    void onPlayerDataAnswer(const std::string& targetId, const std::weak_ptr<PlayerDataDelegate>& delegate,
+                            const Response& response);
 
     void cacheOwnScore(std::int64_t score, const std::string& key);
+    void onScoreSet(const Write& write, std::int64_t score, const Response& response);
+    void onEntryDeleted(const Write& write, const Response& response);
+    void deleteScores(int code, const Records& records);
     void addToPendingScores(std::int64_t score, const std::string& board);
     void addToPendingDeletes(const std::string& board);
     void sendPendingScores();
@@ -128,10 +151,15 @@ private:
     TextMap mFbIdToQid;
     std::map<std::string, std::uint32_t> mPendingScores;
     std::map<std::string, bool> mPendingDeletes;
+    /// Requests carry it, so that a late answer leaves nothing behind for the next account.
+    int mLogoutCount = 0;
 
     std::vector<std::string> mPreloadQueue;
     int mPreloadsInFlight = 0;
-    std::shared_ptr<RankingDelegate> mPreloadDelegate;
+    std::shared_ptr<RankingDelegate> mPreloadDelegate =
+        RankingDelegate::create<&LeaderboardManager::onLeaderboardPreloaded>(this);
+    std::shared_ptr<PlayerDataDelegate> mDeleteAllDelegate =
+        PlayerDataDelegate::create<&LeaderboardManager::deleteScores>(this);
 };
 
 }  // namespace engine

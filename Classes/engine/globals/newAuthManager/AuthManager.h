@@ -100,7 +100,6 @@ public:
     void logoutOfFacebook();
 
     void mergeIn(const Json::Value& blob) override;
-    void replaceWith(const Json::Value& blob) override;
     /// The identity outlasts the progress.
     void reset() override {}
 

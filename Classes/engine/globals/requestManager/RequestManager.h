@@ -11,6 +11,10 @@
 #include "engine/globals/newAuthManager/KinloopMasterDelegate.h"
 #include "engine/serialization/Serialized.h"
 
+namespace QPX::Net {
+struct Response;
+}
+
 namespace engine {
 
 class MFSStateParameters;
@@ -112,6 +116,9 @@ private:
     void onKinloopError(int code, const std::string& message, KinloopData* data);
     /// The send that `data` stands for, which is released in the next frame; null when it is not ours.
     KinloopFacebookRequestData* claimSend(KinloopData* data);
+
+    void onRequestsAnswer(const std::weak_ptr<RequestsDelegate>& delegate, const QPX::Net::Response& response);
+    void onDeleteAnswer(const std::weak_ptr<ResultDelegate>& delegate, const QPX::Net::Response& response);
 
     /// When each friend was last asked: by the type's name, then by Facebook id.
     std::map<std::string, std::map<std::string, std::string>> mThrottleMap;

@@ -1,5 +1,7 @@
 #include "engine/globals/CacheManager/Caches/NetClientCache.h"
 
+#include "engine/globals/Globals.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "stage/core/Settings.h"
 
 namespace engine {
@@ -14,7 +16,9 @@ std::string headerPrefix(AuthorizationType type) {
 }
 
 std::string findCredential(AuthorizationType type) {
-    return type == AuthorizationType::AppSecret ? stage::Settings::get("appSecret") : "";
+    if (type == AuthorizationType::AppSecret) return stage::Settings::get("appSecret");
+    const AuthManager& auth = globals().getAuthManager();
+    return type == AuthorizationType::SessionToken ? auth.getSessionAccessToken() : auth.getFacebookAccessToken();
 }
 
 }  // namespace
