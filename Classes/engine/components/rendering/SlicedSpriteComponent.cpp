@@ -20,7 +20,7 @@ void SlicedSpriteComponent::onRegisterSerializedMembers() {
 }
 
 void SlicedSpriteComponent::setTexture(const std::string& name) {
-    mSlicedSprite->setImage(FileUtilities::getWritablePathIfExists(name), {{}, mSlicedSprite->getContentSize()});
+    mSlicedSprite->setImage(FileUtilities::getWritablePathIfExists(name));
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     stage::NineSliceSprite* getSlicedSprite() const { return mSlicedSprite; }
     stage::Node* getContentRoot() const override { return mSlicedSprite; }
 
-    /// Keeps the panel's size, and crops an image that is larger.
+    /// Slices the whole image, and keeps the size of the panel.
     void setTexture(const std::string& name);
 
 protected:

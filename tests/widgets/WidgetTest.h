@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/componentsCore/SceneObject.h"
+#include "support/GameTest.h"
+#include "support/Recorder.h"
+
+namespace support {
+
+/// The running game, for looking at one component at a time.
+class WidgetTest : public GameTest {
+protected:
+    /// Shows an object named "Widget" with these components, in a state of its own.
+    engine::SceneObject& show(const std::string& components) {
+        pushScene(R"({"children": {"Widget": {"position": [320, 568], "components": {)" + components + "}}}}");
+        return get<engine::SceneObject>("Widget");
+    }
+
+    template <typename Component>
+    Component& componentOf(std::string_view path = "Widget") const {
+        return get<engine::SceneObject>(path).requireComponent<Component>("The object lacks that component");
+    }
+};
+
+}  // namespace support
