@@ -1,4 +1,3 @@
-#include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "support/GameTest.h"
 #include "support/Recorder.h"

@@ -38,6 +38,8 @@ protected:
         return *show(members).getComponent<SpriteComponent>();
     }
 
+    std::string pictureUrl() const { return setting("graphUrl") + "v1/" + server.facebookUser("Ada").id + "/picture"; }
+
     Recorder<int, std::string, SpriteComponent*> answers;
 };
 
@@ -93,7 +95,7 @@ TEST_F(SpriteComponentTest, AFrameThatTheAtlasLacksIsFatal) {
 }
 
 TEST_F(SpriteComponentTest, OnlyTheLatestDownloadIsShown) {
-    const std::string url = setting("graphUrl") + server.facebookUser("Ada").id + "/picture";
+    const std::string url = pictureUrl();
     SpriteComponent& sprite = showSprite();
     sprite.setTextureFromURL(url, "first.png", answers.delegate());
     sprite.setTextureFromURL(url, "second.png", answers.delegate());
@@ -103,14 +105,16 @@ TEST_F(SpriteComponentTest, OnlyTheLatestDownloadIsShown) {
 }
 
 TEST_F(SpriteComponentTest, AFailedOrDamagedDownloadKeepsTheImage) {
-    const std::string url = setting("graphUrl") + server.facebookUser("Ada").id + "/picture";
+    const std::string url = pictureUrl();
     SpriteComponent& sprite = showSprite();
-    for (const auto fault : {support::Fault::Error, support::Fault::Truncated}) {
+    const std::pair<support::Fault, const char*> cases[] = {{support::Fault::Error, "500"},
+                                                            {support::Fault::Truncated, "Could not decode"}};
+    for (const auto& [fault, reason] : cases) {
         server.fail("/picture", fault);
         answers.clear();
         sprite.setTextureFromURL(url, "ada.png", answers.delegate());
         step(5);
-        EXPECT_THAT(answers.calls(), ElementsAre(testing::FieldsAre(1, testing::Ne(""), &sprite)));
+        EXPECT_THAT(answers.calls(), ElementsAre(testing::FieldsAre(1, testing::HasSubstr(reason), &sprite)));
         EXPECT_EQ(sprite.getSize(), (Size{12, 12}));
     }
 }
