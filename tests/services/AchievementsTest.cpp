@@ -2,6 +2,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/achievementManager/AchievementManager.h"
 #include "engine/globals/achievementManager/AchievementManagerData.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "support/GameTest.h"
 #include "support/Recorder.h"
 
@@ -106,6 +107,25 @@ TEST_F(AchievementsTest, TheOtherStoreGetsNoAutomaticSignIn) {
     setSetting("appStore", "amazon");
     boot();
     EXPECT_FALSE(service().isAuthenticatedForAchievements());
+}
+
+TEST_F(AchievementsTest, AnExperimentCanTurnTheAutomaticSignInOff) {
+    server.setVariant("lxr_googleplay_login_hide", 2);
+    boot();
+    EXPECT_FALSE(service().isAuthenticatedForAchievements());
+}
+
+TEST_F(AchievementsTest, AFacebookLoginStartsAfreshFromTheServicesStatus) {
+    boot();
+    BaseAchievement& before = words();
+    letServiceKnow(R"({"words": 0.5})");
+    globals().getAuthManager().loginToFacebook();
+    settle();
+
+    before.setValue(100);
+    words().setValue(80);
+    step();
+    EXPECT_THAT(reports(), ElementsAre(R"({"words":0.75})"));
 }
 
 }  // namespace

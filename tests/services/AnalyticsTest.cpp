@@ -6,6 +6,7 @@
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "support/GameTest.h"
@@ -19,6 +20,8 @@ using namespace testing;
 
 class AnalyticsTest : public GameTest {
 protected:
+    static constexpr char SEND[] = "POST /track/logMulti";
+
     static TrackManager& tracker() { return globals().getTrackManager(); }
     static std::string storedCopy() { return globals().getStorage().getString(TrackManager::PENDING_CACHE_KEY); }
 
@@ -103,6 +106,111 @@ TEST_F(AnalyticsTest, ADamagedStoredCopyCostsOnlyWhatIsDamaged) {
     }
     tracker().savePending();
     EXPECT_THAT(counts(parseJson(storedCopy()), "kept"), ElementsAre("k"));
+}
+
+TEST_F(AnalyticsTest, CountsLoggedOfflineSurviveAKillAndAreSentAfterLogin) {
+    setOnline(false);
+    runAndKill([&] {
+        boot();
+        for (const char* kingdom : {"a", "b", "c"}) tracker().logCount("offline", kingdom);
+        pause();
+    });
+    server.setClockOffset(3600);
+    boot();
+    setOnline(true);
+    settle();
+    skip(30s);
+    settle();
+
+    ASSERT_THAT(server.requests(SEND), SizeIs(1));
+    const Json::Value envelope = server.requests(SEND)[0].bodyJson();
+    EXPECT_THAT(counts(envelope["data"], "offline"), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(envelope["qid"], globals().getAuthManager().getCurrentUserPlayerID());
+    EXPECT_EQ(envelope["primaryQid"], globals().getAuthManager().getCurrentUserPrimaryQID());
+    EXPECT_EQ(envelope["clientId"], globals().getDeviceInfoManager().clientID());
+    EXPECT_EQ(envelope["overrideAppId"], setting("appId"));
+    EXPECT_EQ(storedCopy(), "");
+
+    globals().getServerTimeManager().refreshServerTime();
+    settle();
+    EXPECT_EQ(globals().getServerTimeManager().getOffsetSeconds(), 3600);
+    EXPECT_EQ(server.requests(TestServer::TIME_REQUEST).at(0).header("Authorization"), "");
+}
+
+TEST_F(AnalyticsTest, AFailedBatchGoesBackBehindNewerEvents) {
+    bootAndDrain();
+    server.fail(SEND, Fault::Error, 1);
+    tracker().logCount("order", "old");
+    tracker().savePending();
+    tracker().flushStats();
+    tracker().logCount("order", "new");
+    settle();
+    EXPECT_NE(storedCopy(), "");
+
+    tracker().flushStats();
+    settle();
+    EXPECT_THAT(counts(server.events(), "order"), ElementsAre("new", "old"));
+}
+
+TEST_F(AnalyticsTest, AnEmptyQueueIsNotSentAndAFullOneDoesNotWait) {
+    bootAndDrain();
+    tracker().flushStats();
+    for (int i = 0; i < 499; ++i) tracker().logLevel("x", 0);
+    settle();
+    EXPECT_THAT(server.requests(SEND), IsEmpty());
+
+    std::thread([] {
+        java("com.mervo.brevark.jni.Globals$Track.logCount", "java", "k", "p", "c", "f", "g", "v", "a", 3);
+    }).join();
+    EXPECT_THAT(tracker().getPendingEvents(), SizeIs(500)) << "only the game thread may send";
+    settle();
+    EXPECT_THAT(counts(server.events(), "java",
+                       {"kingdom", "phylum", "class", "family", "genus", "value", "attribute", "priority"}),
+                ElementsAre("k/p/c/f/g/v/a/3"));
+}
+
+class ServerTimeTest : public AnalyticsTest {
+protected:
+    static ServerTimeManager& clock() { return globals().getServerTimeManager(); }
+};
+
+TEST_F(ServerTimeTest, WithoutAnAnswerItIsTheDevicesTime) {
+    setOnline(false);
+    server.setClockOffset(3600);
+    boot();
+    EXPECT_FALSE(clock().isServerTimeAvailable());
+    settle();
+    EXPECT_EQ(clock().getServerTime(), TimeUtilities::getCurrentTime());
+}
+
+TEST_F(ServerTimeTest, AnAnswerIsTrustedForHalfAnHourAndThenAskedForOnce) {
+    bootAndDrain();
+    clock().recalculateOffset(TimeUtilities::getCurrentTime() - 90);
+    advanceClock(1800s);
+    EXPECT_TRUE(clock().isServerTimeAvailable());
+
+    server.setClockOffset(60);
+    advanceClock(1s);
+    EXPECT_FALSE(clock().isServerTimeAvailable());
+    EXPECT_FALSE(clock().isServerTimeAvailable());
+    settle();
+    EXPECT_THAT(server.requests(TestServer::TIME_REQUEST), SizeIs(1));
+    EXPECT_TRUE(clock().isServerTimeAvailable());
+    EXPECT_NEAR(clock().getOffsetSeconds(), 60, 1);
+}
+
+TEST_F(ServerTimeTest, AFailedRefreshKeepsTheOffsetAndTheTimerTriesAgain) {
+    bootAndDrain();
+    clock().recalculateOffset(TimeUtilities::getCurrentTime() + 500);
+    server.fail(TestServer::TIME_REQUEST, Fault::Refused);
+    clock().refreshServerTime();
+    settle();
+    EXPECT_EQ(clock().getOffsetSeconds(), 500);
+
+    server.heal();
+    skip(600s);
+    settle();
+    EXPECT_NEAR(clock().getOffsetSeconds(), 0, 1);
 }
 
 class TrackingComponentTest : public AnalyticsTest {

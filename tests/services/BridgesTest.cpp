@@ -1,6 +1,7 @@
 #include "Outbox.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
+#include "engine/globals/UserStatsManager.h"
 #include "engine/globals/bridge/android/AppUpdateManager.h"
 #include "engine/globals/bridge/android/AuthBridge.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
@@ -12,6 +13,8 @@
 #include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/bridge/android/URLManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/utilities/Logger.h"
@@ -139,6 +142,25 @@ TEST_F(BridgesTest, JavaReadsConstantsAndStateThroughTheExports) {
     EXPECT_EQ(fromJava("StateManager.getStateList"), states());
     EXPECT_EQ(fromJava("StateManager.getCurrentStateName"), currentState());
     EXPECT_EQ(fromJava("DeviceInfoManager.clientID"), device().clientID());
+}
+
+TEST_F(BridgesTest, JavaReadsThePlayersIdentityAndVariants) {
+    server.setVariant("lxr_oblu", 3);
+    boot();
+    const AuthManager& auth = globals().getAuthManager();
+    ASSERT_NE(auth.getCurrentUserPlayerID(), "");
+
+    EXPECT_EQ(fromJava("Auth.getCurrentUserPlayerID"), auth.getCurrentUserPlayerID());
+    EXPECT_EQ(fromJava("Auth.getStoredUserPlayerID"), auth.getCurrentUserPlayerID());
+    EXPECT_EQ(fromJava("Auth.getCurrentUserAnonQID"), auth.getCurrentUserPrimaryQID());
+    EXPECT_EQ(fromJava("Auth.getAnonAccessToken"), auth.getSessionAccessToken());
+    EXPECT_EQ(fromJava("Auth.getCurrentUserFBName"), "Me");
+    for (const char* method : {"Auth.getFacebookAccessToken", "Auth.getCurrentUserFBID", "Auth.getCurrentUserFBQID"}) {
+        EXPECT_EQ(fromJava(method), "") << method;
+    }
+    EXPECT_EQ(fromJava("Auth.isFBAuthenticated"), false);
+    EXPECT_EQ(fromJava("Auth.isAttemptingFBAuth"), false);
+    EXPECT_EQ(java("com.mervo.brevark.jni.Globals$ExperimentManager.getVariantNumber", "lxr_oblu"), 3);
 }
 
 TEST_F(BridgesTest, AJavaDelegateRunsInTheNextFrameAndNeverAfterItsEnd) {
@@ -283,6 +305,20 @@ TEST_F(BridgesTest, SharingFillsInEverySymbolAndSeparatesTheLines) {
     EXPECT_THAT(outbox(*this, "shares", "image"), ElementsAre("a.png"));
 }
 
+TEST_F(BridgesTest, NotificationClicksReachTheGameInTheNextFrame) {
+    boot();
+    Recorder pushClicks(globals().getNotificationManager().getPushClickedSignal());
+    java("com.mervo.brevark.jni.Globals$NotificationManager.onPushNotificationClicked", 4);
+    java("com.mervo.brevark.jni.Globals$NotificationManager.onNotificationClicked", "id", "family", "key");
+    EXPECT_THAT(pushClicks.calls(), IsEmpty());
+    step();
+
+    EXPECT_THAT(pushClicks.calls(), ElementsAre(4));
+    const Json::Value event = globals().getTrackManager().getPendingEvents().back();
+    EXPECT_EQ(event["sendKey"], "key");
+    EXPECT_EQ(event["overrideKey3"], "id");
+}
+
 class TwitterTest : public BridgesTest {
 protected:
     using Result = BaseTwitterManager::result;
@@ -337,6 +373,9 @@ TEST_F(TwitterTest, TemplatesAreUsedInTurn) {
     for (const char* expected : {"1", "2", "3 t", "1"}) {
         EXPECT_EQ(twitter().getTemplateWithReplacedSymbols("twitter/test", nullptr), expected);
     }
+    settle();
+    restart();
+    EXPECT_EQ(twitter().getTemplateWithReplacedSymbols("twitter/test", nullptr), "2");
 }
 
 TEST_F(TwitterTest, ContentCanQuoteTheRewardsTerms) {
@@ -347,6 +386,12 @@ TEST_F(TwitterTest, ContentCanQuoteTheRewardsTerms) {
         expand("[TwitterManager::getPowerUpMeterIncrementText] every [TwitterManager::getPowerUpCooldownTotalText]"),
         "1 unit every 2 hours");
     EXPECT_THAT(expand("[TwitterManager::generateRandomUrlArgs]"), MatchesRegex("\\?[a-z]{3}"));
+
+    globals().getUserStatsManager().eventOccurred(BaseTwitterManager::TWITTER_POWER_UP_EVENT_KEY, true);
+    settle();
+    skip(115min);
+    EXPECT_EQ(expand("[TwitterManager::getPowerUpCooldownCurrentText]"), "5 minutes");
+    EXPECT_EQ(expand("[TwitterManager::getOutOfLivesCooldownCurrentText]"), "a bit");
 }
 
 TEST(TwitterTextTest, CooldownsRoundUpToTheUnitShown) {

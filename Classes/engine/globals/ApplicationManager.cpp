@@ -3,6 +3,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/PreferencesManager.h"
 #include "engine/globals/TrackManager.h"
+#include "engine/globals/adManager/AdManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/BridgeTwitterManager.h"
@@ -65,6 +66,7 @@ void ApplicationManager::initialize() {
 
 void ApplicationManager::becomeActive() {
     logStartup();
+    globals().getAdManager().showPrestitialAd();
     mBecomeActiveSignal();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/achievementManager/AchievementManager.h"
+#include "engine/globals/adManager/AdManager.h"
 #include "engine/globals/audioManager/AudioManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/bridge/android/AppUpdateManager.h"
@@ -74,6 +75,7 @@ void Globals::createManagers() {
     create(mAssetManager);
     create(mCrittercismManager);
     create(mNotificationManager);
+    create(mAdManager);
     create(mSessionStatsManager);
     create(mBlobMetadataManager);
     create(mInstallTrackerManager);

@@ -7,6 +7,7 @@
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/CrittercismManager.h"
 #include "engine/globals/bridge/android/Storage.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/TimeUtilities.h"
@@ -95,6 +96,7 @@ void TrackManager::logMultiToServer() {
     auto* client = globals().getCacheManager().getCache<NetClientCache>().get<QPX::Net::Client>(
         NetClientCache::AuthorizationType::SessionToken);
     if (!client || !globals().getDeviceInfoManager().isOnline()) return;
+    if (!globals().getAuthManager().isAuthenticationComplete()) return;
 
     Json::Value batch = takeBatch();
     if (batch.empty()) return;
@@ -117,15 +119,17 @@ Json::Value TrackManager::envelopeOf(const Json::Value& batch) {
     Json::Value envelope;
     envelope["clientId"] = globals().getDeviceInfoManager().clientID();
     envelope["overrideAppId"] = stage::Settings::get("appId");
-    envelope["overrideSnid"] = OVERRIDE_NETWORK;
-    envelope["primarySn"] = PRIMARY_NETWORK;
+    envelope["overrideSnid"] = AuthManager::FACEBOOK_QID_NETWORK_ID;
+    envelope["qid"] = globals().getAuthManager().getCurrentUserPlayerID();
+    envelope["primarySn"] = AuthManager::ANONYMOUS_NETWORK_ID;
+    envelope["primaryQid"] = globals().getAuthManager().getCurrentUserPrimaryQID();
     envelope["data"] = batch;
     return envelope;
 }
 
 void TrackManager::onBatchAnswered(const Json::Value& batch, const QPX::Net::Response& response) {
     LOG(Info) << "TrackManager logMultiToServer response statusCode=" << response.status << ", data=" << response.body;
-    if (response.succeeded()) {
+    if (AuthManager::checkStatusCode(response.status)) {
         globals().getStorage().remove(PENDING_CACHE_KEY);
         return;
     }

@@ -99,10 +99,6 @@ public:
     void loadPending();
 
 private:
-    /// The numbers under which the tracking service knows the two networks of a player's ids.
-    static constexpr char OVERRIDE_NETWORK[] = "18";
-    static constexpr char PRIMARY_NETWORK[] = "24";
-
     void initialize();
     void onTimer();
     void onNetworkConnectionStatusChanged(bool isOnline);

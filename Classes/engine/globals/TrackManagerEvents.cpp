@@ -4,6 +4,7 @@
 #include "engine/globals/SessionStatsManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/CrittercismManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/StringUtilities.h"
 #include "engine/utilities/TimeUtilities.h"
 
@@ -218,8 +219,9 @@ void TrackManager::logMessage(Texts toQids, Text channel, Text status, long from
                               Text key4, Text key5, int priority) {
     log("message",
         Fields()
-            .add("overrideSnid", OVERRIDE_NETWORK)
-            .add("fromPrimarySn", PRIMARY_NETWORK)
+            .add("overrideSnid", AuthManager::FACEBOOK_QID_NETWORK_ID)
+            .add("fromPrimarySn", AuthManager::ANONYMOUS_NETWORK_ID)
+            .add("fromPrimaryQid", globals().getAuthManager().getCurrentUserPrimaryQID())
             .addList("toQidList", toQids)
             .add("channel", channel)
             .add("status", status)

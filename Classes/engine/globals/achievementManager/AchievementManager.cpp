@@ -6,6 +6,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/achievementManager/AchievementManagerData.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/UIUtilities.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void AchievementManager::startup() {
         AchievementService::StatusDelegate::create<&AchievementManager::onAchievementsStatusFetched>(this);
     mIsStatusFetchQueued = true;
     tryPerformQueuedCommunicationWithAchievementService(false);
+    globals().getAuthManager().getFacebookLoginSignal().connectOnce<&AchievementManager::onFacebookLogin>(this);
 }
 
 void AchievementManager::onFacebookLogin(const std::string&) {

@@ -3,6 +3,8 @@
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackingVocabulary.h"
+#include "engine/globals/UserStatsManager.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/twitterManager/TwitterManagerData.h"
 #include "engine/globals/twitterManager/TwitterOutOfLivesConfigData.h"
@@ -23,6 +25,8 @@ struct NamedText {
 
 constexpr NamedText NAMED_TEXTS[] = {
     {Twitter::TWITTER_AUTH_STATUS_VALUE_KEY, &Twitter::getAuthStatus},
+    {Twitter::TWITTER_OUT_OF_LIVES_COOLDOWN_REMAINING_TEXT, &Twitter::getOutOfLivesCooldownRemainingText},
+    {Twitter::TWITTER_POWER_UP_COOLDOWN_REMAINING_TEXT, &Twitter::getPowerUpCooldownRemainingText},
     {Twitter::TWITTER_POWER_UP_COOLDOWN_TOTAL_TEXT, &Twitter::getPowerUpCooldownTotalText},
     {Twitter::TWITTER_GET_LAST_TEMPLATE_USED_ID, &Twitter::getLastTemplateUsedID},
     {Twitter::TWITTER_GET_POWER_UP_METER_INCREMENT_TEXT, &Twitter::getPowerUpMeterIncrementText},
@@ -32,6 +36,12 @@ constexpr NamedText NAMED_TEXTS[] = {
 constexpr int MINUTES_PER_HOUR = 60;
 
 int divideRoundingUp(int amount, int unit) { return amount / unit + (amount % unit > 0 ? 1 : 0); }
+
+std::string cooldownTextAfter(const char* event, int totalSeconds) {
+    const std::int64_t elapsed = globals().getUserStatsManager().getTimeSinceEventOccurred(event, true);
+    if (elapsed == 0) return Twitter::TWITTER_COOLDOWN_DEFAULT_TEXT;
+    return Twitter::getRemainingCooldownText(static_cast<int>(std::max<std::int64_t>(totalSeconds - elapsed, 0)));
+}
 
 }  // namespace
 
@@ -50,6 +60,7 @@ void BaseTwitterManager::setupInitializationPhases(InitializationManagerComponen
 
 void BaseTwitterManager::initialize() {
     mData = std::make_unique<TwitterManagerData>();
+    globals().getBlobStorageManager().registerSerializedObject(TWITTER_DATA_STORAGE_KEY, mData.get());
 
     GlobalValueRegistry& values = globals().getGlobalValueRegistry();
     for (const NamedText& text : NAMED_TEXTS)
@@ -73,6 +84,7 @@ std::string BaseTwitterManager::getTemplateWithReplacedSymbols(const std::string
     std::string text = globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(
         context, templates[turn % templates.size()]);
     mData->incrementIndexForPath(recordName);
+    globals().getBlobStorageManager().saveBlob();
     return text;
 }
 
@@ -90,6 +102,14 @@ int BaseTwitterManager::getPowerUpCooldownTotalSeconds() const {
 
 int BaseTwitterManager::getPowerUpMeterIncrement() const {
     return config<TwitterPowerUpConfigData>(TWITTER_POWER_UP_CONFIG_DATA).getBonusGrant();
+}
+
+std::string BaseTwitterManager::getOutOfLivesCooldownRemainingText() const {
+    return cooldownTextAfter(TWITTER_OUT_OF_LIVES_EVENT_KEY, getOutOfLivesCooldownTotalSeconds());
+}
+
+std::string BaseTwitterManager::getPowerUpCooldownRemainingText() const {
+    return cooldownTextAfter(TWITTER_POWER_UP_EVENT_KEY, getPowerUpCooldownTotalSeconds());
 }
 
 std::string BaseTwitterManager::getPowerUpCooldownTotalText() const {

@@ -69,6 +69,8 @@ public:
     int getPowerUpCooldownTotalSeconds() const;
     int getPowerUpMeterIncrement() const;
 
+    std::string getOutOfLivesCooldownRemainingText() const;
+    std::string getPowerUpCooldownRemainingText() const;
     std::string getPowerUpCooldownTotalText() const;
     std::string getPowerUpMeterIncrementText() const;
     /// Such as "5 minutes" or "1 hour", rounded up.

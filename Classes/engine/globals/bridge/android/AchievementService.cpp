@@ -1,5 +1,7 @@
 #include "engine/globals/bridge/android/AchievementService.h"
 
+#include "engine/globals/ExperimentManager.h"
+#include "engine/globals/ExperimentNames.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/JavaDelegate.h"
@@ -53,19 +55,28 @@ AchievementService::AchievementService() : mImpl(std::make_unique<Impl>()) {}
 AchievementService::~AchievementService() = default;
 
 void AchievementService::setupInitializationPhases(InitializationManagerComponent* component) {
-    registerPhase(component, initializationPhases::Main, &AchievementService::initialize);
+    registerPhase(component, initializationPhases::Main, &AchievementService::initialize, globals().getExperiment());
 }
 
 void AchievementService::initialize() {
     LOG(Info) << "bridge Achievements init";
-    checkExperimentAndDoAutoSignIn();
+    ExperimentManager& experiment = globals().getExperiment();
+    if (experiment.areStoredVariantsExpired() && !experiment.haveExperimentsBeenFetched()) {
+        experiment.getExperimentsFetchedSignal().connect<&AchievementService::checkExperimentAndDoAutoSignIn>(this);
+    } else {
+        checkExperimentAndDoAutoSignIn();
+    }
     completeInitializationForPhase(initializationPhases::Main);
 }
 
 void AchievementService::checkExperimentAndDoAutoSignIn() {
     LOG(Info) << "bridge Achievements doAutoSignIn";
+    ExperimentManager& experiment = globals().getExperiment();
+    experiment.getExperimentsFetchedSignal().disconnect<&AchievementService::checkExperimentAndDoAutoSignIn>(this);
+
     const BridgeDeviceInfoManager& device = globals().getDeviceInfoManager();
     if (!device.isOnline() || device.installationSource() == BridgeDeviceInfoManager::AMAZON_APP_STORE) return;
+    if (experiment.isEnabled(experiments::GOOGLEPLAY_LOGIN_HIDE)) return;
     JAVA.callStatic("beginAutoSignIn");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/bridge/android/JavaManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/Logger.h"
 
 namespace engine {
@@ -14,6 +15,21 @@ constexpr JavaManager JAVA("com.mervo.brevark.jni.managers.CrittercismManager");
 /// Has the reporter read the player's identity again whenever that may have changed.
 class CrittercismManager::Impl : public virtual Liveness {
 public:
+    Impl() {
+        AuthManager& auth = globals().getAuthManager();
+        auth.getFacebookLoginSignal().connect<&Impl::refreshUserData>(this);
+        auth.getFacebookLogoutSignal().connect<&Impl::refreshUserData>(this);
+        auth.getPhaseCompletedSignal().connect<&Impl::onAuthPhaseCompleted>(this);
+        refreshUserData();
+    }
+
+private:
+    void onAuthPhaseCompleted(int phase) {
+        if (phase != initializationPhases::Main) return;
+        refreshUserData();
+        globals().getAuthManager().getPhaseCompletedSignal().disconnect<&Impl::onAuthPhaseCompleted>(this);
+    }
+
     void refreshUserData() { JAVA.callStatic("refreshUserData"); }
 };
 

@@ -3,12 +3,15 @@
 
 #include <jni.h>
 
+#include "engine/globals/ExperimentManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/JavaDelegate.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
@@ -41,6 +44,11 @@ void tell(Args... args) {
     UIUtilities::runOnUiThread([args...] {
         if (const Globals* registry = Globals::getIfReady()) ((registry->*GetManager)().*Operation)(args...);
     });
+}
+
+template <auto Question>
+jstring askIdentity(JNIEnv* env) {
+    return newString(env, ask<&Globals::getAuthManager, Question>());
 }
 
 jstring setting(JNIEnv* env, std::string_view key) { return newString(env, stage::Settings::get(key)); }
@@ -76,6 +84,46 @@ GLOBALS_EXPORT(jstring, AppConstants_TWITTER_1CONSUMER_1SECRET)(JNIEnv* env, jcl
     return setting(env, "twitterConsumerSecret");
 }
 
+GLOBALS_EXPORT(jstring, Auth_getAnonAccessToken)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getSessionAccessToken>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getFacebookAccessToken)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getFacebookAccessToken>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getCurrentUserFBID)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getCurrentUserFBID>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getCurrentUserFBQID)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getCurrentUserFBQID>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getCurrentUserFBName)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getCurrentUserFBName>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getCurrentUserAnonQID)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getCurrentUserPrimaryQID>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getCurrentUserPlayerID)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getCurrentUserPlayerID>(env);
+}
+
+GLOBALS_EXPORT(jstring, Auth_getStoredUserPlayerID)(JNIEnv* env, jclass) {
+    return askIdentity<&AuthManager::getStoredUserPlayerID>(env);
+}
+
+GLOBALS_EXPORT(jboolean, Auth_isAttemptingFBAuth)(JNIEnv*, jclass) {
+    return ask<&Globals::getAuthManager, &AuthManager::isAttemptingFBAuth>();
+}
+
+GLOBALS_EXPORT(jboolean, Auth_isFBAuthenticated)(JNIEnv*, jclass) {
+    return ask<&Globals::getAuthManager, &AuthManager::isFBAuthenticated>();
+}
+
 GLOBALS_EXPORT(void, Track_logCount)
 (JNIEnv* env, jclass, jstring counter, jstring kingdom, jstring phylum, jstring className, jstring family,
  jstring genus, jstring value, jstring attribute, jint priority) {
@@ -102,8 +150,22 @@ GLOBALS_EXPORT(void, AchievementService_achievementAuthenticationStatusHasChange
     tell<&Globals::getAchievementService, &AchievementService::notifyAchievementAuthenticationStatusHasChanged>();
 }
 
+GLOBALS_EXPORT(void, NotificationManager_onNotificationClicked)
+(JNIEnv* env, jclass, jstring id, jstring family, jstring sendKey) {
+    tell<&Globals::getNotificationManager, &NotificationManager::onLocalNotificationClicked>(
+        toString(env, id), toString(env, family), toString(env, sendKey));
+}
+
+GLOBALS_EXPORT(void, NotificationManager_onPushNotificationClicked)(JNIEnv*, jclass, jint eventType) {
+    tell<&Globals::getNotificationManager, &NotificationManager::onPushNotificationClicked>(eventType);
+}
+
 GLOBALS_EXPORT(jlong, TimeUtilities_getCurrentSteadyTimeInMilliseconds)(JNIEnv*, jclass) {
     return TimeUtilities::getCurrentSteadyTimeInMilliseconds();
+}
+
+GLOBALS_EXPORT(jint, ExperimentManager_getVariantNumber)(JNIEnv* env, jclass, jstring name) {
+    return ask<&Globals::getExperiment, &ExperimentManager::getVariantNumber>(toString(env, name));
 }
 
 GLOBALS_EXPORT(jstring, StateManager_getStateList)(JNIEnv* env, jclass) {
