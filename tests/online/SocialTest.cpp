@@ -1,0 +1,414 @@
+#include "engine/globals/friendManager/FriendManager.h"
+#include "engine/globals/leaderboardManager/LeaderboardManager.h"
+#include "engine/globals/requestManager/RequestManager.h"
+#include "online/AccountTest.h"
+#include "qpx/social/Kinloop.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using support::Fault;
+using support::Recorder;
+using support::User;
+using testing::_;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+using Texts = std::vector<std::string>;
+
+/// Alex's friends: Bo and Cy play, Di does not.
+class SocialTest : public support::AccountTest {
+protected:
+    void SetUp() override {
+        server.removeFacebookUsers();
+        alex = server.facebookUser("Alex");
+        bo = server.facebookUser("Bo");
+        cy = server.facebookUser("Cy");
+        server.facebookUser("Di", false);
+        boot();
+    }
+
+    User alex, bo, cy;
+};
+
+class FriendsTest : public SocialTest {
+protected:
+    using State = FriendManager::PermissionState;
+
+    static FriendManager& friends() { return globals().getFriendManager(); }
+
+    /// Notes the answer as "failed", or as the names in order.
+    void askForFriends() {
+        friends().fetchAppUsingFacebookFriends([this](bool success, const FriendManager::Friends& found) {
+            std::set<std::string> names;
+            for (const auto& [id, user] : found) names.insert(user.name);
+            answers.push_back(success ? "" : "failed");
+            for (const std::string& name : names) answers.back() += name;
+        });
+    }
+
+    Texts answers;
+};
+
+TEST_F(FriendsTest, EarlyCallersShareOneRequestAndLaterOnesTheCache) {
+    askForFriends();
+    askForFriends();
+    EXPECT_THAT(answers, IsEmpty());
+
+    logIn();
+    askForFriends();
+    EXPECT_THAT(answers, ElementsAre("BoCy", "BoCy", "BoCy"));
+    EXPECT_EQ(countRequests("/me/friends?fields=id,name,picture&limit=50&access_token="), 1);
+    EXPECT_THAT(friends().getCachedInvitableFriends(), ElementsAre(FieldsAre(_, FieldsAre(_, "Di", _))));
+}
+
+TEST_F(FriendsTest, WithoutThePermissionListsAreEmptyUntilItIsGranted) {
+    server.fail("/me/permissions", Fault::Error, 1);
+    askForFriends();
+    logIn();
+    EXPECT_EQ(friends().getFriendListPermissionState(), State::FetchFailed);
+
+    Recorder<bool, bool> permission;
+    server.revokePermission(alex, "user_friends");
+    friends().fetchFriendListPermission(permission.delegate());
+    askForFriends();
+    settle();
+    EXPECT_THAT(permission.calls(), ElementsAre(FieldsAre(true, false)));
+    EXPECT_EQ(friends().getFriendListPermissionState(), State::NotGranted);
+
+    Recorder granted(friends().getFriendListPermissionGrantedSignal());
+    QPX::Kinloop::requestNewReadPermissions({"user_friends"}, nullptr);
+    settle();
+    askForFriends();
+    EXPECT_EQ(granted.count(), 1);
+    EXPECT_THAT(answers, ElementsAre("", "", "BoCy"));
+}
+
+TEST_F(FriendsTest, BadListsFailOrAreEmptyAndAreAskedForAgain) {
+    server.fail("/me/friends", Fault::Error);
+    logIn();
+    for (const Fault fault : {Fault::Error, Fault::Truncated, Fault::WrongTypes}) {
+        server.fail("/me/friends", fault);
+        askForFriends();
+        settle();
+    }
+    server.heal();
+    askForFriends();
+    settle();
+    EXPECT_THAT(answers, ElementsAre("failed", "", "", "BoCy"));
+}
+
+TEST_F(FriendsTest, TheNextAccountInheritsNeitherFriendsNorPermission) {
+    server.fail("/me/friends", Fault::Held);
+    logIn();
+    askForFriends();
+    logOut();
+    server.heal();
+    ASSERT_TRUE(waitUntil([&] { return server.requests("/me/friends").back().status == 200; }));
+    settle();
+    EXPECT_THAT(friends().getCachedAppUsingFriends(), IsEmpty());
+    EXPECT_EQ(friends().getFriendListPermissionState(), State::Granted);
+
+    logIn("Bo");
+    askForFriends();
+    EXPECT_THAT(answers, ElementsAre("failed", "AlexCy"));
+    EXPECT_EQ(countRequests("/me/permissions"), 2);
+}
+
+TEST_F(FriendsTest, SingleUsersAreFetchedOnceAndTheirIdsCannotChangeThePath) {
+    Recorder<int, FriendManager::FacebookFriendUserData> users;
+    friends().fetchFacebookUserData(bo.id, users.delegate());
+    logIn();
+    const User late = server.facebookUser("Ed");
+    for (const std::string& id : {late.id, late.id}) friends().fetchFacebookUserData(id, users.delegate());
+    settle();
+    friends().fetchFacebookUserData("me/permissions?", users.delegate());
+    settle();
+
+    const auto failure = FieldsAre(1, FieldsAre("", "", ""));
+    const auto ed = FieldsAre(0, FieldsAre(late.id, "Ed", HasSubstr("/picture")));
+    EXPECT_THAT(users.calls(), ElementsAre(failure, ed, ed, failure));
+    EXPECT_EQ(countRequests("/" + late.id + "?"), 1);
+
+    Recorder<int, std::string, std::string> pictures;
+    friends().fetchFacebookFriendProfilePictureURL("a/b", pictures.delegate());
+    EXPECT_THAT(pictures.calls(), ElementsAre(FieldsAre(0, EndsWith("v2.2/a%2fb/picture?type=square"), "a/b")));
+}
+
+constexpr char LEVEL[] = "states/levels/x/3";
+
+class LeaderboardTest : public SocialTest {
+protected:
+    using Ranking = LeaderboardManager::Ranking;
+    using RankingDelegate = std::weak_ptr<LeaderboardManager::RankingDelegate>;
+
+    void SetUp() override {
+        SocialTest::SetUp();
+        server.setScore(bo, LEVEL, 900);
+        server.setScore(cy, LEVEL, 300);
+        logIn();
+    }
+
+    static LeaderboardManager& boards() { return globals().getLeaderboardManager(); }
+
+    /// The one answer to a query, which must succeed, as lines like "1 Bo 900".
+    Texts rank(const std::function<void(RankingDelegate)>& query) {
+        Recorder<int, Ranking> answers;
+        query(answers.delegate());
+        settle();
+        EXPECT_THAT(answers.calls(), ElementsAre(FieldsAre(0, _)));
+        Texts lines;
+        for (const auto& record : std::get<Ranking>(answers.calls().at(0))) {
+            lines.push_back(std::to_string(record.rank) + " " + record.extra + " " + std::to_string(record.score));
+        }
+        return lines;
+    }
+
+    Texts top(int count = 0, const std::string& board = LEVEL) {
+        return rank([&](auto answer) { boards().getTopFacebookFriendsInLeaderboard(count, board, answer); });
+    }
+
+    Recorder<int, std::string> results;
+};
+
+TEST_F(LeaderboardTest, TheBestOfflineScoreIsSentOnceAfterARestart) {
+    goOnline(false);
+    boards().setScore(700, LEVEL, results.delegate());
+    boards().setScore(500, LEVEL);
+    EXPECT_THAT(results.calls(), ElementsAre(FieldsAre(0, "LeaderboardManager::setScore - User is offline")));
+    EXPECT_EQ(boards().getCachedScore(LEVEL, alex.id), 700);
+    pause();
+
+    restart();
+    goOnline(true);
+    restart();
+    goOnline(false);
+    goOnline(true);
+    const auto writes = server.requests("PUT /leaderboards");
+    ASSERT_THAT(writes, SizeIs(1));
+    EXPECT_THAT(writes[0].target, EndsWith("/BREVARK---states-levels-x-3-FB/id/" + alex.qid));
+    EXPECT_EQ(writes[0].bodyJson()["score"], "700");
+    EXPECT_THAT(top(), ElementsAre("1 Bo 900", "2 Alex 700", "3 Cy 300"));
+}
+
+TEST_F(LeaderboardTest, QueriesSelectFromTheRanking) {
+    boards().setScore(700, LEVEL);
+    settle();
+    EXPECT_THAT(top(2), ElementsAre("1 Bo 900", "2 Alex 700"));
+    EXPECT_THAT(rank([](auto answer) { boards().getScoresBetween(LEVEL, 299, 900, answer); }), ElementsAre("3 Cy 300"));
+    EXPECT_THAT(rank([](auto answer) { boards().getFacebookFriendsAboveAndBelowInLeaderboard(0, 5, LEVEL, answer); }),
+                ElementsAre("2 Alex 700", "3 Cy 300"));
+
+    // The plain board of this name is the level's friend board.
+    const std::string plain = std::string(LEVEL) + "-FB";
+    EXPECT_THAT(rank([&](auto answer) { boards().getTopInLeaderboard(1, plain, answer); }), ElementsAre("1 Bo 900"));
+    EXPECT_THAT(rank([&](auto answer) { boards().getBottomInLeaderboard(1, plain, answer); }), ElementsAre("3 Cy 300"));
+}
+
+TEST_F(LeaderboardTest, FriendsQidsAreKnownBeforeAnyBoardHasBeenRead) {
+    Recorder<int, LeaderboardManager::TextMap> maps;
+    boards().getFbIdToQidMap(maps.delegate());
+    settle();
+    const LeaderboardManager::TextMap all{{alex.id, alex.qid}, {bo.id, bo.qid}, {cy.id, cy.qid}};
+    EXPECT_THAT(maps.calls(), ElementsAre(FieldsAre(1, all)));
+}
+
+TEST_F(LeaderboardTest, BoardsStayCachedLongerWithRivalsAndNotAtAllAfterAFailure) {
+    for (const Fault fault : {Fault::Error, Fault::Truncated}) {
+        server.fail("/ids/GET", fault, 1);
+        EXPECT_THAT(top(), IsEmpty());
+    }
+    server.setScore(bo, "lonely", 1);
+    const std::pair<std::chrono::seconds, int> cases[] = {{0s, 2}, {290s, 0}, {20s, 1}, {600s, 2}};
+    for (const auto& [wait, fetches] : cases) {
+        advanceClock(wait);
+        server.forgetRequests();
+        EXPECT_THAT(top(), SizeIs(2));
+        EXPECT_THAT(top(0, "lonely"), SizeIs(1));
+        EXPECT_EQ(countRequests("/ids/GET"), fetches) << wait.count();
+    }
+}
+
+TEST_F(LeaderboardTest, LongListsGoInChunksAndPreloadsFourAtATime) {
+    int answers = 0;
+    boards().getScoreForIDs(Texts(1001, "1"), "plain", false, [&](int, const Ranking&) { ++answers; });
+    settle();
+    EXPECT_EQ(countRequests("/ids/GET"), 3);
+    EXPECT_EQ(answers, 1);
+
+    top();
+    server.forgetRequests();
+    server.fail("/ids/GET", Fault::Held);
+    for (const char* board : {"a", "b", "c", "d", "e", "f"}) boards().preloadFacebookFriendsLeaderboardData(board);
+    settle();
+    EXPECT_EQ(countRequests("/ids/GET"), 4);
+    server.heal();
+    EXPECT_TRUE(stepUntil([&] { return countRequests("/ids/GET") == 6; }));
+}
+
+TEST_F(LeaderboardTest, FailedWritesWaitAndTheLaterOfScoreAndDeleteHolds) {
+    server.setScore(alex, "deleted", 5);
+    server.fail("/leaderboards", Fault::Error);
+    const auto write = [&](const char* board, int score) {
+        score ? boards().setScore(score, board, results.delegate())
+              : boards().deleteLeaderboardEntry(board, results.delegate());
+        settle();
+    };
+    write("deleted", 10);
+    write("deleted", 0);
+    write("kept", 0);
+    write("kept", 20);
+    write("other", 30);
+    EXPECT_THAT(results.calls(), testing::Each(FieldsAre(1, _)));
+
+    server.heal();
+    pause();
+    resume();
+    settle();
+    EXPECT_EQ(server.score(alex, "deleted"), std::nullopt);
+    EXPECT_EQ(server.score(alex, "kept"), 20);
+    EXPECT_EQ(server.score(alex, "other"), 30);
+
+    boards().deleteAllScores();
+    settle();
+    EXPECT_FALSE(server.score(alex, "kept") || server.score(alex, "other"));
+    EXPECT_EQ(server.score(bo, LEVEL), 900);
+}
+
+TEST_F(LeaderboardTest, AnOverfullTableStartsAgain) {
+    goOnline(false);
+    for (int board = 1; board <= 32; ++board) {
+        boards().setScore(1, std::to_string(board));
+        boards().deleteLeaderboardEntry("old" + std::to_string(board));
+    }
+    EXPECT_THAT(boards().membersToJson()["pendingScores"].getMemberNames(), ElementsAre("32"));
+    EXPECT_EQ(boards().membersToJson()["pendingDeletes"].size(), 16u);
+}
+
+TEST_F(LeaderboardTest, TheNextAccountSendsNothingOfTheLastOnes) {
+    top();
+    server.fail("/leaderboards", Fault::Error);
+    boards().setScore(1, "failed");
+    boards().deleteLeaderboardEntry(LEVEL);
+    settle();
+    pause();
+    logOut();
+    EXPECT_THAT(storage().getString(LeaderboardManager::STATE_KEY),
+                HasSubstr(R"({"fbIdToQidMap":{},"pendingDeletes":{},"pendingScores":{}})"));
+    boards().setScore(1, LEVEL, results.delegate());
+    EXPECT_THAT(results.calls(), ElementsAre(FieldsAre(1, "LeaderboardManager::setScore - Invalid access token")));
+
+    logIn("Bo");
+    server.forgetRequests();
+    resume();
+    settle();
+    EXPECT_EQ(countRequests("/leaderboards"), 0);
+}
+
+TEST_F(LeaderboardTest, DamagedStateStartsEmpty) {
+    for (const char* state :
+         {"{", "[1]", R"({"LeaderboardManager": {"pendingScores": {"a": 1}, "fbIdToQidMap": 7}})"}) {
+        pause();
+        storage().store(LeaderboardManager::STATE_KEY, state, 0);
+        restart();
+        EXPECT_THAT(log(), HasSubstr("the stored state is damaged")) << state;
+        EXPECT_THAT(top(), SizeIs(2)) << state;
+    }
+    EXPECT_EQ(countRequests("PUT /leaderboards"), 0);
+}
+
+class RequestsTest : public SocialTest {
+protected:
+    using Type = RequestManager::Type;
+    using Request = RequestManager::request;
+    using Args = RequestManager::requestArgs;
+
+    static RequestManager& requests() { return globals().getRequestManager(); }
+
+    std::tuple<Args, int> send(const Args& args) {
+        Recorder<Args, int> answers;
+        requests().sendFBRequest(args, answers.delegate());
+        settle();
+        return answers.calls().at(0);
+    }
+
+    std::tuple<int, std::vector<Request>> inbox() {
+        Recorder<int, std::vector<Request>> answers;
+        requests().getFBRequests(answers.delegate());
+        settle();
+        return answers.calls().at(0);
+    }
+};
+
+TEST_F(RequestsTest, AskedFriendsStayThrottledAndFindTheRequestInTheirInbox) {
+    setConfig("requestThrottling/requestThrottlingData", R"({"SerializedInt": {"Value": 3600}})");
+    logIn();
+    const auto [args, code] = send({.type = Type::LivesRequest, .friendIds = {bo.id, cy.id}, .requestText = "Paris"});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(args.answeredType, Type::LivesRequest);
+    restart();
+    EXPECT_THAT(requests().getThrottleFBIDs(Type::LivesRequest), UnorderedElementsAre(bo.id, cy.id));
+    EXPECT_THAT(requests().getThrottleFBIDs(Type::ZoneRequest), IsEmpty());
+    requests().clearThrottleFBID(Type::LivesRequest, bo.id);
+    advanceClock(59min);
+    EXPECT_THAT(requests().getThrottleFBIDs(Type::LivesRequest), ElementsAre(cy.id));
+    advanceClock(1min);
+    EXPECT_THAT(requests().getThrottleFBIDs(Type::LivesRequest), IsEmpty());
+
+    switchDevice("tablet");
+    boot();
+    EXPECT_THAT(inbox(), FieldsAre(1, IsEmpty()));
+    logIn("Bo");
+    const auto received = std::get<1>(inbox());
+    const auto sentAt = testing::AllOf(testing::Ge(START_TIME.count()), testing::Lt(START_TIME.count() + 60));
+    ASSERT_THAT(received, ElementsAre(FieldsAre(_, sentAt, "Please send me a life!", alex.id, "Alex", bo.id, "Bo",
+                                                Type::LivesRequest, "Paris", "ID")));
+
+    Recorder<int, std::string> deletions;
+    for (const std::string& id : {received[0].id + "?x=", received[0].id}) {
+        requests().deleteFBRequest(id, deletions.delegate());
+        settle();
+    }
+    EXPECT_THAT(deletions.calls(), ElementsAre(FieldsAre(1, "failed"), FieldsAre(0, "success")));
+    EXPECT_THAT(inbox(), FieldsAre(0, IsEmpty()));
+}
+
+TEST_F(RequestsTest, OnlyASentRequestOfAThrottledTypeThrottles) {
+    logIn();
+    const std::tuple<const char*, Type, int, std::size_t> cases[] = {
+        {"cancel", Type::LivesRequest, 3, 1}, {"fail", Type::LivesRequest, 1, 0}, {"accept", Type::GiftSend, 0, 1}};
+    for (const auto& [answer, type, expectedCode, exclusions] : cases) {
+        answerDialog("request", answer);
+        const auto [args, code] = send({.type = type, .friendIds = {bo.id}, .excludedIds = {cy.id}});
+        EXPECT_EQ(code, expectedCode) << answer;
+        EXPECT_THAT(args.excludedIds, SizeIs(exclusions)) << answer;
+        EXPECT_THAT(requests().getThrottleFBIDs(type), IsEmpty()) << answer;
+    }
+    EXPECT_THAT(server.requestsTo(bo), ElementsAre("{\"type\":\"gift_send\"}\n"));
+    EXPECT_TRUE(auth().isFBAuthenticated()) << "The failed dialog was taken for a failed login";
+}
+
+TEST_F(RequestsTest, HostileDataCountsAsAbsentAndStrangeThrottleKeysAreDropped) {
+    logIn();
+    for (const char* data : {"", "{", "[1]", "7", R"({"type": {}, "request_text": [], "request_id": null})"}) {
+        server.sendRequest(bo, alex, data);
+    }
+    const auto received = std::get<1>(inbox());
+    EXPECT_THAT(received, SizeIs(5));
+    EXPECT_THAT(received, testing::Each(FieldsAre(_, _, _, bo.id, _, _, _, Type::Unknown, "Text", "ID")));
+    EXPECT_THAT(RequestManager::parseRequestObjectsFromGetFBRequestsResponse(R"({"data": [7, {"from": 1}]})"),
+                SizeIs(1));
+
+    requests().tryAssignSerializedMembers(
+        support::parseJson(R"({"RequestThrottleMap": {"life_request": {"1": "1"}, "zone_request": {"1": "x"}}})"));
+    EXPECT_THAT(requests().membersToJson()["RequestThrottleMap"].getMemberNames(), ElementsAre("zone_request"));
+    EXPECT_THAT(requests().getThrottleFBIDs(Type::ZoneRequest), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
