@@ -1,9 +1,9 @@
-#include "Outbox.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/achievementManager/AchievementManager.h"
 #include "engine/globals/achievementManager/AchievementManagerData.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "support/GameTest.h"
+#include "support/Outbox.h"
 #include "support/Recorder.h"
 
 namespace engine {

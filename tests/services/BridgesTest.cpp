@@ -1,4 +1,3 @@
-#include "Outbox.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/UserStatsManager.h"
@@ -21,6 +20,7 @@
 #include "engine/utilities/TimeUtilities.h"
 #include "support/GameTest.h"
 #include "support/HostTest.h"
+#include "support/Outbox.h"
 #include "support/Recorder.h"
 
 namespace engine {
