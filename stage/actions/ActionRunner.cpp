@@ -21,6 +21,11 @@ void ActionRunner::stopAll(Node& node) {
     }
 }
 
+bool ActionRunner::isRunning(const Node& node, const Action* action) const {
+    return std::ranges::any_of(mRuns,
+                               [&](const Run& run) { return run.playback.node == &node && run.action == action; });
+}
+
 void ActionRunner::advance(float seconds) {
     const std::size_t count = mRuns.size();
     for (std::size_t index = 0; index < count; ++index) {

@@ -12,6 +12,7 @@ public:
     void start(Node& node, Action& action);
     void stop(Node& node, const Action* action);
     void stopAll(Node& node);
+    bool isRunning(const Node& node, const Action* action) const;
 
     /// Actions started meanwhile wait for the next call.
     void advance(float seconds);

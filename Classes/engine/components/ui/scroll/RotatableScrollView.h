@@ -93,7 +93,7 @@ public:
 
     // Touches, none of which is swallowed
 
-    bool isTouchEnabled() const { return mTouchListener != nullptr; }
+    bool isTouchEnabled() const { return mTouchListener.get() != nullptr; }
     void setTouchEnabled(bool enabled);
     virtual bool onTouchBegan(stage::Touch* touch);
     virtual void onTouchMoved(stage::Touch* touch);

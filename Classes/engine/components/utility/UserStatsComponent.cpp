@@ -1,0 +1,43 @@
+#include "engine/components/utility/UserStatsComponent.h"
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/UserStatsManager.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+
+namespace engine {
+
+REGISTER_SERIALIZED_TYPE(UserStatsComponent);
+
+void UserStatsComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerReadOnlyMember<&UserStatsComponent::mSaveBlob>("SaveBlob");
+}
+
+void UserStatsComponent::onInitialize() {
+    using Plain = void (UserStatsComponent::*)(const std::string&);
+    using WithClock = void (UserStatsComponent::*)(const std::string&, bool);
+    registerMessage<static_cast<Plain>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
+    registerMessage<static_cast<WithClock>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
+    registerMessage<&UserStatsComponent::incrementStat>(MESSAGE_INCREMENT_STAT);
+}
+
+void UserStatsComponent::incrementStat(const std::string& stat, int amount) {
+    globals().getUserStatsManager().incrementStat(expand(stat), amount);
+    saveIfWanted();
+}
+
+void UserStatsComponent::eventOccurred(const std::string& event, bool useServerTime) {
+    globals().getUserStatsManager().eventOccurred(expand(event), useServerTime);
+    saveIfWanted();
+}
+
+std::string UserStatsComponent::expand(const std::string& name) const {
+    return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(getOwner(), name);
+}
+
+void UserStatsComponent::saveIfWanted() const {
+    if (mSaveBlob) globals().getBlobStorageManager().saveBlob();
+}
+
+}  // namespace engine

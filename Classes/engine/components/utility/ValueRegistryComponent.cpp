@@ -1,0 +1,7 @@
+#include "engine/components/utility/ValueRegistryComponent.h"
+
+namespace engine {
+
+REGISTER_SERIALIZED_TYPE(ValueRegistryComponent);
+
+}  // namespace engine
