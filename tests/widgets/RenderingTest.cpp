@@ -228,7 +228,7 @@ protected:
 
     LabelComponent& showLabel(const std::string& dimensions, const std::string& otherComponents = "") {
         return *show(otherComponents + R"("LabelComponent": {"FontName": "res/fonts/default.ttf", "FontSize": 31,
-            "MinimumFontSize": 12, "Dimensions": )" +
+            "MinimumFontSize": 12, "OutlineSize": 2, "Dimensions": )" +
                      dimensions + "}")
                     .getComponent<LabelComponent>();
     }
@@ -247,6 +247,7 @@ TEST_P(LabelComponentTest, TextIsShrunkAndWrappedToItsBox) {
         EXPECT_EQ(label.getString(), shown);
         EXPECT_EQ(label.getFontSize(), size) << text;
         EXPECT_FLOAT_EQ(label.getScale(), 1);
+        EXPECT_FLOAT_EQ(label.getLabel()->getOutlineWidth() * label.getLabel()->getScale(), 2);
     }
 }
 

@@ -115,7 +115,7 @@ void LabelComponent::setTextColor(float red, float green, float blue, float alph
 }
 
 void LabelComponent::refreshOutline() {
-    if (mOutlineSize > 0) mLabel->setOutline(mOutlineColor, static_cast<float>(mOutlineSize));
+    if (mOutlineSize > 0) mLabel->setOutline(mOutlineColor, static_cast<float>(mOutlineSize) * getNodeUnitsPerPoint());
 }
 
 void LabelComponent::setHorizontalAlignment(stage::HorizontalAlignment alignment) {
