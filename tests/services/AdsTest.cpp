@@ -1,4 +1,3 @@
-#include "Outbox.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/ExperimentManager.h"
 #include "engine/globals/Globals.h"
@@ -8,6 +7,7 @@
 #include "engine/globals/paymentsManager/PaymentsManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "support/GameTest.h"
+#include "support/Outbox.h"
 
 namespace engine {
 namespace {

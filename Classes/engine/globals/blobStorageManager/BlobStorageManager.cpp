@@ -77,16 +77,14 @@ QPX::Net::Storage* storageServiceFor(const std::string& playerId) {
 
 /// What an answer of the storage service says about one player; null when it says nothing.
 Json::Value entryOf(const Response& response, const std::string& playerId) {
-    const Json::Value root = JsonUtilities::parse(response.body).value_or(Json::Value());
-    const Json::Value& entry =
-        JsonUtilities::member(JsonUtilities::member(JsonUtilities::member(root, "data"), BLOB_NAME), playerId);
+    const Json::Value root = JsonUtilities::parseOrNull(response.body);
+    const Json::Value& entry = JsonUtilities::find(root, {"data", BLOB_NAME, playerId});
     return entry.isObject() ? entry : Json::Value();
 }
 
 /// Empty when the entry has no usable token.
 std::string casOf(const Json::Value& entry) {
-    const Json::Value& cas = JsonUtilities::member(entry["data"], "cas");
-    return cas.isString() || cas.isIntegral() ? cas.asString() : "";
+    return JsonUtilities::asText(JsonUtilities::find(entry, {"data", "cas"}));
 }
 
 bool isCasMismatch(const Response& response, const Json::Value& entry) {
@@ -368,7 +366,7 @@ void BlobStorageManager::startFetch(Fetch fetch) {
 
 void BlobStorageManager::onFetchAnswered(const Fetch& fetch, const Response& response) {
     const Json::Value entry = entryOf(response, fetch.playerId);
-    const Json::Value& blob = JsonUtilities::member(entry["data"], "blob");
+    const Json::Value& blob = JsonUtilities::find(entry, {"data", "blob"});
     const std::string cas = casOf(entry);
 
     if (entry.isNull() || (response.succeeded() && (!blob.isString() || cas.empty()))) {
