@@ -55,7 +55,7 @@ void TweetButtonComponent::onDisabled() {
 
 void TweetButtonComponent::onRemovedFromScene() {
     BaseTriggerComponent::onRemovedFromScene();
-    releaseInput();
+    mInputLock.reset();
 
     // Nobody may be left to hear the result. Posted, because the state stack may be in the middle of a change.
     UIUtilities::runOnUiThread([progress = std::weak_ptr(mProgressState)] {
@@ -64,8 +64,7 @@ void TweetButtonComponent::onRemovedFromScene() {
 }
 
 void TweetButtonComponent::onTapped() {
-    if (std::exchange(mHasDisabledInput, true)) return;
-    UIUtilities::disableAllInput();
+    mInputLock.emplace();
     UIUtilities::runOnUiThread(this, [this] { showProgress(); });
     UIUtilities::runOnUiThread(this, [this] { tweet(); });
 }
@@ -85,7 +84,7 @@ void TweetButtonComponent::onTryTweet(const BaseTwitterManager::result& result) 
     if (mProgressState) globals().getStateManager().removeState(mProgressState);
     mLastResult = result;
     trigger(getTriggersFor(result.code));
-    releaseInput();
+    mInputLock.reset();
 }
 
 const MessageTriggers& TweetButtonComponent::getTriggersFor(int code) const {
@@ -99,10 +98,6 @@ const MessageTriggers& TweetButtonComponent::getTriggersFor(int code) const {
         default:
             return mTweetedFailedTriggers;
     }
-}
-
-void TweetButtonComponent::releaseInput() {
-    if (std::exchange(mHasDisabledInput, false)) UIUtilities::enableAllInput();
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
 #include "engine/globals/twitterManager/BaseTwitterManager.h"
+#include "engine/utilities/InputLock.h"
 
 namespace engine {
 
@@ -31,7 +33,6 @@ private:
     void tweet();
     void onTryTweet(const BaseTwitterManager::result& result);
     const MessageTriggers& getTriggersFor(int code) const;
-    void releaseInput();
 
     std::string mTweetSet;
     MessageTriggers mTweetedTriggers;
@@ -42,7 +43,7 @@ private:
     BaseTwitterManager::result mLastResult;
     std::shared_ptr<BaseTwitterManager::TweetDelegate> mResultDelegate;
     std::shared_ptr<SceneState> mProgressState;
-    bool mHasDisabledInput = false;
+    std::optional<InputLock> mInputLock;
 };
 
 }  // namespace engine

@@ -1,0 +1,280 @@
+#include "engine/components/ui/mfs/MFSComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/components/layout/GridLayoutComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/ui/NetworkButtonComponent.h"
+#include "engine/components/ui/TextBoxComponent.h"
+#include "engine/components/ui/ToggleButtonComponent.h"
+#include "engine/components/ui/mfs/MFSCellComponent.h"
+#include "engine/components/ui/mfs/MFSStateParameters.h"
+#include "engine/components/ui/scroll/ScrollViewComponent.h"
+#include "engine/components/utility/ValueRegistryComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/StringUtilities.h"
+#include "engine/utilities/UIUtilities.h"
+#include "game/requests/RequestInboxUtilities.h"
+
+namespace engine {
+namespace {
+
+/// Facebook takes no more recipients in one request.
+constexpr std::size_t MAX_SHOWN_FRIENDS = 50;
+
+constexpr char SELECTED_COUNT_KEY[] = "MFSComponent::getNumberOfCellsSelected";
+constexpr char SURFACED_EVENT_KEY[] = "MFSComponent::getSurfacedEventName";
+constexpr char CLOSE_STATE_KEY[] = "MFSComponent::getCloseState";
+
+TouchComponent& touchOf(const SceneObject& button) {
+    return button.requireComponent<TouchComponent>("mSendButton should have a TouchComponent");
+}
+
+bool contains(const RequestManager::Ids& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(MFSComponent);
+
+void MFSComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerMember<&MFSComponent::mScrollView>("ScrollView");
+    registerMember<&MFSComponent::mSearchTextBox>("SearchTextBox");
+    registerMember<&MFSComponent::mSendButton>("SendButton");
+    registerMember<&MFSComponent::mSelectAllButton>("SelectAllButton");
+    registerMember<&MFSComponent::mHeaderContainer>("HeaderContainer");
+}
+
+void MFSComponent::onInitialize() {
+    using FriendsDelegate = FriendManager::FriendsDelegate;
+    mSendDelegate = RequestManager::SendDelegate::create<&MFSComponent::onSendRequestFinished>(this);
+    mAppFriendsDelegate = FriendsDelegate::create<&MFSComponent::onFetchedAppUsingFacebookFriends>(this);
+    mInvitableFriendsDelegate = FriendsDelegate::create<&MFSComponent::onFetchedInvitableFacebookFriends>(this);
+}
+
+void MFSComponent::onAddedToScene() {
+    mParameters = getOwner()->getSceneState()->getSceneStateParameters<MFSStateParameters>();
+    ENGINE_ASSERT(mScrollView, "Must have Scroll View");
+    ENGINE_ASSERT(mParameters, "No Scene Params exist.");
+    ENGINE_ASSERT(mHeaderContainer, "Header Container must exist");
+    ENGINE_ASSERT(mSearchTextBox && mSendButton && mSelectAllButton, "Search box, send and select-all must exist");
+
+    if (!mHeader) {
+        mHeader = globals().getSceneFactory().createSceneObject(mParameters->getHeaderPath());
+        mHeaderContainer->addChild(mHeader);
+    }
+    connectSignals();
+    registerValues();
+    refreshFriendList();
+    onUpdateNetworkStatus(globals().getDeviceInfoManager().isOnline());
+}
+
+void MFSComponent::onRemovedFromScene() {
+    disconnectSignals();
+    if (!mValues) return;
+    for (const char* const key : {SELECTED_COUNT_KEY, SURFACED_EVENT_KEY, CLOSE_STATE_KEY})
+        mValues->unregisterValue(key);
+}
+
+void MFSComponent::connectSignals() {
+    mSearchTextBox->getTextChangedSignal().connect<&MFSComponent::onSearchTextBoxChanged>(this);
+    mSelectAllButton->getToggledSignal().connect<&MFSComponent::onSelectAllButtonToggled>(this);
+    touchOf(*mSendButton).getTappedSignal().connect<&MFSComponent::onSendButtonTapped>(this);
+    const FriendManager& friends = globals().getFriendManager();
+    friends.getFriendListPermissionGrantedSignal().connect<&MFSComponent::onFriendListPermissionGranted>(this);
+    const BaseDeviceInfoManager& device = globals().getDeviceInfoManager();
+    device.getNetworkConnectionStatusChangedSignal().connect<&MFSComponent::onUpdateNetworkStatus>(this);
+}
+
+void MFSComponent::disconnectSignals() {
+    mSearchTextBox->getTextChangedSignal().disconnect<&MFSComponent::onSearchTextBoxChanged>(this);
+    mSelectAllButton->getToggledSignal().disconnect<&MFSComponent::onSelectAllButtonToggled>(this);
+    touchOf(*mSendButton).getTappedSignal().disconnect<&MFSComponent::onSendButtonTapped>(this);
+    const FriendManager& friends = globals().getFriendManager();
+    friends.getFriendListPermissionGrantedSignal().disconnect<&MFSComponent::onFriendListPermissionGranted>(this);
+    const BaseDeviceInfoManager& device = globals().getDeviceInfoManager();
+    device.getNetworkConnectionStatusChangedSignal().disconnect<&MFSComponent::onUpdateNetworkStatus>(this);
+}
+
+void MFSComponent::registerValues() {
+    mValues = &requireRootComponent<ValueRegistryComponent>("The selector's root must have a ValueRegistryComponent");
+    mValues->registerValue<int>(SELECTED_COUNT_KEY, [this] { return getNumberOfCellsSelected(); });
+    mValues->registerValue<std::string>(SURFACED_EVENT_KEY, [this] { return mParameters->getSurfacedEventName(); });
+    mValues->registerValue<std::string>(CLOSE_STATE_KEY, [this] { return getCloseState(); });
+}
+
+void MFSComponent::refreshFriendList() {
+    globals().getFriendManager().fetchAppUsingFacebookFriends(mAppFriendsDelegate);
+    globals().getFriendManager().fetchInvitableFacebookFriends(mInvitableFriendsDelegate);
+}
+
+void MFSComponent::onFetchedAppUsingFacebookFriends(bool, const FriendManager::Friends& friends) {
+    mAppFriends = withoutExcluded(friends);
+    onFriendListsChanged();
+}
+
+void MFSComponent::onFetchedInvitableFacebookFriends(bool, const FriendManager::Friends& friends) {
+    mInvitableFriends = withoutExcluded(friends);
+    onFriendListsChanged();
+}
+
+MFSComponent::FriendList MFSComponent::withoutExcluded(const FriendManager::Friends& friends) const {
+    FriendList list;
+    for (const auto& [id, user] : friends) {
+        if (!contains(mParameters->getRequestArgs().excludedIds, id)) list.push_back(user);
+    }
+    return list;
+}
+
+void MFSComponent::onFriendListsChanged() {
+    mHasNoFriendsLeft = mAppFriends.empty() && mInvitableFriends.empty();
+    refreshGrid(true);
+}
+
+void MFSComponent::refreshGrid(bool defaultSelected) {
+    if (mAppFriends.empty() && mInvitableFriends.empty() && !mHasNoFriendsLeft) {
+        refreshFriendList();
+    } else {
+        UIUtilities::runOnUiThread(this, [this, defaultSelected] { buildGrid(defaultSelected); });
+    }
+}
+
+GridLayoutComponent& MFSComponent::getGrid() const {
+    const auto* const content = dynamic_cast<SceneObject*>(mScrollView->getScrollView()->getContainer());
+    auto* const grid = content ? content->getComponent<GridLayoutComponent>() : nullptr;
+    ENGINE_ASSERT(grid, "Scroll View Content must have GridLayoutComponent");
+    return *grid;
+}
+
+void MFSComponent::buildGrid(bool defaultSelected) {
+    if (!getOwner()->isInScene()) return;
+
+    const std::set<std::string> formerSelection = std::exchange(mSelectedIds, {});
+    const FriendList chosen = chooseFriends();
+    mNumberOfShownCells = chosen.size();
+    while (mCells.size() < chosen.size()) addCell();
+
+    for (std::size_t index = 0; index < mCells.size(); ++index) mCells[index]->setEnabled(index < chosen.size());
+    for (std::size_t index = 0; index < chosen.size(); ++index) {
+        mCells[index]->setFriendData(chosen[index]);
+        mCells[index]->getToggle().setToggledOn(defaultSelected || formerSelection.contains(chosen[index].id));
+    }
+    refreshSelectAllButton();
+    fitScrollView();
+    refreshSendButton();
+}
+
+MFSComponent::FriendList MFSComponent::chooseFriends() const {
+    const int places = getGrid().getNumberOfRows() * getGrid().getNumberOfColumns();
+    const auto appPlaces = static_cast<int>(mParameters->getAppFriendsPercentage() * static_cast<float>(places));
+
+    FriendList chosen;
+    drawFriends(mAppFriends, appPlaces, chosen);
+    drawFriends(mInvitableFriends, places - appPlaces, chosen);
+    chosen.resize(std::min(chosen.size(), MAX_SHOWN_FRIENDS));
+    return chosen;
+}
+
+void MFSComponent::drawFriends(FriendList pool, int count, FriendList& chosen) const {
+    while (count > 0 && !pool.empty()) {
+        const auto drawn = pool.begin() + lrand48() % std::ssize(pool);
+        if (searchTextBoxFilter(*drawn)) {
+            chosen.push_back(std::move(*drawn));
+            --count;
+        }
+        pool.erase(drawn);
+    }
+}
+
+bool MFSComponent::searchTextBoxFilter(const Friend& user) const {
+    const std::string text = mSearchTextBox->getText();
+    return StringUtilities::compareIgnoreCase(user.name, text, 0, text.size()) == 0;
+}
+
+void MFSComponent::addCell() {
+    SceneObject* const object = globals().getSceneFactory().createSceneObject(MFS_CELL_PATH);
+    auto& cell = object->requireComponent<MFSCellComponent>("Cell Component must exist");
+    cell.getToggle().getToggledSignal().connect<&MFSComponent::onCellToggled>(this);
+
+    const auto index = static_cast<int>(mCells.size());
+    const int columns = getGrid().getNumberOfColumns();
+    getGrid().addObjectAtLocation(object, index % columns, index / columns);
+    mCells.push_back(&cell);
+}
+
+// The grid's cell height is negative, so that its rows run down from the top of the content.
+void MFSComponent::fitScrollView() {
+    GridLayoutComponent& grid = getGrid();
+    const int cells = std::max(static_cast<int>(mNumberOfShownCells), 1);
+    const int columns = std::min(cells, grid.getNumberOfColumns());
+    const int rows = (cells - 1) / grid.getNumberOfColumns() + 1;
+    const stage::Size size{static_cast<float>(columns) * std::abs(grid.getCellWidth()),
+                           static_cast<float>(rows) * std::abs(grid.getCellHeight())};
+
+    mScrollView->getScrollView()->setContentSize(size);
+    grid.setOffset(0.0f, size.height);
+    mScrollView->getScrollView()->setContentOffset({0.0f, -size.height}, false);
+}
+
+void MFSComponent::onCellToggled(bool on, ToggleButtonComponent* toggle) {
+    const std::string& id = toggle->getOwner()->getComponent<MFSCellComponent>()->getFbid();
+    if (on) {
+        mSelectedIds.insert(id);
+    } else {
+        mSelectedIds.erase(id);
+    }
+    if (!mIsSettingToggles) refreshSelectAllButton();
+    refreshSendButton();
+}
+
+void MFSComponent::onSelectAllButtonToggled(bool on, ToggleButtonComponent*) {
+    if (std::exchange(mIsSettingToggles, true)) return;
+    for (std::size_t index = 0; index < mNumberOfShownCells; ++index) mCells[index]->getToggle().setToggledOn(on);
+    mIsSettingToggles = false;
+}
+
+void MFSComponent::refreshSelectAllButton() {
+    mIsSettingToggles = true;
+    mSelectAllButton->setToggledOn(mSelectedIds.size() == mNumberOfShownCells);
+    mIsSettingToggles = false;
+}
+
+void MFSComponent::onUpdateNetworkStatus(bool isOnline) {
+    mIsOnline = isOnline;
+    refreshSendButton();
+}
+
+void MFSComponent::refreshSendButton() {
+    const bool canSend = mIsOnline && !mSelectedIds.empty();
+    touchOf(*mSendButton).setEnabled(canSend);
+    mSendButton->requireComponent<NetworkButtonComponent>("mSendButton should have a NetworkButtonComponent")
+        .setEnabled(canSend);
+}
+
+void MFSComponent::onSendButtonTapped() {
+    if (!mIsOnline) return;
+    RequestManager::requestArgs args = mParameters->getRequestArgs();
+    args.type = game::RequestInboxUtilities::getRequestTypeForStringIdentifier(mParameters->getRequestID());
+    args.friendIds.insert(args.friendIds.end(), mSelectedIds.begin(), mSelectedIds.end());
+    globals().getRequestManager().sendFBRequest(std::move(args), mSendDelegate);
+}
+
+void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args, int code) {
+    // Before the opener hears of it, since it may close the selector, which reports this.
+    if (code == RESULT_SUCCESS && !args.friendIds.empty()) mCloseState = tracking::CLOSE;
+    invokeIfWanted(mParameters->getResultCallback(), args, code);
+    if (code != RESULT_SUCCESS) return;
+
+    const auto wasAsked = [&args](const Friend& user) { return contains(args.friendIds, user.id); };
+    std::erase_if(mAppFriends, wasAsked);
+    std::erase_if(mInvitableFriends, wasAsked);
+    onFriendListsChanged();
+    refreshSendButton();
+}
+
+}  // namespace engine
