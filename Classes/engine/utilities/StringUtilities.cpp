@@ -37,6 +37,11 @@ bool readEscape(std::string_view text, unsigned char& byte) {
 
 void StringUtilities::convertToUpper(std::string& text) { std::ranges::transform(text, text.begin(), toUpper); }
 
+std::string StringUtilities::capitalize(std::string text) {
+    if (!text.empty()) text.front() = toUpper(text.front());
+    return text;
+}
+
 void StringUtilities::convertToLower(std::string& text) { std::ranges::transform(text, text.begin(), toLower); }
 
 int StringUtilities::compareIgnoreCase(std::string first, std::string second) {

@@ -16,6 +16,8 @@ public:
 
     static void convertToUpper(std::string& text);
     static void convertToLower(std::string& text);
+    /// With its first letter in upper case.
+    static std::string capitalize(std::string text);
     /// Below, at or above zero, like `std::string::compare`.
     static int compareIgnoreCase(std::string first, std::string second);
     /// Compares a part of `first` with the whole of `second`.

@@ -8,6 +8,15 @@
 // A tilt:       DeselectTiles > Tilt > DropTiles > MoveCamera > Idle
 // No words:     ShuffleBoard > Idle
 
+namespace engine {
+class SpineAnimationComponent;
+class TouchComponent;
+}  // namespace engine
+
+namespace stage {
+struct SkeletonEvent;
+}
+
 namespace game {
 
 /// Lets a state reach its board.
@@ -17,6 +26,8 @@ protected:
     using GroupEvent = engine::GroupsManagerComponent::GroupChangedEvent;
 
     GameboardComponent& board() const { return this->template getFSM<GameboardComponent>(); }
+    /// Groups also empty when the player quits and the level leaves the scene; the turn must not go on then.
+    bool isLevelRunning() const { return board().getOwner()->isRunning(); }
 };
 
 /// The player's turn. Also notices when no word is left.
@@ -49,6 +60,7 @@ private:
     void pan();
     const GridSpaceComponent* findMarkedGridSpace(const std::string& group) const;
     void showSkipButton();
+    engine::TouchComponent& skipTouch() const;
     void onSkipTapped();
     void leave();
 
@@ -78,7 +90,8 @@ public:
 
 private:
     void announce();
-    void onAnnouncementEnded();
+    void onAnimationEnd(engine::SpineAnimationComponent* skeleton, int track, const stage::SkeletonEvent* event,
+                        int loopCount);
     void shuffle();
 
     stage::Ref<engine::SceneObject> mTileSwapAnnouncement;
