@@ -128,6 +128,14 @@ TEST_F(AdsTest, TheVideoButtonTakesTouchesOnlyWhileItsZoneHasAVideo) {
     EXPECT_THAT(log(), HasSubstr("AdColonyZone index too big: 1"));
 }
 
+TEST_F(AdsTest, InterstitialsWaitForTheLevelThatTheSceneNames) {
+    bootWith({"lxr_oblu_interstitials"});
+    pushScene(R"({"components": {"InterstitialAdComponent": {}}})");
+    EXPECT_THAT(impressions(), ElementsAre("start"));
+    pushScene(R"({"components": {"InterstitialAdComponent": {"ShowWhenLevelReached": 1}}})");
+    EXPECT_THAT(impressions(), ElementsAre("start", "interstitial"));
+}
+
 TEST_F(AdsTest, AFinishedVideoPaysTokensAndThanksThePlayer) {
     server.setVariant("lxr_ad_colony", 2);
     setContent(FINISHED_DIALOG, R"({"children": {"Thanks": {}}})");

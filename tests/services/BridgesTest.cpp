@@ -305,6 +305,16 @@ TEST_F(BridgesTest, SharingFillsInEverySymbolAndSeparatesTheLines) {
     EXPECT_THAT(outbox(*this, "shares", "image"), ElementsAre("a.png"));
 }
 
+TEST_F(BridgesTest, AChosenShareOptionIsCountedWithTheLastLevelsStars) {
+    boot();
+    java(manager("ShareScreenService.surfaceShareScreen"), "Look!", "a.png");
+    step();
+    const Json::Value event = globals().getTrackManager().getPendingEvents().back();
+    EXPECT_EQ(event["kingdom"], "android_share_option");
+    EXPECT_EQ(event["phylum"], "outbox");
+    EXPECT_EQ(event["genus"], "mastery_star_0");
+}
+
 TEST_F(BridgesTest, NotificationClicksReachTheGameInTheNextFrame) {
     boot();
     Recorder pushClicks(globals().getNotificationManager().getPushClickedSignal());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -14,6 +16,11 @@ namespace game {
 class BaseItem : public engine::Serialized {
 public:
     static constexpr unsigned UNLIMITED = std::numeric_limits<int>::max();
+
+    /// Keeps the result of a calculation within what a player can hold.
+    static unsigned clampQuantity(std::int64_t quantity) {
+        return static_cast<unsigned>(std::clamp<std::int64_t>(quantity, 0, UNLIMITED));
+    }
 
     virtual bool canRegenerate() const { return false; }
 

@@ -81,9 +81,12 @@ public:
 
 private:
     void initialize();
+    void grantStartingItems();
     const ResourceItem* getRegeneratingItem(const std::string& key) const;
+    void storeQuantity(const std::string& key, unsigned quantity);
     void storeRegeneratingQuantity(const ResourceItem& item, unsigned quantity);
     void announceQuantity(const std::string& key, const std::string& reason) const;
+    std::int64_t getEndOfStep(const ResourceItem& item) const;
     std::int64_t getTimeWhenFull(const ResourceItem& item) const;
 
     ItemManagerData mData;

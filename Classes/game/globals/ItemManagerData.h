@@ -19,6 +19,12 @@ class ItemPurchaseRecord : public engine::Serialized {
 public:
     static constexpr unsigned NEVER = std::numeric_limits<unsigned>::max();
 
+    /// Gives the record units again, and so takes back its expiry.
+    void refill(int newQuantity) {
+        quantity = newQuantity;
+        expirationTimestamp = NEVER;
+    }
+
     int quantity = 0;
     unsigned expirationTimestamp = NEVER;
 
@@ -30,9 +36,9 @@ protected:
 class ItemData : public engine::Serialized {
 public:
     /// The sum of the purchase records, when there are any.
-    unsigned getQuantity() const;
+    unsigned getQuantity() const { return mQuantity; }
     /// For an item without purchase records.
-    void setQuantity(unsigned quantity) { mQuantity = quantity; }
+    void setQuantity(unsigned quantity);
     /// Books a gain as a record of this second, and takes a loss from the newest records.
     void setRecordedQuantity(unsigned quantity);
 
@@ -48,9 +54,11 @@ protected:
 
 private:
     ItemPurchaseRecord& getOrAddRecord(const std::string& time);
+    unsigned sumOfRecords() const;
     void addToCurrentRecord(unsigned amount);
     void takeFromNewestRecords(unsigned amount);
-    void pruneExpiredRecords();
+    /// Drops the expired records, and makes the quantity the sum of the rest.
+    void settleRecords();
 
     unsigned mQuantity = 0;
     /// By the second of the gain, in decimal; the order of the texts is that of the times.

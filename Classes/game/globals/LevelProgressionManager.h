@@ -128,9 +128,11 @@ private:
     void initialize();
     void registerTextValues();
     void onExperimentsFetched();
+    void payFirstWinGrant() const;
 
     // These stand in LevelProgressionManagerSync.cpp.
     void doBlobMerge(const Json::Value& blob);
+    static void postToLeaderboard(const std::string& board, std::int64_t score);
     void onFacebookLogin(const std::string& result);
     void onLeaderboardPlayerDataFetched(int status, const LeaderboardRecords& records);
     void correctLevelLeaderboards(const LeaderboardRecords& records) const;
@@ -140,6 +142,7 @@ private:
     std::string mLastPlayedLevelName;
     std::string mPreviousCityName;
     bool mShouldMergeCurrentCity = false;
+    bool mHasRegisteredValues = false;
     std::shared_ptr<engine::LeaderboardManager::PlayerDataDelegate> mPlayerDataDelegate;
 
     engine::SignalDispatcher<> mProgressionMergedSignal;

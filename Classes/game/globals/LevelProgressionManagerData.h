@@ -29,6 +29,9 @@ protected:
 /// The saved record of the `LevelProgressionManager`.
 class LevelProgressionManagerData : public engine::Serialized, public engine::IResettable {
 public:
+    static constexpr char MARKED = '1';
+    static constexpr char UNMARKED = '0';
+
     /// A level without an entry has all figures at 0.
     const LevelProgressionData& getLevel(const std::string& level) const;
     LevelProgressionData& getOrAddLevel(const std::string& level);
@@ -42,7 +45,7 @@ public:
     std::map<std::string, std::string> highestUnlockedLevels;  ///< By city.
     std::map<std::string, unsigned> zoneGatesUnlocked;         ///< By city.
     std::map<std::string, unsigned> zoneGateRequirements;
-    /// By city: a "1" or a "0" for each level from its first, telling of a win with more than three moves left.
+    /// By city: a mark for each level from its first, telling of a win with more than three moves left.
     std::map<std::string, std::string> threeRemainingMovesMarks;
     std::string lastCityPlayedName;
 

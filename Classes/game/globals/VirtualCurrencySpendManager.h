@@ -56,6 +56,8 @@ private:
 
     void openTokenStore(Spend spend, std::int64_t tokensNeeded);
     void onTokenStorePopped(engine::SceneState* store);
+    /// Also stops waiting for a purchase.
+    Spend takePendingSpend();
     void onPurchaseFinished();
     void pushPurchaseConfirmationState();
 

@@ -15,6 +15,8 @@
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "stage/core/Settings.h"
 #include "stage/java/Jvm.h"
 
@@ -52,6 +54,14 @@ jstring askIdentity(JNIEnv* env) {
 }
 
 jstring setting(JNIEnv* env, std::string_view key) { return newString(env, stage::Settings::get(key)); }
+
+void logShareClick(const std::string& option) {
+    auto& progression = game::gameGlobals().getLevelProgressionManager();
+    const std::string level = progression.getLastPlayedLevelName();
+    const std::string stars = std::to_string(progression.getNumberOfMasteryEarnedForLevel(level));
+    globals().getTrackManager().logCount(tracking::FLOWS, tracking::ANDROID_SHARE_OPTION, option, tracking::CLICK,
+                                         level, tracking::MASTERY_STAR_PREFIX + stars, tracking::ONE);
+}
 
 }  // namespace
 
@@ -132,6 +142,10 @@ GLOBALS_EXPORT(void, Track_logCount)
     registry->getTrackManager().logCount(toString(env, counter), toString(env, kingdom), toString(env, phylum),
                                          toString(env, className), toString(env, family), toString(env, genus),
                                          toString(env, value), toString(env, attribute), priority);
+}
+
+GLOBALS_EXPORT(void, Track_logShareClick)(JNIEnv* env, jclass, jstring option) {
+    UIUtilities::runOnUiThread(std::bind_front(&logShareClick, toString(env, option)));
 }
 
 GLOBALS_EXPORT(void, DeviceInfoManager_onNetworkConnectionEstablished)(JNIEnv*, jclass) {

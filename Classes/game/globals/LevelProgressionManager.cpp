@@ -1,0 +1,362 @@
+#include "game/globals/LevelProgressionManager.h"
+
+#include <algorithm>
+
+#include "engine/globals/CacheManager/Caches/ConfigCache.h"
+#include "engine/globals/Config.h"
+#include "engine/globals/ExperimentManager.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/globals/paymentsManager/PaymentsManager.h"
+#include "engine/globals/poolManager/PoolManager.h"
+#include "engine/globals/poolManager/Pools.h"
+#include "engine/serialization/SerializedValues.h"
+#include "engine/utilities/FileUtilities.h"
+#include "engine/utilities/MapUtilities.h"
+#include "engine/utilities/StringUtilities.h"
+#include "game/configData/CityMapData.h"
+#include "game/globals/GameGlobals.h"
+
+namespace game {
+
+namespace {
+
+using engine::globals;
+using engine::StringUtilities;
+
+constexpr char CITY_DIRECTORY[] = "states/maps/progression/";
+constexpr char LEVEL_DIRECTORY[] = "states/levels/";
+constexpr char LEVEL_METADATA_DIRECTORY[] = "levels/";
+constexpr int FIRST_LEVEL_NUMBER = 1;
+
+constexpr char CITY_EXIT[] = "city_exit";
+constexpr char MASTERY_GRANT_REASON[] = "Level Mastery";
+constexpr char FIRST_WIN_GRANT_REASON[] = "Level Complete Grant";
+
+/// A value that texts can quote.
+template <typename Value>
+struct TextValue {
+    const char* key;
+    Value (LevelProgressionManager::*get)() const;
+};
+
+constexpr TextValue<std::string> NAME_VALUES[] = {
+    {"LevelProgressionManager::getCurrentCityShortName", &LevelProgressionManager::getCurrentCityShortName},
+    {"LevelProgressionManager::getCurrentCityDisplayName", &LevelProgressionManager::getCurrentCityDisplayName},
+    {"LevelProgressionManager::getCurrentCityDisplayNameNoSpace",
+     &LevelProgressionManager::getCurrentCityDisplayNameNoSpace},
+    {"LevelProgressionManager::getLastPlayedLevelName", &LevelProgressionManager::getLastPlayedLevelNameAsString},
+};
+
+constexpr TextValue<int> NUMBER_VALUES[] = {
+    {"LevelProgressionManager::getLastPlayedLevelNumber", &LevelProgressionManager::getLastPlayedLevelNumber},
+    {"LevelProgressionManager::getHighestPlayedLevelNumber",
+     &LevelProgressionManager::getHighestUnlockedLevelNumberOfAllCities},
+};
+
+/// Screens show a sync only while it carries progress.
+enum class Change { Bookkeeping, Progress };
+
+void save(Change change) {
+    engine::BlobStorageManager& storage = globals().getBlobStorageManager();
+    if (storage.isFullyInitialized()) storage.saveBlob({}, change == Change::Progress);
+}
+
+std::string contentFile(const std::string& name) {
+    return engine::SceneFactory::FILE_PATH + name + engine::SceneFactory::FILE_EXTENSION;
+}
+
+/// The level's place among its city's marks; negative for a number before the city's first.
+int getMarkIndex(const std::string& level) {
+    const std::string city = LevelProgressionManager::getCityNameFromLevelName(level);
+    const int offset = LevelProgressionManager::getStartingLevelNumberForCity(city);
+    ENGINE_ASSERT(offset != -1, city + " not found in CityStartIndexMap in cityMapData");
+    return LevelProgressionManager::convertLevelNameToNumber(level) - offset;
+}
+
+}  // namespace
+
+LevelProgressionManager::~LevelProgressionManager() {
+    if (engine::Globals::isDestructing() || !mHasRegisteredValues) return;
+    for (const auto& value : NAME_VALUES) globals().getGlobalValueRegistry().unregisterValue(value.key);
+    for (const auto& value : NUMBER_VALUES) globals().getGlobalValueRegistry().unregisterValue(value.key);
+}
+
+void LevelProgressionManager::setupInitializationPhases(engine::InitializationManagerComponent* component) {
+    registerPhase(component, engine::initializationPhases::LoadLocalBlob, &LevelProgressionManager::initialize,
+                  globals().getBlobStorageManager());
+}
+
+void LevelProgressionManager::initialize() {
+    initializeDefaultCityData();
+    mPlayerDataDelegate = engine::LeaderboardManager::PlayerDataDelegate::create<
+        &LevelProgressionManager::onLeaderboardPlayerDataFetched>(this);
+    globals().getBlobStorageManager().registerSerializedObject(BLOB_KEY, &mData);
+
+    connectToBlobConflictManagerSignals();
+    engine::AuthManager::getFacebookLoginSignal().connect<&LevelProgressionManager::onFacebookLogin>(this);
+    mData.getDataResetSignal().connect<&LevelProgressionManager::initializeDefaultCityData>(this);
+    registerTextValues();
+
+    const engine::ExperimentManager& experiments = globals().getExperiment();
+    experiments.getExperimentsFetchedSignal().connect<&LevelProgressionManager::onExperimentsFetched>(this);
+    if (experiments.haveExperimentsBeenFetched()) onExperimentsFetched();
+
+    autoUnlockCities();
+    mPreviousCityName = getCurrentCityName();
+    completeInitializationForPhase(engine::initializationPhases::LoadLocalBlob);
+}
+
+void LevelProgressionManager::registerTextValues() {
+    engine::GlobalValueRegistry& registry = globals().getGlobalValueRegistry();
+    for (const auto& value : NAME_VALUES)
+        registry.registerValue<std::string>(value.key, std::bind_front(value.get, this));
+    for (const auto& value : NUMBER_VALUES) registry.registerValue<int>(value.key, std::bind_front(value.get, this));
+    mHasRegisteredValues = true;
+}
+
+void LevelProgressionManager::onExperimentsFetched() {
+    const std::string directories[] = {LEVEL_DIRECTORY,
+                                       engine::ConfigCache::CONFIG_DATA_PATH + LEVEL_METADATA_DIRECTORY};
+    for (const auto& [level, replacement] :
+         engine::config<engine::SerializedMapString>(LEVEL_ALIAS_DATA_fILE).getMap()) {
+        for (const std::string& directory : directories) {
+            engine::FileUtilities::setFileAlias(contentFile(directory + level), contentFile(directory + replacement));
+        }
+    }
+}
+
+const CityMapData& LevelProgressionManager::getCityMapData() {
+    return engine::config<CityMapData>(CITY_MAP_DATA_CONFIG_DATA_FILE);
+}
+
+int LevelProgressionManager::convertLevelNameToNumber(const std::string& level) {
+    int number = FIRST_LEVEL_NUMBER;
+    StringUtilities::parse(level.substr(level.rfind('/') + 1), number);
+    return number;
+}
+
+std::string LevelProgressionManager::convertLevelNameToLevelPath(const std::string& level) {
+    return level.substr(0, level.rfind('/'));
+}
+
+std::string LevelProgressionManager::convertLevelNumberToName(const std::string& city, int number) {
+    return LEVEL_DIRECTORY + StringUtilities::stripFilePathAndExtension(city) + "/" + std::to_string(number);
+}
+
+std::string LevelProgressionManager::getCityNameFromLevelName(const std::string& level) {
+    return CITY_DIRECTORY + StringUtilities::stripFilePathAndExtension(convertLevelNameToLevelPath(level));
+}
+
+std::string LevelProgressionManager::getNextLevelName(const std::string& level) {
+    const std::int64_t number = convertLevelNameToNumber(level);
+    const std::string next = convertLevelNameToLevelPath(level) + "/" + std::to_string(number + 1);
+    return engine::FileUtilities::doesWritableOrResourcesPathExist(contentFile(next)) ? next : "";
+}
+
+std::string LevelProgressionManager::getStartingCityName() { return getCityMapData().getStartingCityState(); }
+
+std::string LevelProgressionManager::getHighestAvailableCityName() { return getCityMapData().getCityList().back(); }
+
+std::string LevelProgressionManager::getFullCityNameFromShortName(const std::string& shortName) {
+    return getCityMapData().getFullCityName(shortName);
+}
+
+int LevelProgressionManager::getStartingLevelNumberForCity(const std::string& city) {
+    return getCityMapData().getCityStartIndex(city);
+}
+
+void LevelProgressionManager::setScoreForLevel(const std::string& level, unsigned score) {
+    if (level.empty()) return;
+    if (score == 0) {
+        mData.levels.erase(level);
+    } else {
+        if (score > getScoreForLevel(level)) {
+            postToLeaderboard(level, score);
+        }
+        mData.getOrAddLevel(level).score = score;
+    }
+    save(Change::Progress);
+}
+
+unsigned LevelProgressionManager::getNumberOfMasteryEarnedForCity(const std::string& city) const {
+    const int first = getStartingLevelNumberForCity(city);
+    const int last = getHighestUnlockedLevelNumber(city);
+    unsigned stars = 0;
+    for (const auto& [level, results] : mData.levels) {
+        const int number = convertLevelNameToNumber(level);
+        if (number >= first && number <= last && level == convertLevelNumberToName(city, number))
+            stars += results->starsEarned;
+    }
+    return stars;
+}
+
+void LevelProgressionManager::setNumberOfMasteryEarnedForLevel(const std::string& level, unsigned stars) {
+    if (level.empty()) return;
+    const std::int64_t newStars = std::int64_t{stars} - std::exchange(mData.getOrAddLevel(level).starsEarned, stars);
+    const std::int64_t tokens = newStars * getCityMapData().getCityMasteryGrantMultiplier(getCurrentCityName());
+    if (tokens > 0) globals().getPaymentsManager().grantTokenAmount(tokens, MASTERY_GRANT_REASON);
+    save(Change::Progress);
+}
+
+unsigned LevelProgressionManager::getNumberOfSuccessfulAttemptsForLevel(const std::string& level) const {
+    return mData.getLevel(level).successfulAttempts;
+}
+
+unsigned LevelProgressionManager::getNumberOfFailedAttemptsForLevel(const std::string& level) const {
+    const LevelProgressionData& results = mData.getLevel(level);
+    return results.attempts - std::min(results.successfulAttempts, results.attempts);
+}
+
+unsigned LevelProgressionManager::getNumberOfAttemptsSinceLastSuccessForLevel(const std::string& level) const {
+    return mData.getLevel(level).attemptsSinceLastSuccess;
+}
+
+void LevelProgressionManager::incrementAttemptsForLevel(const std::string& level, bool won) {
+    if (level.empty()) return;
+    LevelProgressionData& results = mData.getOrAddLevel(level);
+    ++results.attempts;
+    if (won && ++results.successfulAttempts == 1) payFirstWinGrant();
+}
+
+void LevelProgressionManager::payFirstWinGrant() const {
+    const unsigned tokens = getCityMapData().getLevelCompleteGrant(std::to_string(getLastPlayedLevelNumber()));
+    if (tokens == 0) return;
+    globals().getPaymentsManager().grantTokenAmount(tokens, FIRST_WIN_GRANT_REASON);
+    // The score is saved only after the finale; quitting before that must not earn the grant again.
+    save(Change::Bookkeeping);
+}
+
+void LevelProgressionManager::incrementAttemptsSinceLastSuccessForLevel(const std::string& level) {
+    if (level.empty()) return;
+    ++mData.getOrAddLevel(level).attemptsSinceLastSuccess;
+    save(Change::Bookkeeping);
+}
+
+void LevelProgressionManager::resetAttemptsSinceLastSuccessForLevel(const std::string& level) {
+    if (!level.empty()) mData.getOrAddLevel(level).attemptsSinceLastSuccess = 0;
+}
+
+bool LevelProgressionManager::hasCompletedWithMoreThanThreeMovesRemainingForLevel(const std::string& level) const {
+    const std::string marks = engine::valueOr(mData.threeRemainingMovesMarks, getCityNameFromLevelName(level));
+    if (marks.empty()) return false;
+    const int index = getMarkIndex(level);
+    return index >= 0 && index < std::ssize(marks) && marks[index] == LevelProgressionManagerData::MARKED;
+}
+
+void LevelProgressionManager::addCompletedWithMoreTHanThreeMovesRemainingForLevel(const std::string& level) {
+    if (level.empty()) return;
+    mData.getOrAddLevel(level);
+    const int index = getMarkIndex(level);
+    if (index < 0) return;
+
+    std::string& marks = mData.threeRemainingMovesMarks[getCityNameFromLevelName(level)];
+    if (index >= std::ssize(marks)) marks.resize(index + 1, LevelProgressionManagerData::UNMARKED);
+    marks[index] = LevelProgressionManagerData::MARKED;
+    save(Change::Progress);
+}
+
+std::string LevelProgressionManager::getHighestUnlockedLevelName(const std::string& city) const {
+    return engine::valueOr(mData.highestUnlockedLevels, city);
+}
+
+int LevelProgressionManager::getHighestUnlockedLevelNumber(const std::string& city) const {
+    return convertLevelNameToNumber(getHighestUnlockedLevelName(city));
+}
+
+int LevelProgressionManager::getHighestUnlockedLevelNumberOfAllCities() const {
+    int highest = 0;
+    for (const auto& [city, level] : mData.highestUnlockedLevels) {
+        if (!level.empty()) highest = std::max(highest, convertLevelNameToNumber(level));
+    }
+    return highest;
+}
+
+void LevelProgressionManager::setHighestUnlockedLevelName(const std::string& city, const std::string& level) {
+    if (level.empty()) return;
+    mData.highestUnlockedLevels[city] = level;
+    mHighestUnlockedLevelChangedSignal(city, level);
+    postToLeaderboard(city, convertLevelNameToNumber(level));
+    save(Change::Progress);
+}
+
+bool LevelProgressionManager::isLevelUnlocked(const std::string& level) const {
+    return convertLevelNameToNumber(level) <= getHighestUnlockedLevelNumber(getCityNameFromLevelName(level));
+}
+
+bool LevelProgressionManager::areAllLevelsCompletedForCity(const std::string& city) const {
+    const std::string level = getHighestUnlockedLevelName(city);
+    return !level.empty() && getNextLevelName(level).empty();
+}
+
+std::string LevelProgressionManager::getHighestUnlockedCityName() const {
+    std::string highest = getStartingCityName();
+    for (const std::string& city : getCityMapData().getCityList()) {
+        if (getHighestUnlockedLevelName(city).empty()) break;
+        highest = city;
+    }
+    return highest;
+}
+
+void LevelProgressionManager::autoUnlockCities() {
+    for (const std::string& city : getCityMapData().getAutoUnlockCity()) {
+        const std::string firstLevel = convertLevelNumberToName(city, getStartingLevelNumberForCity(city));
+        if (!isLevelUnlocked(firstLevel)) setHighestUnlockedLevelName(city, firstLevel);
+    }
+}
+
+void LevelProgressionManager::initializeDefaultCityData() {
+    const std::string city = getStartingCityName();
+    setCurrentCityName(city);
+    setHighestUnlockedLevelName(city, convertLevelNumberToName(city, FIRST_LEVEL_NUMBER));
+}
+
+unsigned LevelProgressionManager::getNumberOfZoneGatesUnlockedForCity(const std::string& city) const {
+    return engine::valueOr(mData.zoneGatesUnlocked, city);
+}
+
+void LevelProgressionManager::setNumberOfZoneGatesUnlockedForCity(const std::string& city, unsigned count) {
+    mData.zoneGatesUnlocked[city] = count;
+}
+
+unsigned LevelProgressionManager::getZoneGateStarRequirement(const std::string& gate) const {
+    return engine::valueOr(mData.zoneGateRequirements, gate);
+}
+
+void LevelProgressionManager::setZoneGateStarRequirement(const std::string& gate, unsigned stars) {
+    mData.zoneGateRequirements[gate] = stars;
+    save(Change::Bookkeeping);
+}
+
+std::string LevelProgressionManager::getCurrentCityShortName() const {
+    return StringUtilities::stripFilePathAndExtension(getCurrentCityName());
+}
+
+std::string LevelProgressionManager::getCurrentCityDisplayName() const {
+    return getFullCityNameFromShortName(getCurrentCityShortName());
+}
+
+std::string LevelProgressionManager::getCurrentCityDisplayNameNoSpace() const {
+    return StringUtilities::replaceAllSymbols(getCurrentCityDisplayName(), " ", "");
+}
+
+std::string LevelProgressionManager::getNextCityName() const {
+    return getCityMapData().getNextCityState(getCurrentCityName());
+}
+
+void LevelProgressionManager::setCurrentCityName(const std::string& city) {
+    if (city != mPreviousCityName) {
+        mCityChangedSignal(CITY_EXIT, mPreviousCityName);
+        mPreviousCityName = city;
+    }
+    if (city != mData.lastCityPlayedName) {
+        globals().getPoolManager().clearPool<engine::SceneStatePool>(mData.lastCityPlayedName);
+    }
+    mData.lastCityPlayedName = city;
+    save(Change::Bookkeeping);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/globals/LevelProgressionManager.h"
+
+#include <algorithm>
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/utilities/Logger.h"
+#include "game/configData/CityMapData.h"
+
+namespace game {
+
+namespace {
+
+using engine::LeaderboardManager;
+
+LeaderboardManager& leaderboards() { return engine::globals().getLeaderboardManager(); }
+
+/// The player's entry on the friend board of a level or a city, or null.
+const LeaderboardManager::LeaderboardUserData* findEntry(const LeaderboardManager::Records& records,
+                                                         const std::string& board) {
+    const auto found = records.find(LeaderboardManager::fullyQualifiedleaderboardName(board, true));
+    return found == records.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void LevelProgressionManager::mergeIn(const Json::Value& blob) {
+    doBlobMerge(blob);
+    mProgressionMergedSignal();
+}
+
+void LevelProgressionManager::replaceWith(const Json::Value& blob) {
+    mData.reset();
+    doBlobMerge(blob);
+    mProgressionReplacedSignal();
+}
+
+void LevelProgressionManager::reset() {
+    mData.reset();
+    mProgressionReplacedSignal();
+}
+
+void LevelProgressionManager::doBlobMerge(const Json::Value& blob) {
+    LOG(Notable) << "Starting level progression merge";
+    LevelProgressionManagerData other;
+    if (!readRecord(blob, BLOB_KEY, other)) return;
+
+    mData.mergeIn(other);
+    if (std::exchange(mShouldMergeCurrentCity, false)) {
+        const CityMapData& cities = getCityMapData();
+        if (cities.getCityIndex(other.lastCityPlayedName) > cities.getCityIndex(mData.lastCityPlayedName)) {
+            mData.lastCityPlayedName = other.lastCityPlayedName;
+        }
+    }
+    LOG(Notable) << "Finished level progression merge";
+    updateLeaderboards();
+}
+
+void LevelProgressionManager::postToLeaderboard(const std::string& board, std::int64_t score) {
+    if (leaderboards().isFullyInitialized()) leaderboards().setScore(score, board);
+}
+
+void LevelProgressionManager::onFacebookLogin(const std::string& result) {
+    if (result != engine::AuthManager::FACEBOOK_LOGIN_SUCCESS_MSG) return;
+    engine::AuthManager::getFacebookLoginSignal().disconnect<&LevelProgressionManager::onFacebookLogin>(this);
+    updateLeaderboards();
+}
+
+void LevelProgressionManager::updateLeaderboards() {
+    const engine::AuthManager& auth = engine::globals().getAuthManager();
+    if (leaderboards().isFullyInitialized() && auth.isFBAuthenticated()) {
+        leaderboards().getPlayerData(auth.getCurrentUserFBQID(), true, mPlayerDataDelegate);
+    }
+}
+
+void LevelProgressionManager::onLeaderboardPlayerDataFetched(int status, const LeaderboardRecords& records) {
+    if (status == engine::RESULT_FAILURE) {
+        LOG(Warning) << "LevelProgressionManager could not fetch player leaderboard data";
+        return;
+    }
+    correctLevelLeaderboards(records);
+    correctCityLeaderboards(records);
+}
+
+void LevelProgressionManager::correctLevelLeaderboards(const LeaderboardRecords& records) const {
+    for (const auto& [level, results] : mData.levels) {
+        const auto* const entry = findEntry(records, level);
+        if (results->score == 0 && entry) {
+            LOG(Info) << "LevelProgressionManager deleting leaderboard entry level=" << level;
+            leaderboards().deleteLeaderboardEntry(level);
+        } else if (results->score > 0 && (!entry || entry->score < results->score)) {
+            LOG(Info) << "LevelProgressionManager updating leaderboard entry level=" << level
+                      << ", score=" << results->score;
+            postToLeaderboard(level, results->score);
+        }
+    }
+}
+
+// Friends see the player on one map only: that of the furthest city.
+void LevelProgressionManager::correctCityLeaderboards(const LeaderboardRecords& records) const {
+    std::map<std::string, int> highestBeatenByCity;
+    for (const auto& [level, results] : mData.levels) {
+        if (results->score == 0) continue;
+        int& highest = highestBeatenByCity.try_emplace(getCityNameFromLevelName(level), 1).first->second;
+        highest = std::max(highest, convertLevelNameToNumber(level));
+    }
+
+    const std::string furthestCity = getHighestUnlockedCityName();
+    for (const auto& [city, number] : highestBeatenByCity) {
+        const auto* const entry = findEntry(records, city);
+        if (!entry) continue;
+        if (city != furthestCity) {
+            LOG(Info) << "LevelProgressionManager deleting progression leaderboard city=" << city;
+            leaderboards().deleteLeaderboardEntry(city);
+        } else if (entry->score != number) {
+            LOG(Info) << "LevelProgressionManager updating progression leaderboard city=" << city
+                      << ", level=" << number;
+            postToLeaderboard(city, number);
+        }
+    }
+}
+
+}  // namespace game

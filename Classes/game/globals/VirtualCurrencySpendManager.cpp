@@ -1,0 +1,135 @@
+#include "game/globals/VirtualCurrencySpendManager.h"
+
+#include "engine/globals/ApplicationManager.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/paymentsManager/PaymentsManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/UIUtilities.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
+#include "game/purchases/TokenStoreStateParameters.h"
+
+namespace game {
+
+namespace {
+
+using engine::globals;
+
+constexpr char NO_INTERNET_DIALOG[] = "states/UI/payments/noInternetDialog";
+constexpr char TOKEN_STORE[] = "states/UI/payments/tokenStoreTableView";
+
+constexpr int STORE_ONLY = 1;
+constexpr int STORE_AND_DIALOG = 2;
+
+}  // namespace
+
+std::int64_t VirtualCurrencySpendManager::getDisplayTokenBalance() const {
+    return globals().getPaymentsManager().getDisplayTokenBalance() + mTemporaryTokenBalance;
+}
+
+void VirtualCurrencySpendManager::setTemporaryTokenBalance(std::int64_t balance) {
+    mTemporaryTokenBalance = balance;
+    mTemporaryTokenAmountChangedSignal();
+}
+
+bool VirtualCurrencySpendManager::trySpendCurrency(std::int64_t amount, const std::string& category,
+                                                   const std::string& name, std::weak_ptr<SpentDelegate> onSpent,
+                                                   bool openStoreIfShort, bool popOnSuccess) {
+    Spend spend{amount, category, name, std::move(onSpent), popOnSuccess};
+    if (canSpendTokenAmountWhileOffline(amount)) {
+        setTemporaryTokenBalance(mTemporaryTokenBalance - amount);
+        onPurchaseSuccess(spend, true);
+        return true;
+    }
+
+    engine::PaymentsManager& payments = globals().getPaymentsManager();
+    if (!globals().getDeviceInfoManager().isOnline() || !payments.hasStarted()) {
+        onPurchaseFail();
+        return false;
+    }
+    if (const std::int64_t missing = amount - payments.getRealTokenBalance(); missing > 0) {
+        if (openStoreIfShort) openTokenStore(std::move(spend), missing);
+        return false;
+    }
+
+    const std::string level = std::to_string(gameGlobals().getLevelProgressionManager().getLastPlayedLevelNumber());
+    if (!payments.consumeTokenAmount(amount, category, name, level)) {
+        onPurchaseFail();
+        return false;
+    }
+    onPurchaseSuccess(spend, false);
+    return true;
+}
+
+void VirtualCurrencySpendManager::onPurchaseSuccess(const Spend& spend, bool fromTemporary) {
+    engine::invokeIfWanted(spend.onSpent, fromTemporary);
+    mPurchaseSucceededSignal();
+    if (spend.popOnSuccess) globals().getStateManager().popState();
+}
+
+void VirtualCurrencySpendManager::onPurchaseFail() {
+    globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(NO_INTERNET_DIALOG));
+}
+
+void VirtualCurrencySpendManager::openTokenStore(Spend spend, std::int64_t tokensNeeded) {
+    const auto store = globals().getSceneFactory().createSceneState(TOKEN_STORE);
+    store->setSceneStateParameters(std::make_shared<TokenStoreStateParameters>(tokensNeeded));
+    mPendingSpend = std::move(spend);
+    mTokenStore = store;
+
+    globals().getStateManager().pushState(store);
+    store->getOnPoppedSignal().connect<&VirtualCurrencySpendManager::onTokenStorePopped>(this);
+    globals().getPaymentsManager().onPurchaseFinished().connectOnce<&VirtualCurrencySpendManager::onPurchaseFinished>(
+        this);
+}
+
+void VirtualCurrencySpendManager::onTokenStorePopped(engine::SceneState* store) {
+    store->getOnPoppedSignal().disconnect<&VirtualCurrencySpendManager::onTokenStorePopped>(this);
+    takePendingSpend();
+}
+
+VirtualCurrencySpendManager::Spend VirtualCurrencySpendManager::takePendingSpend() {
+    globals().getPaymentsManager().onPurchaseFinished().disconnect<&VirtualCurrencySpendManager::onPurchaseFinished>(
+        this);
+    return std::exchange(mPendingSpend, {});
+}
+
+void VirtualCurrencySpendManager::onPurchaseFinished() {
+    // Taken, so that a second purchase before the store closes cannot pay for it again.
+    const Spend spend = takePendingSpend();
+    if (trySpendCurrency(spend.amount, spend.category, spend.name, spend.onSpent, false, false)) {
+        showPurchaseConfirmationStateOnApplicationActive(spend.popOnSuccess ? STORE_AND_DIALOG : STORE_ONLY);
+    } else {
+        // The dialog that tells of the failure may lie on top of the store, and must stay.
+        mStoreToRemove = mTokenStore;
+        showPurchaseConfirmationStateOnApplicationActive(0);
+    }
+}
+
+void VirtualCurrencySpendManager::showPurchaseConfirmationStateOnApplicationActive(int statesToPop) {
+    mStatesToPop = statesToPop;
+    if (globals().getDeviceInfoManager().isApplicationActive()) {
+        engine::UIUtilities::runAtNextStep(this, [this] { pushPurchaseConfirmationState(); });
+    } else {
+        globals()
+            .getApplicationManager()
+            .getApplicationBecomeActiveSignal()
+            .connectOnce<&VirtualCurrencySpendManager::pushPurchaseConfirmationState>(this);
+    }
+}
+
+void VirtualCurrencySpendManager::pushPurchaseConfirmationState() {
+    globals()
+        .getApplicationManager()
+        .getApplicationBecomeActiveSignal()
+        .disconnect<&VirtualCurrencySpendManager::pushPurchaseConfirmationState>(this);
+
+    engine::StateManager& states = globals().getStateManager();
+    if (const auto store = std::exchange(mStoreToRemove, {}).lock()) states.removeState(store);
+    for (int remaining = std::exchange(mStatesToPop, 0); remaining > 0; --remaining) states.popState();
+}
+
+}  // namespace game
