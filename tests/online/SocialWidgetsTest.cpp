@@ -7,6 +7,8 @@
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/FileUtilities.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
 #include "online/AccountTest.h"
 #include "stage/scene/ClippingNode.h"
 #include "support/Outbox.h"
@@ -148,6 +150,17 @@ TEST_F(PlayerImageTest, ThePlayersOwnPictureAnimatesItsCompanionsOnceItIsThere) 
 
     auto& picture = *me.getComponent<PlayerImageUIComponent>();
     for (SceneObject* const expected : {&me, &other, &me}) EXPECT_EQ(picture.getNextImageContainer(), expected);
+}
+
+TEST_F(PlayerImageTest, AnItemShowsTheFaceOfOneWhoGaveIt) {
+    pushScene(R"({"children": {"Face": {}, "Item": {"components": {
+        "SetFBImageByItemExtraDataComponent": {"FriendImageContainer": "Face"}}}}})");
+    Recorder<std::string> loads(get<SceneObject>("Face"), "LoadPlayerImage");
+    const std::string item = "items/resources/energy";
+    get<SceneObject>("Item").sendMessage("SetFBImageByItemExtraData", item);
+    game::gameGlobals().getItemManager().setItemExtraData(item, {"9", "12"});
+    get<SceneObject>("Item").sendMessage("SetFBImageByItemExtraData", item);
+    EXPECT_THAT(loads.calls(), ElementsAre("9"));
 }
 
 class SocialButtonsTest : public AccountTest {
