@@ -1,5 +1,6 @@
 #include "engine/components/tracking/TaxonomyComponent.h"
 
+#include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/utilities/Logger.h"
@@ -35,6 +36,11 @@ void TaxonomyComponent::onTrackCountMessage(const std::string& taxonomy, int pri
     TaxonomyUtilities::trackCounterFromStrings(parts, priority);
 }
 
-SceneObject* TaxonomyComponent::findValueContext() { return getOwner(); }
+SceneObject* TaxonomyComponent::findValueContext() {
+    for (SceneObject* object : mValueRegistrySceneObjects) {
+        if (object && object->getComponent<ValueRegistryComponent>()) return object;
+    }
+    return getOwner();
+}
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/components/transitions/LoadImagesAsyncComponent.h"
 
-#include "engine/globals/CacheManager/CacheManager.h"
+#include "engine/globals/CacheManager/Cache.h"
 #include "engine/globals/CacheManager/Caches/TextureCache.h"
-#include "engine/globals/Globals.h"
 
 namespace engine {
 
@@ -15,7 +14,7 @@ void LoadImagesAsyncComponent::onRegisterSerializedMembers() {
 
 void LoadImagesAsyncComponent::loadImage(const std::string& path) {
     mImagePaths.push_back(path);
-    globals().getCacheManager().getCache<TextureCache>().loadAsync(path);
+    cache<TextureCache>().loadAsync(path);
 }
 
 void LoadImagesAsyncComponent::loadImages(const std::vector<std::string>& paths) {

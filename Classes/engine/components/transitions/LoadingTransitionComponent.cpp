@@ -2,7 +2,7 @@
 
 #include "engine/components/transitions/LoadImagesAsyncComponent.h"
 #include "engine/components/transitions/LoadingTransitionStateParameters.h"
-#include "engine/globals/CacheManager/CacheManager.h"
+#include "engine/globals/CacheManager/Cache.h"
 #include "engine/globals/CacheManager/Caches/TextureCache.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr float TRANSITION_OUT_DELAY = 0.01f;
 constexpr int LOAD_TIME_PRIORITY = 100;
 
-TextureCache& textures() { return globals().getCacheManager().getCache<TextureCache>(); }
+TextureCache& textures() { return cache<TextureCache>(); }
 
 void sweepCachesKeeping(const std::vector<std::string>& imagePaths) {
     std::vector<stage::Ref<stage::Texture>> kept;

@@ -4,6 +4,7 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/Overload.h"
 
 namespace engine {
 
@@ -18,11 +19,9 @@ void PushStateComponent::onRegisterSerializedMembers() {
 }
 
 void PushStateComponent::onInitialize() {
-    using Plain = void (PushStateComponent::*)();
-    using Named = void (PushStateComponent::*)(const std::string&);
     BaseNavigationComponent::onInitialize();
-    registerMessage<static_cast<Plain>(&PushStateComponent::invoke)>(MESSAGE_PUSH_STATE);
-    registerMessage<static_cast<Named>(&PushStateComponent::invoke)>(MESSAGE_PUSH_STATE);
+    registerMessage<overload<>(&PushStateComponent::invoke)>(MESSAGE_PUSH_STATE);
+    registerMessage<overload<const std::string&>(&PushStateComponent::invoke)>(MESSAGE_PUSH_STATE);
 }
 
 void PushStateComponent::beginPushingState() {

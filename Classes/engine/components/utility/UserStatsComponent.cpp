@@ -4,6 +4,7 @@
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
+#include "engine/utilities/Overload.h"
 
 namespace engine {
 
@@ -15,10 +16,8 @@ void UserStatsComponent::onRegisterSerializedMembers() {
 }
 
 void UserStatsComponent::onInitialize() {
-    using Plain = void (UserStatsComponent::*)(const std::string&);
-    using WithClock = void (UserStatsComponent::*)(const std::string&, bool);
-    registerMessage<static_cast<Plain>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
-    registerMessage<static_cast<WithClock>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
+    registerMessage<overload<const std::string&>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
+    registerMessage<overload<const std::string&, bool>(&UserStatsComponent::eventOccurred)>(MESSAGE_EVENT_OCCURRED);
     registerMessage<&UserStatsComponent::incrementStat>(MESSAGE_INCREMENT_STAT);
 }
 

@@ -98,7 +98,9 @@ void RotatableScrollView::setContentOffset(Vec2 offset, bool animated) {
     const Vec2 slack =
         mIsBounceable ? Vec2{mContainer->getScaleX(), mContainer->getScaleY()} * OVERSCROLL_LIMIT : Vec2{};
     const Vec2 low = minContainerOffset() - slack;
-    const Vec2 high = maxContainerOffset() + slack;
+    Vec2 high = maxContainerOffset() + slack;
+    // Short content rests against the top, however far above the bottom that is.
+    high.y = std::max(high.y, minContainerOffset().y);
     mContainer->setPosition(clampPreferringLow(offset.x, low.x, high.x), clampPreferringLow(offset.y, low.y, high.y));
     notify(&RotatableScrollViewDelegate::scrollViewDidScroll);
 }

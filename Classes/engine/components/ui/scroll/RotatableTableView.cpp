@@ -53,8 +53,11 @@ void RotatableTableView::removeCellAtIndex(int index) {
 }
 
 void RotatableTableView::shiftRows(int first, int by) {
+    const float oldHeight = getContentSize().height;
     _updateCellPositions();
     _updateContentSize();
+    // The offset counts from the bottom, but it is the first row that must stay where it is.
+    if (isTopDown()) getContainer()->setPositionY(getContentOffset().y + oldHeight - getContentSize().height);
 
     mShownIndices.clear();
     for (const auto& cell : std::vector(mUsedCells)) {

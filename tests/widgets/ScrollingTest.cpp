@@ -1,0 +1,381 @@
+#include "engine/components/ui/scroll/ScrollViewComponent.h"
+#include "engine/components/ui/scroll/TableViewComponent.h"
+#include "support/TableRows.h"
+#include "widgets/WidgetTest.h"
+
+namespace support {
+REGISTER_SERIALIZED_TYPE(TableRows);
+}
+
+namespace engine {
+namespace {
+
+using namespace support;
+using stage::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Direction = RotatableScrollView::Direction;
+
+/// The first step of a drag moves nothing, so this one is made of two.
+void dragBy(Vec2 from, Vec2 by) {
+    const Vec2 start = from + by.normalized() * 20;
+    touchDown(from);
+    touchMove(start);
+    touchMove(start + by);
+}
+
+/// Writes down notifications as letters: started, finished, zoomed, highlighted, unhighlighted, touched.
+struct EventLog : RotatableTableViewDelegate {
+    void scrollViewDidScroll(RotatableScrollView*) override {}
+    void scrollViewStartedAnimatedScroll(RotatableScrollView*) override { text += "S"; }
+    void scrollViewFinishedAnimatedScroll(RotatableScrollView*) override { text += "F"; }
+    void scrollViewDidZoom(RotatableScrollView*) override { text += "Z"; }
+    void tableCellHighlight(RotatableTableView*, RotatableTableViewCell* cell) override { write("H", cell); }
+    void tableCellUnhighlight(RotatableTableView*, RotatableTableViewCell* cell) override { write("U", cell); }
+    void tableCellTouched(RotatableTableView*, RotatableTableViewCell* cell) override { write("T", cell); }
+
+    void write(const char* event, const RotatableTableViewCell* cell) {
+        text += event + std::to_string(cell->getIdx());
+    }
+    std::string take() { return std::exchange(text, ""); }
+
+    std::string text;
+};
+
+class ScrollViewTest : public StageTest {
+protected:
+    ScrollViewTest() {
+        view->setContentSize({400, 2000});
+        view->setDirection(Direction::Vertical);
+        view->setDelegate(&events);
+    }
+
+    float offset() const { return view->getContentOffset().y; }
+
+    EventLog events;
+    RotatableScrollView* const view = add<RotatableScrollView>(stage::Size{400, 400}, nullptr);
+};
+
+TEST_F(ScrollViewTest, ADragStartsAfterSomeSlackKeepsToItsAxisAndGlidesOn) {
+    touchDown({200, 300});
+    touchMove({260, 287});
+    touchMove({260, 280});
+    EXPECT_EQ(offset(), 0);
+    touchMove({300, 260});
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -20}));
+
+    touchUp({300, 260});
+    step(2);
+    EXPECT_FLOAT_EQ(offset(), -20 - 20 - 19);
+    stepSeconds(2);
+    EXPECT_NEAR(offset(), -400, 1);
+}
+
+TEST_F(ScrollViewTest, PastAnEdgeTheContentResistsAndThenSpringsBack) {
+    dragBy({200, 0}, {0, 10});
+    touchMove({200, 130});
+    EXPECT_FLOAT_EQ(offset(), 45);
+    touchMove({200, 1100});
+    EXPECT_EQ(offset(), 200);
+    touchUp({200, 1100});
+    stepSeconds(0.3f);
+    EXPECT_EQ(offset(), 0);
+
+    view->setBounceable(false);
+    dragBy({200, 0}, {0, 50});
+    EXPECT_EQ(offset(), 0);
+}
+
+TEST_F(ScrollViewTest, SmallContentSettlesAtTheTopLeft) {
+    view->setDirection(Direction::Both);
+    view->setContentSize({100, 100});
+    view->setContentOffset(view->minContainerOffset());
+    EXPECT_EQ(offset(), 300);
+    view->relocateContainer(true);
+    stepSeconds(0.2f);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, 300}));
+}
+
+TEST_F(ScrollViewTest, ATurnedViewIsTouchedAndClippedWhereItIsSeen) {
+    openWindow();
+    view->addChild(stage::make<stage::ColorLayer>(stage::withAlpha(stage::WHITE)));
+    view->setPosition(100, 600);
+    view->setRotation(90);
+    EXPECT_THAT(colorAt({490, 210}), LooksLike(stage::WHITE));
+    EXPECT_THAT(colorAt({510, 210}), LooksLike(stage::BLACK));
+    EXPECT_THAT(colorAt({490, 190}), LooksLike(stage::BLACK));
+
+    dragBy({400, 400}, {-50, 0});
+    EXPECT_NEAR(offset(), -50, 0.01);
+}
+
+TEST_F(ScrollViewTest, ANestedViewShowsOnlyWhatBothWindowsShow) {
+    openWindow();
+    auto* const inner =
+        RotatableScrollView::create({200, 200}, stage::make<stage::ColorLayer>(stage::withAlpha(stage::WHITE)));
+    view->addChild(inner);
+    inner->setPosition(300, 0);
+    EXPECT_THAT(colorAt({390, 100}), LooksLike(stage::WHITE));
+    EXPECT_THAT(colorAt({410, 100}), LooksLike(stage::BLACK));
+
+    inner->setPosition(410, 0);
+    inner->setContentOffset({-100, 0});
+    EXPECT_THAT(colorAt({390, 100}), LooksLike(stage::BLACK));
+}
+
+TEST_F(ScrollViewTest, ADragThatEndsUnseenDoesNotJamTheView) {
+    dragBy({200, 300}, {0, -10});
+    view->setVisible(false);
+    touchUp({200, 270});
+    view->setVisible(true);
+
+    dragBy({200, 300}, {0, -10});
+    view->removeFromParent();
+    touchUp({200, 270});
+    director.getRunningScene()->addChild(view);
+
+    dragBy({200, 300}, {0, -10});
+    EXPECT_EQ(offset(), -30);
+}
+
+TEST_F(ScrollViewTest, AnimatedScrollsShareOneStartUnlessTheFirstWasCleanedUp) {
+    view->setContentOffset({0, -100}, true);
+    step(2);
+    view->setContentOffset({0, -300}, true);
+    stepSeconds(0.2f);
+    EXPECT_EQ(offset(), -300);
+    EXPECT_EQ(events.take(), "SF");
+
+    view->setContentOffset({0, -100}, true);
+    view->removeFromParent();
+    director.getRunningScene()->addChild(view);
+    step();
+    view->setContentOffset({0, -500}, true);
+    stepSeconds(0.2f);
+    EXPECT_EQ(events.take(), "SSF");
+}
+
+TEST_F(ScrollViewTest, APinchScrollsNothingAndForcesTheScaleToOne) {
+    view->getContainer()->setScale(2);
+    touchDown({100, 100}, 0);
+    touchDown({200, 100}, 1);
+    touchMove({300, 100}, 1);
+    EXPECT_EQ(view->getZoomScale(), 1);
+    EXPECT_EQ(events.take(), "Z");
+
+    const float before = offset();
+    touchUp({300, 100}, 1);
+    touchMove({100, 50}, 0);
+    touchMove({100, 0}, 0);
+    EXPECT_EQ(offset(), before);
+}
+
+std::vector<int> shownRows(const RotatableTableView& table) {
+    std::vector<int> rows;
+    for (stage::Node* cell : table.getContainer()->getChildren())
+        rows.push_back(static_cast<RotatableTableViewCell*>(cell)->getIdx());
+    std::ranges::sort(rows);
+    return rows;
+}
+
+class TableViewTest : public StageTest {
+protected:
+    TableViewTest() {
+        rows.count = 100;
+        table = RotatableTableView::create(&rows, {300, 220});
+        table->setVerticalFillOrder(RotatableTableView::VerticalFillOrder::TopDown);
+        table->setTableViewDelegate(&events);
+        director.getRunningScene()->addChild(table);
+    }
+    ~TableViewTest() override { table->removeFromParent(); }
+
+    void scrollBy(float points) { table->setContentOffset(table->getContentOffset() + Vec2{0, points}); }
+
+    void reloadWith(int count) {
+        rows.count = count;
+        table->reloadData();
+    }
+
+    TableRows rows;
+    EventLog events;
+    RotatableTableView* table = nullptr;
+};
+
+TEST_F(TableViewTest, OnlyTheRowsInViewHaveCellsAndThoseAreReused) {
+    EXPECT_THAT(shownRows(*table), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(table->cellAtIndex(0)->getWorldPosition(), (Vec2{0, 170}));
+    scrollBy(510);
+    EXPECT_THAT(shownRows(*table), ElementsAre(10, 11, 12, 13, 14));
+    scrollBy(-100);
+    EXPECT_THAT(shownRows(*table), ElementsAre(8, 9, 10, 11, 12));
+    EXPECT_EQ(rows.cellsMade, 5);
+
+    reloadWith(2);
+    EXPECT_THAT(shownRows(*table), ElementsAre(0, 1));
+    reloadWith(0);
+    scrollBy(10);
+    EXPECT_THAT(shownRows(*table), IsEmpty());
+}
+
+TEST_F(TableViewTest, OnlyAnUndisturbedTapReportsItsRow) {
+    const Vec2 secondRow{100, 150};
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {}, "H1U1T1"},
+        {[] {
+             touchDown({500, 50}, 1), touchUp({500, 50}, 1);
+         },
+         "H1U1T1"},
+        {[] {
+             touchDown({100, 50}, 1), touchUp({100, 50}, 1);
+         },
+         "H1U1"},
+        {[] {
+             touchMove({100, 170});
+         },
+         "H1U1"},
+        {[&] { table->reloadData(); }, "H1U1"},
+        {[&] { table->setVisible(false); }, "H1U1"},
+    };
+    for (const auto& [meanwhile, expected] : cases) {
+        touchDown(secondRow);
+        meanwhile();
+        touchUp(secondRow);
+        EXPECT_EQ(events.take(), expected);
+    }
+}
+
+TEST_F(TableViewTest, TheSpaceAroundTheRowsIsNoRow) {
+    reloadWith(2);
+    tapAt({100, 50});
+    table->setVerticalFillOrder(RotatableTableView::VerticalFillOrder::BottomUp);
+    tapAt({100, 50});
+    EXPECT_EQ(events.take(), "");
+    tapAt({100, 150});
+    EXPECT_EQ(events.take(), "H0U0T0");
+}
+
+TEST_F(TableViewTest, NewRowsWaitForAReloadOrAnInsertion) {
+    reloadWith(3);
+    rows.count = 4;
+    scrollBy(30);
+    EXPECT_THAT(shownRows(*table), ElementsAre(0, 1, 2));
+
+    const RotatableTableViewCell* const second = table->cellAtIndex(1);
+    table->insertCellAtIndex(1);
+    EXPECT_EQ(table->cellAtIndex(2), second);
+    EXPECT_THAT(shownRows(*table), ElementsAre(0, 1, 2, 3));
+
+    rows.count = 3;
+    table->removeCellAtIndex(0);
+    EXPECT_EQ(table->cellAtIndex(1), second);
+    EXPECT_THAT(shownRows(*table), ElementsAre(0, 1, 2));
+}
+
+class ScrollComponentTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        setContent("pager", R"({"components": {
+            "TouchComponent": {"BlockTouches": false, "Bounds": {"RectangleBounds": {"Rectangle": [0, 0, 640, 400]}}},
+            "SwipeComponent": {},
+            "ScrollViewComponent": {"Direction": 0, "Snap": true, "ViewSize": [640, 400], "ContentSize": [1921, 400]}}})");
+        boot();
+    }
+
+    ScrollViewComponent& scroller(std::string_view name = "Pager") { return componentOf<ScrollViewComponent>(name); }
+    Vec2 offsetOf(std::string_view name = "Pager") { return scroller(name).getScrollView()->getContentOffset(); }
+};
+
+TEST_F(ScrollComponentTest, ASwipeTurnsOnePageAndASlowDragSnapsToTheClosest) {
+    pushScene(R"({"children": {"Pager": {"base": "pager"}}})");
+    touchDown({400, 200});
+    touchMove({350, 200});
+    stepSeconds(0.1f);
+    touchMove({250, 200});
+    touchUp({250, 200});
+    stepSeconds(0.2f);
+    EXPECT_EQ(offsetOf().x, -640);
+    EXPECT_EQ(scroller().getCurrentIndex(), 1);
+
+    for (const auto& [distance, page] : {std::pair(319.0f, 1), {321.0f, 2}}) {
+        dragBy({600, 200}, {-distance, 0});
+        stepSeconds(0.3f);
+        touchUp({580 - distance, 200});
+        stepSeconds(0.2f);
+        EXPECT_EQ(offsetOf().x, -640.0f * static_cast<float>(page));
+    }
+}
+
+TEST_F(ScrollComponentTest, PagesEndOnePointBeforeTheContent) {
+    pushScene(R"({"children": {"Pager": {"base": "pager"}}})");
+    for (const auto& [width, last] : {std::pair(1921.0f, 2), {1920.0f, 1}, {0.0f, -1}}) {
+        scroller().getScrollView()->setContentSize({width, 400});
+        scroller().goToIndex(9, false);
+        EXPECT_EQ(scroller().getCurrentIndex(), last);
+    }
+}
+
+TEST_F(ScrollComponentTest, AMapFillsTheScreenAndCentresNoFurtherThanItsEdges) {
+    pushScene(R"({"children": {"Map": {"children": {"Land": {}}, "components": {"ScrollViewComponent": {
+        "Content": "Land", "ContentSize": [320, 1500], "Direction": 1, "ScaleToFillScreen": true}}}}})");
+    EXPECT_EQ(scroller("Map").getContainerSize(), (stage::Size{640, 3000}));
+
+    for (const auto& [height, expected] : {std::pair(1000.0f, -1432.0f), {1400.0f, -1864.0f}, {100.0f, 0.0f}}) {
+        scroller("Map").centerVerticalContentOffsetOnPosition(get("Land").convertToWorldSpace({0, height}), false);
+        EXPECT_EQ(offsetOf("Map").y, expected) << height;
+    }
+}
+
+TEST_F(ScrollComponentTest, ASnapButtonTurnsAPageAndThenLetsThePagerSnapAgain) {
+    pushScene(R"({"children": {"Pager": {"base": "pager"}, "Next": {"position": [600, 200], "zorder": 1, "components": {
+        "TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 30}}},
+        "ScrollViewSnapButtonComponent": {"ScrollView": "Pager", "SnapNext": true}}}}})");
+    tap("Next");
+    stepSeconds(0.2f);
+    EXPECT_EQ(offsetOf().x, -640);
+
+    scroller().getScrollView()->setContentOffset({-700, 0});
+    tap({100, 200});
+    stepSeconds(0.2f);
+    EXPECT_EQ(offsetOf().x, -640);
+}
+
+TEST_F(ScrollComponentTest, ViewsLinkedBothWaysFollowEachOtherWithoutAnEcho) {
+    pushScene(R"({"children": {
+        "Pager": {"base": "pager", "components": {
+            "ScrollTargetScrollViewComponent": {"Target": "Hills", "SetScrollRatioToFitTargetSize": true}}},
+        "Hills": {"components": {"ScrollViewComponent": {"Direction": 1, "ViewSize": [100, 100], "ContentSize": [100, 740.5]},
+            "ScrollTargetScrollViewComponent": {"Target": "Pager", "ScrollRatio": 3}}}}})");
+    scroller().goToIndex(1, false);
+    EXPECT_EQ(offsetOf("Hills").y, -320);
+    EXPECT_EQ(offsetOf().x, -640);
+    scroller("Hills").getScrollView()->setContentOffset({0, -100});
+    EXPECT_EQ(offsetOf().x, -300);
+}
+
+TEST_F(ScrollComponentTest, ACardFadesWithItsDistanceFromTheMiddleAndSpeaksOnEachArrival) {
+    pushScene(R"x({"children": {"Pager": {"base": "pager", "components": {"ScrollViewComponent": {"Content": "Strip"}},
+        "children": {"Strip": {"children": {"Card": {"position": [420, 0], "components": {
+            "AnimateRelativeToScrollViewCenterComponent": {"ScrollView": "Pager", "TrackXDistance": true,
+                "OpacityChangePerDistancePoint": -0.0078125, "RangeOfEffect": 64, "IgnoreWhenLeftOfCenter": true,
+                "DistanceToCenterToTrigger": 5, "DistanceToCenterTriggers": ["Arrived()"]}}}}}}}}})x");
+    Recorder<> arrivals(get<SceneObject>("Card"), "Arrived");
+    const std::tuple<float, int, int> cases[] = {{100, 127, 0}, {2, 251, 1}, {1, 255, 1}, {64, 127, 1}, {-90, 255, 2}};
+    for (const auto& [distance, opacity, count] : cases) {
+        scroller().getScrollView()->setContentOffset({distance - 100, 0});
+        step();
+        EXPECT_EQ(get("Card").getOpacity(), opacity) << distance;
+        EXPECT_EQ(arrivals.count(), count) << distance;
+    }
+}
+
+TEST_F(ScrollComponentTest, ATableFromDataPassesTapsToItsSource) {
+    show(
+        R"("TableViewComponent": {"DataSource": {"TableRows": {"Count": 100}}, "Size": [300, 220], "ShouldFillFromTop": true})");
+    const auto& table = componentOf<TableViewComponent>();
+    tap(get("Widget").convertToWorldSpace({100, 100}));
+    EXPECT_THAT(static_cast<TableRows*>(table.getDataSource())->taps, ElementsAre(2));
+    EXPECT_EQ(table.membersToJson()["DataSource"]["TableRows"]["Count"], 100);
+}
+
+}  // namespace
+}  // namespace engine
