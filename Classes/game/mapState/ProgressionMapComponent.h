@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/componentsCore/SceneComponent.h"
+#include "engine/globals/leaderboardManager/LeaderboardManager.h"
+
+namespace engine {
+class ScrollViewComponent;
+}
+
+namespace game {
+
+class LevelNodeComponent;
+class LinkedNodeComponent;
+class MapPlayerImageContainerComponent;
+class ProgressionMapComponentStateParameters;
+class ZoneGateNodeComponent;
+
+/// On the root of a city's map: brings the chain of levels and gates in line with the player's progress, moves that
+/// progress on past what has been beaten, and places the player's marker and the pictures of friends.
+class ProgressionMapComponent : public engine::SceneComponent {
+public:
+    /// Takes the `ZoneGateNodeComponent*`.
+    static constexpr char MESSAGE_ZONE_GATE_OPENED[] = "ZoneGateOpened";
+    static constexpr char RATE_ME_CONFIG_DATA_FILE[] = "rateMe/rateMeData";
+
+    /// With `showDialogs` one prompt may come first, and the marker waits for it.
+    void refreshMap(bool scrollToLevel, bool forceMarkerMove, bool showDialogs);
+
+    /// The stars on this map's levels, as of the last refresh.
+    unsigned getNumberOfStarsEarned() const { return mStarsEarned; }
+
+    /// The city that was current when the map was built. A merge may have made another one current since.
+    const std::string& getCityName() const { return mCityName; }
+
+    /// Empty in the last city.
+    std::string getNextCityName() const;
+
+protected:
+    void onRegisterSerializedMembers() override;
+    void onInitialize() override;
+    void onAddedToScene() override;
+    void onRemovedFromScene() override;
+
+private:
+    struct Walk;
+
+    std::vector<LinkedNodeComponent*> getChain() const;
+    Walk walkChain();
+    void visitLevel(LevelNodeComponent& level, Walk& walk);
+    void visitGate(ZoneGateNodeComponent& gate, Walk& walk);
+    bool isGatePassed(const ZoneGateNodeComponent& gate, const Walk& walk) const;
+    void storeProgress(const Walk& walk) const;
+
+    void createMarker();
+    void movePlayerImageToLatestLevel(bool shouldMove);
+    void moveMarkerOnReturn();
+    void onStateEntered();
+    engine::ScrollViewComponent& getScrollView() const;
+    stage::Vec2 getPositionOnMap(const engine::SceneObject& node) const;
+    void scrollTo(const engine::SceneObject& node, float offset) const;
+
+    void onZoneGateOpened(ZoneGateNodeComponent* gate);
+    void goToNextCity();
+    void onProgressionMerged();
+    void resetForPool();
+
+    void onFacebookLogin(const std::string& result);
+    void onFriendListPermissionGranted();
+    void loadPlayerPicture() const;
+    void fetchCityLeaderboard() const;
+    void onCityLeaderboardFetched(int code, const engine::LeaderboardManager::Ranking& ranking);
+
+    // These stand in ProgressionMapDialogs.cpp.
+    void showOneDialog(bool hasAdvanced);
+    void showAfterNextStep(std::function<void()> showDialog);
+    bool checkAndShowContentUpdateDialog();
+    bool shouldDisplayRateMeDialog() const;
+    void displayRateMeDialog();
+    void tryDisplayGiftingDialog();
+
+    engine::SceneObject* mFirstLevel = nullptr;
+    engine::SceneObject* mScrollView = nullptr;
+    engine::SceneObject* mPlayerIconNode = nullptr;  ///< Lies unscaled at the origin of the scroll view's content.
+
+    std::string mCityName;
+    int mStartLevelNumber = 1;
+    bool mIsCityLocked = false;
+    unsigned mStarsEarned = 0;
+
+    MapPlayerImageContainerComponent* mMarker = nullptr;  ///< A locked city has none.
+    engine::SceneObject* mTargetNode = nullptr;           ///< Where the marker belongs.
+    bool mShouldMoveMarker = false;
+
+    bool mCanAutoStartNextLevel = false;
+    bool mIsFromLevel = false;
+    std::shared_ptr<ProgressionMapComponentStateParameters> mSceneParams;
+    std::shared_ptr<engine::LeaderboardManager::RankingDelegate> mLeaderboardDelegate;
+};
+
+}  // namespace game
