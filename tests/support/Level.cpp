@@ -113,7 +113,8 @@ void Level::prepareFor(const std::string& levelName) {
 void Level::adopt(std::shared_ptr<engine::SceneState> level) {
     mRoot = level->getRoot();
     mBuiltLevel = std::move(level);
-    mPlayedWords = std::make_unique<Recorder<std::string>>(component<game::WordFormationComponent>().getValidWordPlayedSignal());
+    mPlayedWords =
+        std::make_unique<Recorder<std::string>>(component<game::WordFormationComponent>().getValidWordPlayedSignal());
 }
 
 void Level::buildLevel(const Json::Value& description, const std::string& levelName) {
@@ -172,14 +173,15 @@ void Level::playPath(const Path& path) {
 void Level::playWord(std::string_view word) {
     const Path path = findPath(word);
     if (path.empty()) {
-        throw std::runtime_error(std::string(word) + " is not on the board:\n" + engine::StringUtilities::join(rows(), "\n"));
+        throw std::runtime_error(std::string(word) + " is not on the board:\n" +
+                                 engine::StringUtilities::join(rows(), "\n"));
     }
     playPath(path);
 }
 
 void Level::turnDevice(game::Direction gravity) {
     // The device turns against the gravity that it feels.
-    turn((static_cast<int>(gravity) - static_cast<int>(game::Direction::Down) + game::NUMBER_OF_DIRECTIONS) / 2 % 4);
+    turn(static_cast<int>(game::turned(game::Direction::Down, -static_cast<int>(gravity))) / 2);
     step();
 }
 
@@ -189,7 +191,8 @@ void Level::tilt(game::Direction gravity) {
 }
 
 void Level::waitForIdle(float seconds) {
-    if (!stepUntil([this] { return board().isIdle(); }, seconds)) throw std::runtime_error("The board never became idle");
+    if (!stepUntil([this] { return board().isIdle(); }, seconds))
+        throw std::runtime_error("The board never became idle");
 }
 
 void Level::waitForBoard(float seconds) {

@@ -34,7 +34,8 @@ struct Cell {
 class Level : public Game {
 public:
     /// A picture of the board, **top row first**. A capital is a tile with that letter, '?' a tile with any letter, '.'
-    /// an empty cell and '#' a hole. Other characters are those of `defineTile`; they read back as their letter, or '*'.
+    /// an empty cell and '#' a hole. Other characters are those of `defineTile`; they read back as their letter, or
+    /// '*'.
     using Rows = std::vector<std::string>;
     using Path = std::vector<Cell>;
 

@@ -21,7 +21,9 @@ struct Step {
 constexpr Step STEPS[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 0}};
 
 /// By the signs of dy and dx. Standing still has no direction of its own.
-constexpr Direction DIRECTIONS[3][3] = {{Direction::DownLeft, Direction::Down, Direction::DownRight}, {Direction::Left, Direction::UpLeft, Direction::Right}, {Direction::UpLeft, Direction::Up, Direction::UpRight}};
+constexpr Direction DIRECTIONS[3][3] = {{Direction::DownLeft, Direction::Down, Direction::DownRight},
+                                        {Direction::Left, Direction::UpLeft, Direction::Right},
+                                        {Direction::UpLeft, Direction::Up, Direction::UpRight}};
 
 constexpr int sign(int number) { return (number > 0) - (number < 0); }
 

@@ -198,7 +198,9 @@ void GameboardComponent::setGravityDirection(engine::DeviceOrientation orientati
     (isVertical(gravity) ? mLastVerticalGravity : mLastHorizontalGravity) = gravity;
 }
 
-bool GameboardComponent::isTiltEnabled() const { return mLevelStatusComponent && mLevelStatusComponent->isTiltEnabled(); }
+bool GameboardComponent::isTiltEnabled() const {
+    return mLevelStatusComponent && mLevelStatusComponent->isTiltEnabled();
+}
 
 void GameboardComponent::onEnabled() {
     if (!isTiltEnabled()) return;
@@ -212,11 +214,11 @@ void GameboardComponent::onDisabled() {
     engine::AccelerometerManager& accelerometer = engine::globals().getAccelerometerManager();
     accelerometer.getOrientationChangedSignal().disconnect<&GameboardComponent::onOrientationChanged>(this);
     // On a retry the next level has been built, and listens, before this one is destroyed.
-    if (!isAnyBoardFollowingTilt()) accelerometer.setAccelerometerEnabled(false);
+    if (accelerometer.getOrientationChangedSignal().getSize() == 0) accelerometer.setAccelerometerEnabled(false);
 }
 
 void GameboardComponent::onOrientationChanged() {
-    if (!isTiltEnabled() || !getOwner()->isInScene()) return;
+    if (!isTiltEnabled() || !getOwner()->isRunning()) return;
     queueState<DeselectTilesState>();
     queueState<TiltState>(engine::globals().getAccelerometerManager().getOrientation());
 }

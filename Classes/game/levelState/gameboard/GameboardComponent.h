@@ -208,6 +208,7 @@ private:
     };
 
     // Setting up (GameboardSetup.cpp)
+    bool startsAsDeviceIsHeld() const;
     void findCollaborators();
     void prepareLetterBags();
     void measureGrid();

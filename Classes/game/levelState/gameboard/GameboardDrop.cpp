@@ -1,7 +1,8 @@
 // How tiles fall. Up, down, left and right are those of the gravity frame throughout.
 //
 // A drop is decided at once, in passes. Each pass visits the cells from the bottom up and lets every empty one take a
-// tile from above, so a tile moves at most once in a pass. The moves are only queued; they all start after the last pass.
+// tile from above, so a tile moves at most once in a pass. The moves are only queued; they all start after the last
+// pass.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
+#include "game/levelState/golfTiles/GoalTileComponent.h"
 #include "game/levelState/managers/LetterBagManagerComponent.h"
 #include "game/levelState/managers/TileBagManagerComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
@@ -37,7 +39,7 @@ struct Step {
     int dy = 0;
 };
 
-bool isGoal(const SceneObject& tile) { return tile.getComponentByName("GoalTileComponent") != nullptr; }
+bool isGoal(const SceneObject& tile) { return tile.getComponent<GoalTileComponent>() != nullptr; }
 
 bool isEmptyCell(const GridSpaceComponent* gridSpace) { return gridSpace && !gridSpace->getTileObject(); }
 
@@ -96,8 +98,8 @@ bool GameboardComponent::dropTileIntoGridSpace(GridSpaceComponent* gridSpace, in
         return true;
     }
 
-    const bool awaitsTileFromAbove =
-        shaft.source && !shaft.crossesHoles && willGridSpaceBeRefilled(shaft.source->getGridX(), shaft.source->getGridY());
+    const bool awaitsTileFromAbove = shaft.source && !shaft.crossesHoles &&
+                                     willGridSpaceBeRefilled(shaft.source->getGridX(), shaft.source->getGridY());
     if (!awaitsTileFromAbove && pullInTileDiagonally(gridSpace, cascadeIndex, mover)) return true;
     gridSpace->setCascadeDelay(0.0f);
     return false;
@@ -173,8 +175,8 @@ TileMovementComponent* GameboardComponent::spawnTile(GridSpaceComponent* gridSpa
     const int startY = static_cast<int>(tile->getPositionY()) + up.dy * SPAWN_DISTANCE;
     tile->setPosition(static_cast<float>(startX), static_cast<float>(startY));
 
-    const bool takesOverride = !mDrop.hasUsedLetterOverride &&
-                               mLetterBagManager->willDropFromOverride(mLevelStatusComponent->getNumberOfMovesElapsed());
+    const bool takesOverride = !mDrop.hasUsedLetterOverride && mLetterBagManager->willDropFromOverride(
+                                                                   mLevelStatusComponent->getNumberOfMovesElapsed());
     mDrop.hasUsedLetterOverride |= takesOverride;
     mDrop.spawns.push_back({startX, startY, takesOverride, gridSpace, cascadeIndex, mDrop.pass, tile});
 

@@ -75,10 +75,8 @@ void GameboardComponent::onInitialize() {
     measureGrid();
     createLayers();
 
-    // A tutorial is written for an upright board; it applies the orientation itself when it ends.
-    const bool followsDevice = isTiltEnabled() && !getOwner()->getComponentByName("TutorialComponent");
     const engine::DeviceOrientation orientation = engine::globals().getAccelerometerManager().getOrientation();
-    if (followsDevice) setGravityDirection(orientation);
+    if (startsAsDeviceIsHeld()) setGravityDirection(orientation);
 
     fillInGameBoardOnRoundStart();
     mLetterBagManager->assignLetterTiles(DEFAULT_LETTER_BAG_NAME);
@@ -88,11 +86,17 @@ void GameboardComponent::onInitialize() {
     moveCameraOriginTo(mCameraStartingX, mCameraStartingY, 0.0f);
 
     setDefaultStateInternal(getState<IdleState>());
-    if (followsDevice) queueState<TiltState>(orientation);
+    if (startsAsDeviceIsHeld()) queueState<TiltState>(orientation);
+}
+
+// A tutorial is written for an upright board; it applies the orientation itself when it ends.
+bool GameboardComponent::startsAsDeviceIsHeld() const {
+    return isTiltEnabled() && !getOwner()->getComponentByName("TutorialComponent");
 }
 
 void GameboardComponent::findCollaborators() {
-    mLevelStatusComponent = &requireRootComponent<LevelStatusManagerComponent>("Must have LevelStatusComponent in scene");
+    mLevelStatusComponent =
+        &requireRootComponent<LevelStatusManagerComponent>("Must have LevelStatusComponent in scene");
     mGameboardInformationComponent =
         &requireRootComponent<GameboardInformationComponent>("Must have GameboardInformationComponent in scene");
     mLetterBagManager = &requireRootComponent<LetterBagManagerComponent>("Must have LetterBagManager in scene");
@@ -217,6 +221,10 @@ void GameboardComponent::onAddedToScene() {
     mGameboardInitializedSignal();
     animateStartingTiles();
     queueState<PanCameraState>();
+
+    // The device may have turned while the level was loading.
+    const engine::DeviceOrientation orientation = engine::globals().getAccelerometerManager().getOrientation();
+    if (orientation != mDeviceOrientation && startsAsDeviceIsHeld()) queueState<TiltState>(orientation);
 }
 
 void GameboardComponent::animateStartingTiles() {

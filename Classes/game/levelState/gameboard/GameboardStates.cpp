@@ -16,6 +16,7 @@
 #include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardPanningData.h"
 #include "game/levelState/gameboard/GameboardSearchNode.h"
@@ -46,7 +47,9 @@ constexpr float CAMERA_FOLLOW_SECONDS = 0.26f;
 constexpr const char* GROUPS_THAT_HOLD_UP_A_DROP[] = {TileMovementComponent::MOVING_GROUP_NAME,
                                                       levelGroups::TILE_UPDATING};
 
-SceneObject* createObject(const std::string& path) { return engine::globals().getSceneFactory().createSceneObject(path); }
+SceneObject* createObject(const std::string& path) {
+    return engine::globals().getSceneFactory().createSceneObject(path);
+}
 
 /// Such a tile is triggered by the bonus tile whose pattern covers it, with that pattern's effects.
 bool awaitsExplosion(const SceneObject& tile) {
@@ -74,7 +77,8 @@ void GameboardComponent::IdleState::onEnter() {
 }
 
 void GameboardComponent::IdleState::onExit() {
-    board().mGameboardInformationComponent->getAllWordsComputedSignal().disconnect<&IdleState::onAllWordsComputed>(this);
+    board().mGameboardInformationComponent->getAllWordsComputedSignal().disconnect<&IdleState::onAllWordsComputed>(
+        this);
     setTilesTouchable(false);
     board().mExitIdleStateSignal();
 }
@@ -195,7 +199,8 @@ void GameboardComponent::PanCameraState::onExit() {
 }
 
 void GameboardComponent::HazardAnimationState::onEnter() {
-    board().getGroupsManager().connectGroupChangedSignal<&HazardAnimationState::leaveIfDone>(HAZARD_ANIMATION_GROUP, this);
+    board().getGroupsManager().connectGroupChangedSignal<&HazardAnimationState::leaveIfDone>(HAZARD_ANIMATION_GROUP,
+                                                                                             this);
     leaveIfDone();
 }
 
@@ -268,7 +273,8 @@ void GameboardComponent::ShuffleBoardState::onExit() {
 // Tilting
 
 void GameboardComponent::DeselectTilesState::onEnter() {
-    if (auto* const selection = board().getOwner()->getComponent<TileSelectionComponent>()) selection->deselectAllTiles();
+    if (auto* const selection = board().getOwner()->getComponent<TileSelectionComponent>())
+        selection->deselectAllTiles();
     board().dequeueState();
 }
 
@@ -303,7 +309,8 @@ void GameboardComponent::TriggerSelectedTilesState::onEnter() {
 
     engine::GroupsManagerComponent& groups = gameboard.getGroupsManager();
     if (groups.getGroup(TileComponent::TILE_CLEAR_GROUP)) {
-        groups.connectGroupChangedSignal<&TriggerSelectedTilesState::onClearGroupChanged>(TileComponent::TILE_CLEAR_GROUP, this);
+        groups.connectGroupChangedSignal<&TriggerSelectedTilesState::onClearGroupChanged>(
+            TileComponent::TILE_CLEAR_GROUP, this);
     } else {
         gameboard.dequeueState();
     }

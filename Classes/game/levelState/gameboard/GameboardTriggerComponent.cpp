@@ -13,7 +13,8 @@ void GameboardTriggerComponent::onRegisterSerializedMembers() {
 
 void GameboardTriggerComponent::onInitialize() {
     BaseTriggerComponent::onInitialize();
-    const auto& gameboard = getOwner()->requireComponent<GameboardComponent>("Owner does not have a gameboard component");
+    const auto& gameboard =
+        getOwner()->requireComponent<GameboardComponent>("Owner does not have a gameboard component");
     gameboard.getGameboardInitializedSignal().connect<&GameboardTriggerComponent::onTilesFallIn>(this);
 }
 

@@ -88,7 +88,8 @@ void GridSpaceBorderComponent::refreshTileMapping() {
     // An edge that runs into a corner covers it already.
     std::set<Flag> corners;
     for (const Piece& corner : CORNERS) {
-        if (hasCell(corner.dx, corner.dy) && !hasCell(corner.dx, 0) && !hasCell(0, corner.dy)) corners.insert(corner.flag);
+        if (hasCell(corner.dx, corner.dy) && !hasCell(corner.dx, 0) && !hasCell(0, corner.dy))
+            corners.insert(corner.flag);
     }
     if (mEdgesView) mEdgesView->setTile(edges);
     if (mCornersView) mCornersView->setTile(corners);

@@ -19,9 +19,13 @@ public:
 
     void setGridPosition(int x, int y, const GameboardComponent* gameboard);
 
-    bool canTileFallFromDirection(Direction direction) const { return (mFallFlags & directionToBitFlag(direction)) != 0; }
+    bool canTileFallFromDirection(Direction direction) const {
+        return (mFallFlags & directionToBitFlag(direction)) != 0;
+    }
     bool canTileFallFromNorthForGravity(Direction gravity) const { return canTileFallFromDirection(opposite(gravity)); }
-    void setCanTileFallFromDirection(Direction direction) { setTileFallFlags(mFallFlags | directionToBitFlag(direction)); }
+    void setCanTileFallFromDirection(Direction direction) {
+        setTileFallFlags(mFallFlags | directionToBitFlag(direction));
+    }
     void setTileFallFlags(int flags);
 
     /// Shows an arrow while tiles pass through the rim here.

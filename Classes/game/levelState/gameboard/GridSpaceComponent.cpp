@@ -16,7 +16,9 @@ void GridSpaceComponent::onRegisterSerializedMembers() {
     registerMember<&GridSpaceComponent::mBackground>("Background");
 }
 
-void GridSpaceComponent::onInitialize() { registerMessage<&GridSpaceComponent::moveTileLayer>(MESSAGE_MOVE_TILE_LAYER); }
+void GridSpaceComponent::onInitialize() {
+    registerMessage<&GridSpaceComponent::moveTileLayer>(MESSAGE_MOVE_TILE_LAYER);
+}
 
 void GridSpaceComponent::onAddedToScene() {
     mGameboard->getGravityChangedSignal().connect<&GridSpaceComponent::setZByGridPosition>(this);

@@ -159,8 +159,8 @@ void TileComponent::setCanBeUsedInWordFormation(bool value, bool alsoWordList) {
 bool TileComponent::select() {
     if (mIsSelected) return true;
     TileSelectionComponent& selection = getSelection();
-    const bool isAllowed =
-        selection.shouldIgnoreWordFormation() ? areAllSelectionRestrictionsMet() : canBeSelectedForCurrentWordFormation();
+    const bool isAllowed = selection.shouldIgnoreWordFormation() ? areAllSelectionRestrictionsMet()
+                                                                 : canBeSelectedForCurrentWordFormation();
     if (!isAllowed) return false;
 
     mIsSelected = true;
@@ -310,7 +310,7 @@ void TileComponent::removeTile() {
 
 const engine::MessageTriggers& TileComponent::chooseClearTriggers() {
     if (!mClearFlyupTriggers.empty() &&
-        engine::globals().getExperimentManager().isEnabled(engine::experiments::OBJECTIVE_FLYUPS_2)) {
+        engine::globals().getExperiment().isEnabled(engine::experiments::OBJECTIVE_FLYUPS_2)) {
         auto* const gameMode = getSceneRoot()->getComponentDynamic<BaseGameModeComponent>();
         if (gameMode && gameMode->shouldObjectiveObjectFlyup(getOwner())) {
             gameMode->queueObjectiveObjectFlyup(getOwner());
@@ -365,7 +365,8 @@ void TileComponent::reset() {
     setIsNotBeingTriggered();
 
     mView->setColor(stage::WHITE);
-    if (const auto* const sprite = mView->getComponent<engine::SpriteComponent>()) sprite->getSprite()->stopAllActions();
+    if (const auto* const sprite = mView->getComponent<engine::SpriteComponent>())
+        sprite->getSprite()->stopAllActions();
     playAnimationTriggers(mDeselectedTriggers);
     releaseConnector();
 }

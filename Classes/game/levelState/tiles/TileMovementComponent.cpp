@@ -85,7 +85,8 @@ void TileMovementComponent::processAnimation(const QueueMovementInfo& move) {
     if (mNumRunningActions++ == 0) setState<MovingState>();
 
     const Direction gravity = requireRootComponent<GameboardComponent>("GameboardComponent not found").getGravity();
-    const int steps = move.from ? GameboardUtilities::getVerticalDistanceBetweenInGridUnits(move.from, move.to, gravity) : 1;
+    const int steps =
+        move.from ? GameboardUtilities::getVerticalDistanceBetweenInGridUnits(move.from, move.to, gravity) : 1;
     const float stepSeconds = getTileMovementData().getFallStepDuration();
     const float seconds = stepSeconds * static_cast<float>(steps);
 
