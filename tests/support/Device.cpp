@@ -48,6 +48,9 @@ Device::Device() {
     mRoot = parentFolder ? parentFolder : mOwnFolder.path();
     if (!parentFolder) fs::create_symlink(buildFolder() / "resources", resourceFolder());
 
+    // Flags are reset after each test, and a later test of this process must not fork the virtual machine either.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+
     // Death tests' children cannot clean up after themselves, so their folders go inside this one.
     setenv("TMPDIR", mRoot.c_str(), true);
     setenv("TZ", "UTC", true);
