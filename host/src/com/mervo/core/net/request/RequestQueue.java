@@ -44,9 +44,11 @@ public final class RequestQueue {
         current = new RequestQueue();
     }
 
-    /** Throws once the host is stopping; the request is then not completed. */
+    /** Once the host is stopping there are no workers left, and the request fails inside this call. */
     public static void add(BaseRequest request) {
-        current.enqueue(request);
+        if (!current.enqueue(request)) {
+            request.onComplete(Answer.none());
+        }
     }
 
     /** How many requests still wait for their answer. */
@@ -57,14 +59,15 @@ public final class RequestQueue {
         }
     }
 
-    private synchronized void enqueue(BaseRequest request) {
+    private synchronized boolean enqueue(BaseRequest request) {
         if (closed) {
-            throw new IllegalStateException("The request queue has stopped");
+            return false;
         }
         if (pending.add(request)) {
             boolean online = Host.isOnline();
             worker.execute(online ? () -> send(request) : () -> complete(request, Answer.none()));
         }
+        return true;
     }
 
     private void send(BaseRequest request) {
