@@ -307,7 +307,8 @@ TEST_F(LeaderboardTest, TheNextAccountSendsNothingOfTheLastOnes) {
     server.forgetRequests();
     resume();
     settle();
-    EXPECT_EQ(countRequests("/leaderboards"), 0);
+    // The one write that waits is the new account's own: its place on the first map.
+    for (const auto& request : server.requests("/leaderboards")) EXPECT_THAT(request.target, HasSubstr("paris"));
 }
 
 TEST_F(LeaderboardTest, DamagedStateStartsEmpty) {
