@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr int COMPLETE_LIST = 1;
 constexpr int BEGIN_LIST = 2;
 
 // The curve first dips away from the target, then arrives vertically. Both are fractions of the way.
@@ -73,7 +72,7 @@ void FlyupComponent::fly(stage::Vec2 target) {
 }
 
 void FlyupComponent::onFlyupComplete() {
-    trigger(mFlyupCompleteTriggers, COMPLETE_LIST);
+    trigger(mFlyupCompleteTriggers, FLYUP_COMPLETE_TRIGGER_ID);
     mFlyupCompleteSignal(this);
 }
 

@@ -13,6 +13,9 @@ class FlyupComponent : public engine::BaseTriggerComponent {
 public:
     using Signal = engine::SignalDispatcher<FlyupComponent*>;
 
+    /// The id of the list that is played on landing.
+    static constexpr int FLYUP_COMPLETE_TRIGGER_ID = 1;
+
     /// `target` is in world space.
     void flyup(stage::Vec2 target);
 

@@ -1,7 +1,6 @@
 #include "engine/globals/paymentsManager/PaymentsRecords.h"
 
-#include <iomanip>
-
+#include "engine/utilities/DecimalText.h"
 #include "engine/utilities/StringUtilities.h"
 #include "qpx/economy/EconomyManager.h"
 
@@ -18,10 +17,7 @@ struct PriceTexts {
 
 PriceTexts readPrice(const std::unique_ptr<QPX::EconomyPrice>& price) {
     if (!price) return {};
-    std::ostringstream amount;
-    amount.imbue(std::locale::classic());
-    amount << std::fixed << std::setprecision(PRICE_DECIMALS) << price->getPrice();
-    return {amount.str(), price->getCurrencyCode(), price->getDisplayPrice()};
+    return {toDecimalText(price->getPrice(), PRICE_DECIMALS), price->getCurrencyCode(), price->getDisplayPrice()};
 }
 
 }  // namespace

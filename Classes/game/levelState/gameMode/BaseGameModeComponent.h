@@ -11,6 +11,10 @@
 #include "game/levelState/endConditions/BaseLevelEndCondition.h"
 #include "game/levelState/gameboard/Direction.h"
 
+namespace engine {
+class GroupsManagerComponent;
+}
+
 namespace game {
 
 class BaseLoseEndConditionDialogData;
@@ -95,6 +99,7 @@ protected:
 
     GameboardComponent& getGameboard() const;
     LevelStatusManagerComponent& getLevelStatus() const;
+    const engine::GroupsManagerComponent& getGroupsManager() const;
     engine::SceneObject& getObjectiveHud() const;
 
 private:
@@ -111,6 +116,7 @@ private:
     void offerToPlayOn(const std::string& dialogDataPath);
     std::string getReasonForLoss() const;
     void onMovesPurchased();
+    void unblockGameboard();
     void onGiveUpButtonPressed();
     void disconnectLoseEndConditionaDialogSignals();
     void onSceneExited(engine::SceneState* state);

@@ -4,10 +4,6 @@
 
 #include "game/levelState/gameMode/BaseGameModeComponent.h"
 
-namespace engine {
-class GroupsManagerComponent;
-}
-
 namespace game {
 
 class GoalTileComponent;
@@ -31,7 +27,6 @@ protected:
 private:
     using Goals = std::deque<engine::WeakPtr<GoalTileComponent>>;
 
-    const engine::GroupsManagerComponent& getGroupsManager() const;
     Goals findGoalsInOrder() const;
     void onGoalReached();
 

@@ -34,7 +34,6 @@ using engine::TouchComponent;
 
 constexpr int CLEAR_LIST = 1;
 constexpr int NON_OVERRIDABLE_CLEAR_LIST = 2;
-constexpr int FLYUP_COMPLETE_LIST = 1;
 
 /// Behind every tile.
 constexpr int CONNECTOR_Z_ORDER = -1;
@@ -349,7 +348,7 @@ void TileComponent::onFlyupSpawned(FlyupComponent* flyup) {
 }
 
 void TileComponent::onFlyupTriggersFinished(int listId) {
-    if (listId != FLYUP_COMPLETE_LIST || !mFlyup) return;
+    if (listId != FlyupComponent::FLYUP_COMPLETE_TRIGGER_ID || !mFlyup) return;
     setViewEnabled(true);
     mFlyup->getTriggersFinishedSignal().disconnect<&TileComponent::onFlyupTriggersFinished>(this);
     retainerOf(*mFlyup).autoReleaseNode(getOwner());
