@@ -135,7 +135,8 @@ void Level::startLevel(const Rows& rows, std::string_view components) {
 }
 
 void Level::startLevelFile(const std::string& levelName) {
-    prepareFor(levelName);
+    // The samples belong to no city.
+    prepareFor(levelName.starts_with("states/levels/samples/") ? "states/levels/paris/1" : levelName);
     adopt(globals().getSceneFactory().createSceneState(levelName));
     showLevel();
     waitForBoard();

@@ -26,6 +26,7 @@ REGISTER_SERIALIZED_TYPE(GoalTileComponent);
 void GoalTileComponent::onRegisterSerializedMembers() {
     BaseTriggerComponent::onRegisterSerializedMembers();
     registerMember<&GoalTileComponent::mHudPositionPercent>("HudPositionPercent");
+    registerMember<&GoalTileComponent::mGoalActivatedTriggers>("GoalActivatedTriggers");
     registerMember<&GoalTileComponent::mGoalReachedTriggers>("GoalReachedTriggers");
 }
 
@@ -45,6 +46,7 @@ void GoalTileComponent::onAddedToScene() {
 void GoalTileComponent::setActive(bool isActive) {
     mIsActive = isActive;
     if (isActive) {
+        trigger(mGoalActivatedTriggers);
         mGoalTileActivatedSignal(getOwner());
         watchToken();
     } else {

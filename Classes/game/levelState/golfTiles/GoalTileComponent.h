@@ -42,6 +42,7 @@ private:
     float mHudPositionPercent = 1.0f;
     bool mIsActive = false;
     bool mShouldBeRemoved = true;
+    engine::MessageTriggers mGoalActivatedTriggers;
     engine::MessageTriggers mGoalReachedTriggers;
     engine::WeakPtr<TokenTileComponent> mWatchedToken;
     engine::SignalDispatcher<engine::SceneObject*> mGoalTileActivatedSignal;
