@@ -57,6 +57,11 @@ void reportLoadTime() {
 
 REGISTER_SERIALIZED_TYPE(InitializationManagerComponent);
 
+InitializationManagerComponent* InitializationManagerComponent::findInCurrentState() {
+    const auto state = globals().getStateManager().getCurrentSceneState();
+    return state ? state->getRoot()->getComponent<InitializationManagerComponent>() : nullptr;
+}
+
 void InitializationManagerComponent::onRegisterSerializedMembers() {
     SceneComponent::onRegisterSerializedMembers();
     registerMember<&InitializationManagerComponent::mNextStateName>("NextState");

@@ -17,6 +17,9 @@ class SceneState;
 /// Starts the managers phase by phase, a few in each frame, then replaces the state stack with "NextState".
 class InitializationManagerComponent : public SceneComponent {
 public:
+    /// Null unless the current state is the one that starts the game.
+    static InitializationManagerComponent* findInCurrentState();
+
     InitializerGraph& getInitializerGraphForPhase(int phase);
 
     /// The last chance for other registries to register their managers' phases.

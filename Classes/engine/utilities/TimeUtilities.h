@@ -20,6 +20,11 @@ public:
     static std::int64_t getCurrentSteadyTimeInSeconds();
     static std::int64_t getCurrentSteadyTimeInMilliseconds();
 
+    /// The current time as saved games keep it: whole seconds in 32 bits.
+    static std::uint32_t getTimestamp() { return static_cast<std::uint32_t>(getCurrentTime()); }
+    /// A timestamp ahead of the clock counts as very long ago, so that it blocks nothing.
+    static std::uint32_t getSecondsSince(std::uint32_t timestamp) { return getTimestamp() - timestamp; }
+
     /// The local midnight that began the day of `time`.
     static std::int64_t getMidnight(std::int64_t time);
     static std::int64_t getSecondsSinceMidnight(std::int64_t time);

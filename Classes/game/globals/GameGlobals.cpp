@@ -1,9 +1,16 @@
 #include "game/globals/GameGlobals.h"
 
 #include "game/globals/DynamicTuningManager.h"
+#include "game/globals/FacebookIncentiveManager.h"
+#include "game/globals/GameStatsManager.h"
+#include "game/globals/GiftingManager.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/globals/Lexicon.h"
+#include "game/globals/LoginStreakManager.h"
+#include "game/globals/NotificationLoader.h"
+#include "game/globals/RequestInboxManager.h"
+#include "game/globals/SoftPromptManager.h"
 #include "game/globals/TutorialProgressionManager.h"
 #include "game/globals/VirtualCurrencySpendManager.h"
 
@@ -15,8 +22,15 @@ void GameGlobals::createManagers() {
     create(mLevelProgressionManager);
     create(mItemManager);
     create(mTutorialProgressionManager);
+    create(mRequestInboxManager);
     create(mDynamicTuningManager);
     create(mVirtualCurrencySpendManager);
+    create(mNotificationLoader);
+    create(mSoftPromptManager);
+    create(mFacebookIncentiveManager);
+    create(mGiftingManager);
+    create(mGameStatsManager);
+    create(mLoginStreakManager);
 }
 
 }  // namespace game

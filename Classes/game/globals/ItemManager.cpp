@@ -16,6 +16,7 @@
 #include "game/configData/ResourceItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
+#include "game/globals/NotificationLoader.h"
 #include "stage/scene/Director.h"
 
 namespace game {
@@ -48,7 +49,7 @@ ItemManager::~ItemManager() { stage::Director::getInstance().getScheduler().unsc
 
 void ItemManager::setupInitializationPhases(engine::InitializationManagerComponent* component) {
     registerPhase(component, engine::initializationPhases::LoadLocalBlob, &ItemManager::initialize,
-                  globals().getBlobStorageManager());
+                  globals().getBlobStorageManager(), gameGlobals().getNotificationLoader());
 }
 
 void ItemManager::initialize() {
@@ -261,6 +262,8 @@ void ItemManager::scheduleRegenerationNotifications() const {
         if (!item || item->getNotificationName().empty()) continue;
 
         globals().getNotificationManager().cancelNotification(item->getNotificationName());
+        if (hasReachedMaxRegenerationQuantity(item)) continue;
+        gameGlobals().getNotificationLoader().loadAndQueue(item->getNotificationName(), getTimeWhenFull(*item));
     }
 }
 

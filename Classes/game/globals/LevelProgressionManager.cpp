@@ -19,6 +19,7 @@
 #include "engine/utilities/StringUtilities.h"
 #include "game/configData/CityMapData.h"
 #include "game/globals/GameGlobals.h"
+#include "game/globals/NotificationLoader.h"
 
 namespace game {
 
@@ -176,6 +177,7 @@ void LevelProgressionManager::setScoreForLevel(const std::string& level, unsigne
     } else {
         if (score > getScoreForLevel(level)) {
             postToLeaderboard(level, score);
+            gameGlobals().getNotificationLoader().notifyPassedFriendScore(level, score, getScoreForLevel(level));
         }
         mData.getOrAddLevel(level).score = score;
     }

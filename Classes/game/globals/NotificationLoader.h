@@ -44,6 +44,7 @@ public:
     static constexpr char SYMBOL_CITY_NAME[] = "[city name]";
     static constexpr char SYMBOL_LEVEL_N[] = "[Level n]";
 
+    NotificationLoader();
     ~NotificationLoader() override;
 
     void setupInitializationPhases(engine::InitializationManagerComponent* component) override;
@@ -90,13 +91,13 @@ private:
 
     void pushToFriendsBetween(const std::string& name, const std::string& level, const std::string& board, int lower,
                               int upper);
-    std::shared_ptr<FriendPush> beginFriendPush(const std::string& name, Replacements replacements);
+    FriendPush& beginFriendPush(const std::string& name, Replacements replacements);
 
     bool mNeverConnectedToFacebook = true;
     bool mSentWelcomeWagon = false;
 
     std::map<int, std::string> mSubscribedEvents;  ///< The push's id by its event type.
-    std::vector<std::shared_ptr<FriendPush>> mFriendPushes;
+    std::vector<std::unique_ptr<FriendPush>> mFriendPushes;
     std::shared_ptr<engine::LeaderboardManager::QidMapDelegate> mWelcomeWagonDelegate;
 };
 

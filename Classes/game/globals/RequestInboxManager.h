@@ -88,6 +88,7 @@ private:
     void discard(const Request& request);
 
     Requests findAcceptableRequests() const;
+    void acceptInBatches(const Requests& requests);
     void acceptAllInboxRequestsCallback(const RequestArgs& args, int result);
     void logMostRecentFBRequestCallback(int result, const Requests& requests);
     void sendRequestMFSHelper();

@@ -46,6 +46,7 @@ void DialogManager::addToMap(const std::string& key) {
     const std::shared_ptr<Serialized> object = globals().getSerializedFactory().createSerializedObject(key);
     auto record = std::dynamic_pointer_cast<IDialogSpawnData>(object);
     ENGINE_ASSERT(record, "Not a spawnable dialog record: " + key);
+    record->setName(key);  // A saved record merges by this key.
     mSpawnData[key] = std::move(record);
 }
 

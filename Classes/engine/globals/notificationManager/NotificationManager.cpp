@@ -7,7 +7,6 @@
 #include "engine/globals/ExperimentManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/InitializationManagerComponent.h"
-#include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
@@ -17,7 +16,6 @@
 #include "engine/globals/notificationManager/NotificationThrottleData.h"
 #include "engine/globals/notificationManager/PushNotificationData.h"
 #include "engine/globals/notificationManager/SendaroNotificationDelegate.h"
-#include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
 #include "qpx/push/LocalNotification.h"
@@ -39,11 +37,6 @@ constexpr std::int64_t DAY = TimeUtilities::SECONDS_PER_DAY;
 QPX::LocalNotification& device() { return *QPX::LocalNotification::sharedInstance(); }
 
 QPX::PushNotification& pushService() { return *QPX::PushNotification::sharedInstance(); }
-
-InitializationManagerComponent* findInitializationManager() {
-    const auto state = globals().getStateManager().getCurrentSceneState();
-    return state ? state->getRoot()->getComponent<InitializationManagerComponent>() : nullptr;
-}
 
 std::string pushSenderId() {
     if (globals().getDeviceInfoManager().pushNotificationTransport() != BridgeDeviceInfoManager::ADM_TRANSPORT) {
@@ -85,7 +78,7 @@ void NotificationManager::initialize() {
 
     AuthManager::getAnonLoginSignal().connect<&NotificationManager::onAnonAuthReadyListener>(this);
     AuthManager::getFacebookLoginSignal().connect<&NotificationManager::onFacebookLogin>(this);
-    if (const InitializationManagerComponent* const startup = findInitializationManager()) {
+    if (const auto* const startup = InitializationManagerComponent::findInCurrentState()) {
         startup->getPostInitializationSequenceSignal().connect<&NotificationManager::onPostInitialization>(this);
     }
 
@@ -94,7 +87,7 @@ void NotificationManager::initialize() {
 }
 
 void NotificationManager::onPostInitialization() {
-    if (const InitializationManagerComponent* const startup = findInitializationManager()) {
+    if (const auto* const startup = InitializationManagerComponent::findInCurrentState()) {
         startup->getPostInitializationSequenceSignal().disconnect<&NotificationManager::onPostInitialization>(this);
     }
 
