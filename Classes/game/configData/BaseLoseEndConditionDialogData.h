@@ -19,6 +19,7 @@ class BaseLoseEndConditionDialogData : public engine::Serialized,
 public:
     /// Must be set before anything else is asked.
     void setLevelStatusManager(LevelStatusManagerComponent* levelStatus) { mLevelStatus = levelStatus; }
+    LevelStatusManagerComponent& getLevelStatus() const { return *mLevelStatus; }
 
     virtual std::string getTitle() const = 0;
     virtual std::string getSubtitle() const = 0;
@@ -37,8 +38,6 @@ public:
     const engine::SignalDispatcher<>& getGiveUpSignal() const { return mGiveUpSignal; }
 
 protected:
-    LevelStatusManagerComponent& getLevelStatus() const { return *mLevelStatus; }
-
     /// Runs `purchase` as an action of the level, and keeps this record alive until then.
     void schedulePurchase(std::function<void()> purchase);
     /// Spends the token cost, by way of the store if the player is short.

@@ -14,6 +14,7 @@
 #include "engine/serialization/SerializedValues.h"
 #include "engine/utilities/DecimalText.h"
 #include "engine/utilities/MapUtilities.h"
+#include "game/UI/levelState/LevelFailedDialogComponent.h"
 #include "game/configData/LevelTuningExperimentData.h"
 #include "game/globals/DynamicTuningManager.h"
 #include "game/globals/GameGlobals.h"
@@ -207,8 +208,10 @@ void LevelStatusManagerComponent::goToLevelFailedDialog() {
     showLevelLostDialog(LEVEL_QUIT_SUBTITLE);
 }
 
-void LevelStatusManagerComponent::showLevelLostDialog([[maybe_unused]] const std::string& description) {
+void LevelStatusManagerComponent::showLevelLostDialog(const std::string& description) {
     const auto dialog = globals().getSceneFactory().createSceneState(levelPaths::LEVEL_LOST_DIALOG);
+    auto* const failure = dialog->getRoot()->getComponent<LevelFailedDialogComponent>();
+    if (failure && !description.empty()) failure->setDescription(description);
     globals().getStateManager().pushState(dialog);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
 
 namespace engine {
+class IState;
 class LabelComponent;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +37,8 @@ private:
     engine::LabelComponent* mDescriptionLabel = nullptr;
     engine::SceneObject* mIconContainer = nullptr;
     engine::MessageTriggers mExitTriggers;
+
+    std::weak_ptr<engine::IState> mState;  ///< The card's own.
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/levelState/endConditions/TileReachedTargetEndCondition.h"
 
 #include "game/levelState/LevelNames.h"
+#include "game/levelState/UI/LevelUIManagerComponent.h"
 #include "game/levelState/gameMode/GolfGameModeComponent.h"
+#include "game/levelState/hud/GolfObjectiveHudComponent.h"
 
 namespace game {
 
@@ -12,7 +14,10 @@ TileReachedTargetEndCondition::TileReachedTargetEndCondition(LevelEndType type, 
 }
 
 void TileReachedTargetEndCondition::getObjectiveStats(float& ratio, int& remaining) const {
-    ratio = ratioOf(mGoalsReached, mCount);
+    const auto* const interface = mGolfMode->getRootComponent<LevelUIManagerComponent>();
+    const engine::SceneObject* const hud = interface ? interface->getHud() : nullptr;
+    const auto* const track = hud ? hud->getComponent<GolfObjectiveHudComponent>() : nullptr;
+    ratio = track ? track->getPercentPathCompleted() : ratioOf(mGoalsReached, mCount);
     remaining = mGolfMode->getCostOfPathToReachRemainingGoals();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/utilities/StringUtilities.h"
 #include "game/levelState/endConditions/PhraseGuessedEndCondition.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
+#include "game/levelState/hud/HangmanObjectiveHudComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 
 namespace game {
@@ -33,7 +34,9 @@ void HangmanGameModeComponent::queueObjectiveObjectFlyup(const engine::SceneObje
 }
 
 stage::Vec2 HangmanGameModeComponent::getLocationForObjectiveFlyup(const engine::SceneObject* object) const {
-    return BaseGameModeComponent::getLocationForObjectiveFlyup(object);
+    const auto& hud = getObjectiveHud().requireComponent<HangmanObjectiveHudComponent>(
+        "objectiveHud must have HangmanObjectiveHudComponent");
+    return hud.getWorldPositionForPhraseIndex(mPhrase->getQueuedFlyupPhraseIndexForTile(object));
 }
 
 char HangmanGameModeComponent::calculateNextLetterDropOverride() const {

@@ -10,6 +10,7 @@
 #include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/UI/LevelUIManagerComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
@@ -228,7 +229,8 @@ void GameboardComponent::onAddedToScene() {
 }
 
 void GameboardComponent::animateStartingTiles() {
-    const bool usesConfiguredDelay = true;
+    const auto* const interface = getOwner()->getComponent<LevelUIManagerComponent>();
+    const bool usesConfiguredDelay = !interface || interface->willShowPrelevelDialog();
     for (SceneObject* const tile : getVisibleTileObjects()) {
         auto* const animation = tile->getComponent<TileMovementTriggerComponent>();
         if (!animation) continue;

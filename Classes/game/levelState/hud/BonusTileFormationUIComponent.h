@@ -24,6 +24,7 @@ protected:
 
 private:
     void setupMeter();
+    /// Gives its width.
     float addPiece(const char* name, float x, float cellOffset);
     void refreshMeter();
     void refreshCells(int filledCells, stage::Color3 color);

@@ -51,15 +51,16 @@ private:
     void updateHud();
     void moveIconToFinalGoal();
     void stopFollowingToken();
+    void dropIdleConnection();
 
     /// The index of the segment that this fraction of the track lies on.
     std::size_t getPathForProgress(float fraction) const;
     stage::Vec2 getPositionForProgress(float fraction) const;
     void moveTrackerTo(float fraction, bool isGoalReached);
-    void createAnimationAlongPath(std::size_t from, std::size_t to, stage::Vec2 target, bool isGoalReached);
+    void createAnimationAlongPath(std::size_t from, std::size_t to, stage::Vec2 target);
     void update() { updateClippingRegion(); }
     void updateClippingRegion();
-    void onAnimationFinished(bool isGoalReached);
+    void onAnimationFinished();
 
     engine::SceneObject* getToken() const;
     std::vector<engine::SceneObject*> getGroup(const std::string& name) const;
@@ -79,6 +80,8 @@ private:
     int mLongestPathLength = 0;  ///< In steps, since the active goal became active.
     int mCurrentPathLength = 0;
     std::optional<Cell> mPendingStart;  ///< The goal just reached, from which the next way is measured.
+    int mIdleConnections = 0;           ///< One for each move of the token that the HUD has yet to show.
+    bool mIsCheckmarkDue = false;
     std::vector<PathInfo> mSegments;
     stage::Ref<stage::ClippingNode> mClippingNode;
     stage::Ref<stage::Sprite> mStencil;

@@ -1,0 +1,62 @@
+#include "game/UI/levelState/ExitDialogLauncherComponent.h"
+
+#include "engine/components/touch/KeyboardComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "game/UI/levelState/ConfirmationDialogComponent.h"
+#include "game/levelState/LevelNames.h"
+
+namespace game {
+
+namespace {
+
+using Launcher = ExitDialogLauncherComponent;
+
+ConfirmationDialogComponent& dialogOf(const engine::SceneState& state) {
+    return state.getRoot()->requireComponent<ConfirmationDialogComponent>("Need a ConfirmationDialogComponent");
+}
+
+const engine::TouchComponent::Signal& tapsOf(const engine::SceneObject& button) {
+    return button.requireComponent<engine::TouchComponent>("The exit button needs a TouchComponent").getTappedSignal();
+}
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(ExitDialogLauncherComponent);
+
+void ExitDialogLauncherComponent::launchExitDialog() {
+    mDialogState = engine::globals().getSceneFactory().createSceneState(levelPaths::CONFIRMATION_DIALOG);
+    mDialogState->getOnPoppedSignal().connect<&Launcher::onExitDialogPopped>(this);
+    setupDialog(dialogOf(*mDialogState));
+    engine::globals().getStateManager().pushState(mDialogState);
+}
+
+void ExitDialogLauncherComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerMember<&Launcher::mShowExitDialogButton>("ShowExitDialogButton");
+}
+
+void ExitDialogLauncherComponent::onInitialize() {
+    const auto* const key = getOwner()->getComponent<engine::KeyboardComponent>();
+    ENGINE_ASSERT(mShowExitDialogButton || key, "Need Exit Button or a keyboard component");
+    if (mShowExitDialogButton) tapsOf(*mShowExitDialogButton).connect<&Launcher::onExitButtonPress>(this);
+    if (key) key->getKeyReleasedSignal().connect<&Launcher::onExitButtonPress>(this);
+}
+
+void ExitDialogLauncherComponent::onRemovedFromScene() {
+    if (mShowExitDialogButton) tapsOf(*mShowExitDialogButton).disconnect<&Launcher::onExitButtonPress>(this);
+    if (const auto* const key = getOwner()->getComponent<engine::KeyboardComponent>()) {
+        key->getKeyReleasedSignal().disconnect<&Launcher::onExitButtonPress>(this);
+    }
+}
+
+void ExitDialogLauncherComponent::onExitDialogPopped(engine::SceneState* state) {
+    cleanUpDialog(dialogOf(*state));
+    state->getOnPoppedSignal().disconnect<&Launcher::onExitDialogPopped>(this);
+    mDialogState.reset();
+}
+
+}  // namespace game
