@@ -21,6 +21,19 @@ void GroupsComponent::onInitialize() {
     getRemovedSignal().connect<&GroupsComponent::removeFromGroupsManager>(this);
 }
 
+void GroupsComponent::join(const SceneObject& object, const std::string& name) {
+    if (auto* const groups = object.getComponent<GroupsComponent>()) groups->joinGroup(name);
+}
+
+void GroupsComponent::leave(const SceneObject& object, const std::string& name) {
+    if (auto* const groups = object.getComponent<GroupsComponent>()) groups->leaveGroup(name);
+}
+
+bool GroupsComponent::isMember(const SceneObject& object, const std::string& name) {
+    const auto* const groups = object.getComponent<GroupsComponent>();
+    return groups && groups->isInGroup(name);
+}
+
 bool GroupsComponent::isInGroup(const std::string& name) const {
     return std::ranges::find(mGroups, name) != mGroups.end();
 }

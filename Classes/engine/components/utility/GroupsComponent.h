@@ -16,6 +16,11 @@ public:
     static constexpr char JOIN_GROUP[] = "JoinGroup";
     static constexpr char LEAVE_GROUP[] = "LeaveGroup";
 
+    /// For an object that may lack the component, and is then in no group.
+    static void join(const SceneObject& object, const std::string& name);
+    static void leave(const SceneObject& object, const std::string& name);
+    static bool isMember(const SceneObject& object, const std::string& name);
+
     void joinGroup(const std::string& name);
     void leaveGroup(std::string name);
     void leaveAllGroups();

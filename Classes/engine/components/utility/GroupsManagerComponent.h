@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/componentsCore/SceneComponent.h"
+#include "engine/utilities/MapUtilities.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
 
     /// The members in order of joining; null when there are none. Copy it before doing anything that may change it.
     const Group* getGroup(const std::string& name) const;
+    /// Empty when there are none.
+    Group copyGroup(const std::string& name) const { return valueOr(mGroups, name); }
 
     /// The group need not exist yet, and the connection outlives it.
     template <auto Method, typename Listener>

@@ -6,6 +6,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "game/levelState/LevelNames.h"
+#include "game/levelState/bonusTiles/BonusTileComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/gameboard/TileSelectionComponent.h"
@@ -138,7 +139,7 @@ void BonusTileFormationComponent::markBonusTilesToClear() {
         tile->sendMessage(levelMessages::BONUS_EXPLOSION_WARNING_CANCEL);
     mSelectedBonusTiles.clear();
     for (engine::SceneObject* const tile : selection->getSelectedTiles()) {
-        if (tile->getComponentByName("BonusTileComponent")) mSelectedBonusTiles.emplace_back(tile);
+        if (tile->getComponent<BonusTileComponent>()) mSelectedBonusTiles.emplace_back(tile);
     }
 
     if (!requireRootComponent<WordFormationComponent>("No WordFormationComponent found!").canWordBePlayed()) return;

@@ -16,6 +16,7 @@
 #include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/bonusTiles/BonusTileComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardPanningData.h"
@@ -54,7 +55,7 @@ SceneObject* createObject(const std::string& path) {
 /// Such a tile is triggered by the bonus tile whose pattern covers it, with that pattern's effects.
 bool awaitsExplosion(const SceneObject& tile) {
     const auto* const tint = tile.getComponent<TintTileComponent>();
-    return tint && tint->isMarkedForExplosion() && !tile.getComponentByName("BonusTileComponent");
+    return tint && tint->isMarkedForExplosion() && !tile.getComponent<BonusTileComponent>();
 }
 
 void setWordFormationEnabled(const GameboardComponent& board, bool enabled) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/components/fsm/FSMComponent.h"
 
 namespace game {
@@ -13,10 +11,6 @@ class BaseHazardTileComponent : public engine::FSMComponent {
 protected:
     /// Joins the group of all hazard tiles.
     void onInitialize() override;
-
-    /// These two do nothing on an owner without a groups component.
-    void joinGroup(const std::string& name) const;
-    void leaveGroup(const std::string& name) const;
 
     TileComponent& getTile(const char* messageIfMissing = "No TileComponent defined.") const;
     int getNumTriggersRemainingToClear() const;
