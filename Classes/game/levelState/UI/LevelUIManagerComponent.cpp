@@ -1,3 +1,4 @@
+#include "game/UI/powerups/PowerUpDescriptionBarComponent.h"
 #include "game/levelState/UI/LevelUIManagerComponent.h"
 
 #include "engine/globals/Globals.h"
@@ -40,6 +41,10 @@ void LevelUIManagerComponent::PowerUpDescriptionState::onEnter() {
     auto& manager = getFSM<LevelUIManagerComponent>();
     if (manager.mDescriptionBar) return;
     manager.mDescriptionBar = addSceneObject(*manager.getOwner(), manager.mPowerUpDescriptionBarPath);
+}
+
+PowerUpDescriptionBarComponent* LevelUIManagerComponent::getPowerUpDescriptionBar() const {
+    return mDescriptionBar ? mDescriptionBar->getComponent<PowerUpDescriptionBarComponent>() : nullptr;
 }
 
 bool LevelUIManagerComponent::willShowPrelevelDialog() const { return !getRootComponent<TutorialComponent>(); }

@@ -1,0 +1,79 @@
+#include "game/UI/powerups/PowerUpDescriptionBarComponent.h"
+
+#include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/SpriteComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/utilities/UIUtilities.h"
+#include "game/levelState/powerUps/BasePowerUpComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
+
+namespace game {
+namespace {
+
+void setText(const engine::SceneObject* object, const std::string& text) {
+    if (auto* const label = object ? object->getComponent<engine::LabelComponent>() : nullptr) label->setString(text, true);
+}
+
+const engine::TouchComponent* touchOf(const engine::SceneObject* button) {
+    return button ? button->getComponent<engine::TouchComponent>() : nullptr;
+}
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(PowerUpDescriptionBarComponent);
+
+void PowerUpDescriptionBarComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerMember<&PowerUpDescriptionBarComponent::mPowerupSprite>("PowerupSprite");
+    registerMember<&PowerUpDescriptionBarComponent::mTitleLabel>("TitleLabel");
+    registerMember<&PowerUpDescriptionBarComponent::mDescriptionLabel>("DescriptionLabel");
+    registerMember<&PowerUpDescriptionBarComponent::mCancelButton>("CancelButton");
+    registerMember<&PowerUpDescriptionBarComponent::mConfirmButton>("ConfirmButton");
+    registerMember<&PowerUpDescriptionBarComponent::mOffsetForSingleCancelButton>("OffsetForSingleCancelButton");
+}
+
+void PowerUpDescriptionBarComponent::onAddedToScene() {
+    ENGINE_ASSERT(mCancelButton, "No cancel button defined for the power up bar!");
+    if (const auto* const touch = touchOf(mCancelButton)) touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const touch = touchOf(mConfirmButton)) touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
+    mCancelButtonY = mCancelButton->getPositionY();
+}
+
+void PowerUpDescriptionBarComponent::onRemovedFromScene() {
+    if (const auto* const touch = touchOf(mCancelButton)) touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const touch = touchOf(mConfirmButton)) touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
+    mCancelButton->setPositionY(mCancelButtonY);
+}
+
+void PowerUpDescriptionBarComponent::setTitle(const std::string& text) { setText(mTitleLabel, text); }
+
+void PowerUpDescriptionBarComponent::setDescription(const std::string& text) { setText(mDescriptionLabel, text); }
+
+void PowerUpDescriptionBarComponent::setSprite(const std::string& sprite, const std::string& atlas) {
+    if (mPowerupSprite) mPowerupSprite->setTexture(sprite, atlas);
+}
+
+void PowerUpDescriptionBarComponent::alignButtons() {
+    const bool isAlone = !mConfirmButton || !mConfirmButton->isVisible();
+    mCancelButton->setPositionY(mCancelButtonY + (isAlone ? mOffsetForSingleCancelButton : 0.0f));
+}
+
+// Both buttons act after the touch's dispatch, because either takes this bar away.
+void PowerUpDescriptionBarComponent::onConfirmTapped() {
+    if (BasePowerUpComponent* const powerUp = getActivePowerUp()) powerUp->runAtNextStep([powerUp] { powerUp->confirmActivation(); });
+}
+
+void PowerUpDescriptionBarComponent::onCancelTapped() {
+    BasePowerUpComponent* const powerUp = getActivePowerUp();
+    if (!powerUp || !powerUp->isInIdleState()) return;
+    engine::UIUtilities::runOnUiThread(powerUp, [powerUp] {
+        if (powerUp->getOwner()->isInScene() && !powerUp->isSpent()) powerUp->deactivate();
+    });
+}
+
+BasePowerUpComponent* PowerUpDescriptionBarComponent::getActivePowerUp() const {
+    const auto* const manager = getRootComponent<PowerUpManagerComponent>();
+    return manager ? manager->getLatestActivePowerUp() : nullptr;
+}
+
+}  // namespace game
