@@ -25,7 +25,9 @@ void setVisible(engine::SceneObject* object, bool visible) {
     if (object) object->setVisible(visible);
 }
 
-[[noreturn]] void failAsAbstract() { logging::failAssertion("false", __FILE__, __LINE__, "Derived classes to implement!"); }
+[[noreturn]] void failAsAbstract() {
+    logging::failAssertion("false", __FILE__, __LINE__, "Derived classes to implement!");
+}
 
 }  // namespace
 
@@ -65,11 +67,13 @@ void BasePowerUpButtonComponent::onAddedToScene() {
 void BasePowerUpButtonComponent::onEnabled() {
     if (!canPowerUpsBeUsed()) return;
     setVisible(mQuantityLabel, true);
-    auto& touch = getOwner()->requireComponent<engine::TouchComponent>("BasePowerUpButtonComponent is missing a TouchComponent!");
+    auto& touch =
+        getOwner()->requireComponent<engine::TouchComponent>("BasePowerUpButtonComponent is missing a TouchComponent!");
     touch.setEnabled(true);
     touch.getTappedSignal().connectOnce<&BasePowerUpButtonComponent::onTapped>(this);
     setVisible(mUnlockedView, true);
-    if (getOwner()->isInSceneAndRunning()) showSpriteSoon(getPowerUpItem().getSpritePath(), getPowerUpItem().getAtlasPath());
+    if (getOwner()->isInSceneAndRunning())
+        showSpriteSoon(getPowerUpItem().getSpritePath(), getPowerUpItem().getAtlasPath());
 }
 
 void BasePowerUpButtonComponent::onDisabled() {
@@ -124,7 +128,8 @@ void BasePowerUpButtonComponent::onTapped() {
 
 void BasePowerUpButtonComponent::showBuyDialog() const {
     const auto dialog = engine::globals().getSceneFactory().createSceneState(BUY_DIALOG_FILE_PATH);
-    dialog->setSceneStateParameters(std::make_shared<PurchasePowerUpDialogStateParameters>(&getPowerUpItem(), isShownPregame()));
+    dialog->setSceneStateParameters(
+        std::make_shared<PurchasePowerUpDialogStateParameters>(&getPowerUpItem(), isShownPregame()));
     engine::globals().getStateManager().pushState(dialog);
 }
 

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 engine::TouchComponent& touchOf(const engine::SceneObject& button) {
-    return button.requireComponent<engine::TouchComponent>("ConsumePowerUpButtonComponent is missing a TouchComponent!");
+    return button.requireComponent<engine::TouchComponent>(
+        "ConsumePowerUpButtonComponent is missing a TouchComponent!");
 }
 
 }  // namespace

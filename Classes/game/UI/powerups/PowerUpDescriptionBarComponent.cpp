@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 void setText(const engine::SceneObject* object, const std::string& text) {
-    if (auto* const label = object ? object->getComponent<engine::LabelComponent>() : nullptr) label->setString(text, true);
+    if (auto* const label = object ? object->getComponent<engine::LabelComponent>() : nullptr)
+        label->setString(text, true);
 }
 
 const engine::TouchComponent* touchOf(const engine::SceneObject* button) {
@@ -34,14 +35,18 @@ void PowerUpDescriptionBarComponent::onRegisterSerializedMembers() {
 
 void PowerUpDescriptionBarComponent::onAddedToScene() {
     ENGINE_ASSERT(mCancelButton, "No cancel button defined for the power up bar!");
-    if (const auto* const touch = touchOf(mCancelButton)) touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
-    if (const auto* const touch = touchOf(mConfirmButton)) touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
+    if (const auto* const touch = touchOf(mCancelButton))
+        touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const touch = touchOf(mConfirmButton))
+        touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButtonY = mCancelButton->getPositionY();
 }
 
 void PowerUpDescriptionBarComponent::onRemovedFromScene() {
-    if (const auto* const touch = touchOf(mCancelButton)) touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
-    if (const auto* const touch = touchOf(mConfirmButton)) touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
+    if (const auto* const touch = touchOf(mCancelButton))
+        touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const touch = touchOf(mConfirmButton))
+        touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButton->setPositionY(mCancelButtonY);
 }
 
@@ -60,7 +65,8 @@ void PowerUpDescriptionBarComponent::alignButtons() {
 
 // Both buttons act after the touch's dispatch, because either takes this bar away.
 void PowerUpDescriptionBarComponent::onConfirmTapped() {
-    if (BasePowerUpComponent* const powerUp = getActivePowerUp()) powerUp->runAtNextStep([powerUp] { powerUp->confirmActivation(); });
+    if (BasePowerUpComponent* const powerUp = getActivePowerUp())
+        powerUp->runAtNextStep([powerUp] { powerUp->confirmActivation(); });
 }
 
 void PowerUpDescriptionBarComponent::onCancelTapped() {

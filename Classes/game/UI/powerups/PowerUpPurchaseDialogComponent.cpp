@@ -26,7 +26,8 @@ engine::LabelComponent& labelOf(const engine::SceneObject* object, const char* m
 }
 
 engine::ValueRegistryComponent& valuesOf(const engine::SceneObject& dialog) {
-    return dialog.requireComponent<engine::ValueRegistryComponent>("The purchase dialog needs a ValueRegistryComponent");
+    return dialog.requireComponent<engine::ValueRegistryComponent>(
+        "The purchase dialog needs a ValueRegistryComponent");
 }
 
 VirtualCurrencySpendManager& spendManager() { return gameGlobals().getVirtualCurrencySpendManager(); }
@@ -52,13 +53,15 @@ void PowerUpPurchaseDialogComponent::onRegisterSerializedMembers() {
 void PowerUpPurchaseDialogComponent::onInitialize() {
     BaseTriggerComponent::onInitialize();
     const auto& device = engine::globals().getDeviceInfoManager();
-    device.getNetworkConnectionStatusChangedSignal().connect<&PowerUpPurchaseDialogComponent::onUpdateNetworkStatus>(this);
+    device.getNetworkConnectionStatusChangedSignal().connect<&PowerUpPurchaseDialogComponent::onUpdateNetworkStatus>(
+        this);
     mIsOnline = device.isOnline();
 }
 
 void PowerUpPurchaseDialogComponent::onAddedToScene() {
     requireMembers();
-    const auto parameters = getOwner()->getSceneState()->getSceneStateParameters<PurchasePowerUpDialogStateParameters>();
+    const auto parameters =
+        getOwner()->getSceneState()->getSceneStateParameters<PurchasePowerUpDialogStateParameters>();
     ENGINE_ASSERT(parameters, "No state parameters defined for level node push button.");
     mPowerUpItem = parameters->getPowerUp();
     mIsPregame = parameters->isPregame();
@@ -69,11 +72,15 @@ void PowerUpPurchaseDialogComponent::onAddedToScene() {
     showWaysToGetIt();
 
     overrideNetworkButtonComponentForTempCurrency();
-    spendManager().getTemporaryTokenAmountChangedSignal().connect<&PowerUpPurchaseDialogComponent::overrideNetworkButtonComponentForTempCurrency>(this);
+    spendManager()
+        .getTemporaryTokenAmountChangedSignal()
+        .connect<&PowerUpPurchaseDialogComponent::overrideNetworkButtonComponentForTempCurrency>(this);
 }
 
 void PowerUpPurchaseDialogComponent::onRemovedFromScene() {
-    spendManager().getTemporaryTokenAmountChangedSignal().disconnect<&PowerUpPurchaseDialogComponent::overrideNetworkButtonComponentForTempCurrency>(this);
+    spendManager()
+        .getTemporaryTokenAmountChangedSignal()
+        .disconnect<&PowerUpPurchaseDialogComponent::overrideNetworkButtonComponentForTempCurrency>(this);
     valuesOf(*getOwner()).unregisterValue(POWER_UP_NAME_VALUE);
 }
 
@@ -91,14 +98,19 @@ void PowerUpPurchaseDialogComponent::requireMembers() const {
 
 void PowerUpPurchaseDialogComponent::describePowerUp() const {
     const PowerUpItem& item = *mPowerUpItem;
-    labelOf(mNumTokensLabel, "No LabelComponent setup for the mNumTokensLabel!").setString(std::to_string(item.getTokenCost()), true);
+    labelOf(mNumTokensLabel, "No LabelComponent setup for the mNumTokensLabel!")
+        .setString(std::to_string(item.getTokenCost()), true);
 
-    labelOf(mQuantityLabel, "No LabelComponent setup for the Power Up Quantity!").setString("x" + std::to_string(item.getNumberOfUses()), true);
+    labelOf(mQuantityLabel, "No LabelComponent setup for the Power Up Quantity!")
+        .setString("x" + std::to_string(item.getNumberOfUses()), true);
     if (!item.shouldShowDialogQuantityLabel()) mQuantityLabel->setVisible(false);
 
     auto& description = labelOf(mDescriptionLabel, "No LabelComponent setup for the Power Up Description!");
-    if (item.getDialogDescriptionTextSize() != 0) description.setFontSize(static_cast<int>(item.getDialogDescriptionTextSize()));
-    description.setString(engine::globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, item.getDescription()), true);
+    if (item.getDialogDescriptionTextSize() != 0)
+        description.setFontSize(static_cast<int>(item.getDialogDescriptionTextSize()));
+    description.setString(
+        engine::globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, item.getDescription()),
+        true);
 
     labelOf(mTitleLabel, "No LabelComponent setup for the Power Up Title!").setString(item.getDisplayName(), true);
     mPowerUpViewContainer->requireComponent<engine::SpriteComponent>("No art holder setup for the Power Up!")
@@ -125,12 +137,14 @@ void PowerUpPurchaseDialogComponent::showWaysToGetIt() {
 }
 
 engine::TouchComponent& PowerUpPurchaseDialogComponent::getPurchaseTouch() const {
-    return mPurchaseButton->requireComponent<engine::TouchComponent>("No TouchComponent is defined for the PurchaseButton!");
+    return mPurchaseButton->requireComponent<engine::TouchComponent>(
+        "No TouchComponent is defined for the PurchaseButton!");
 }
 
 // Temporary tokens can be spent offline, so their owner must not be told to connect first.
 void PowerUpPurchaseDialogComponent::overrideNetworkButtonComponentForTempCurrency() {
-    mPurchaseButton->requireComponent<engine::NetworkButtonComponent>("The PurchaseButton needs a NetworkButtonComponent")
+    mPurchaseButton
+        ->requireComponent<engine::NetworkButtonComponent>("The PurchaseButton needs a NetworkButtonComponent")
         .setEnabled(!spendManager().canPurchaseWhileOffline());
 }
 
@@ -149,8 +163,9 @@ void PowerUpPurchaseDialogComponent::tryPurchasePowerup() {
     if (!mIsOnline && !spendManager().canSpendTokenAmountWhileOffline(cost)) return;
 
     mPurchaseDelegate = engine::Delegate<bool>::create<&PowerUpPurchaseDialogComponent::onPowerupPurchased>(this);
-    spendManager().trySpendCurrency(cost, mIsPregame ? "pregame_powerup" : "ingame_powerup", mPowerUpItem->getDisplayName(),
-                                    mPurchaseDelegate, /*openStoreIfShort=*/true, /*popOnSuccess=*/true);
+    spendManager().trySpendCurrency(cost, mIsPregame ? "pregame_powerup" : "ingame_powerup",
+                                    mPowerUpItem->getDisplayName(), mPurchaseDelegate, /*openStoreIfShort=*/true,
+                                    /*popOnSuccess=*/true);
 }
 
 void PowerUpPurchaseDialogComponent::onPowerupPurchased(bool fromTemporaryTokens) {
@@ -167,7 +182,8 @@ void PowerUpPurchaseDialogComponent::onPowerupPurchased(bool fromTemporaryTokens
 
 void PowerUpPurchaseDialogComponent::onSceneStatePopped(engine::SceneState* state) {
     state->getOnPoppedSignal().disconnect<&PowerUpPurchaseDialogComponent::onSceneStatePopped>(this);
-    const auto uncovered = std::dynamic_pointer_cast<engine::SceneState>(engine::globals().getStateManager().getCurrentState());
+    const auto uncovered =
+        std::dynamic_pointer_cast<engine::SceneState>(engine::globals().getStateManager().getCurrentState());
     if (auto* const manager = uncovered ? uncovered->getRoot()->getComponent<PowerUpManagerComponent>() : nullptr) {
         manager->createAndActivatePowerUp(mPowerUpItem->getSceneObjectPath());
     }

@@ -47,7 +47,8 @@ void SelectPowerUpButtonComponent::updateSelection() {
 std::string SelectPowerUpButtonComponent::getLevelFileName() const {
     const engine::SceneState* const state = getOwner()->getSceneState();
     const auto parameters = state ? state->getSceneStateParameters<LevelStartDialogStateParameters>() : nullptr;
-    return parameters ? parameters->getLevelFileName() : gameGlobals().getLevelProgressionManager().getLastPlayedLevelName();
+    return parameters ? parameters->getLevelFileName()
+                      : gameGlobals().getLevelProgressionManager().getLastPlayedLevelName();
 }
 
 }  // namespace game

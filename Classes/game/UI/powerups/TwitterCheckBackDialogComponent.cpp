@@ -41,7 +41,8 @@ void TwitterCheckBackDialogComponent::onAddedToScene() {
         if (auto* const title = labelOf(mTitleLabelContainer)) title->setString(texts->getOfflineDialogTitle(), true);
     } else {
         const auto& values = engine::globals().getGlobalValueRegistry();
-        description->setString(values.replaceFunctionsWithRegisteredValues(getOwner(), texts->getDialogDescription()), true);
+        description->setString(values.replaceFunctionsWithRegisteredValues(getOwner(), texts->getDialogDescription()),
+                               true);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "game/UI/powerups/PowerUpDescriptionBarComponent.h"
 #include "game/levelState/UI/LevelUIManagerComponent.h"
+#include "game/UI/powerups/PowerUpDescriptionBarComponent.h"
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"

@@ -46,12 +46,14 @@ void AddTilePowerUpComponent::performPowerUpAction() {
     engine::SceneObject* const newTile = engine::globals().getSceneFactory().createSceneObject(mTilePath);
     const engine::SceneObject& oldTile = *candidates[lrand48() % candidates.size()];
     if (auto* const letter = newTile->getComponent<LetterTileComponent>()) {
-        const auto& oldLetter = oldTile.requireComponent<LetterTileComponent>("No letter component defined for the powerup tile to replace");
+        const auto& oldLetter = oldTile.requireComponent<LetterTileComponent>(
+            "No letter component defined for the powerup tile to replace");
         letter->setLetter(oldLetter.getLetter(), false);
     }
 
     GridSpaceComponent* const cell =
-        oldTile.requireComponent<TileComponent>("No tile component defined for the powerup tile to replace").getGridSpace();
+        oldTile.requireComponent<TileComponent>("No tile component defined for the powerup tile to replace")
+            .getGridSpace();
     ENGINE_ASSERT(cell, "No grid space component defined for the powerup tile to replace");
     cell->removeTileObject();
     cell->addTileObject(newTile);

@@ -60,7 +60,8 @@ void BasePowerUpComponent::onAddedToScene() {
 void BasePowerUpComponent::onRemovedFromScene() {
     stopFollowingGameboard();
     if (auto* const groups = getRootComponent<engine::GroupsManagerComponent>()) {
-        groups->disconnectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(TileComponent::TILE_CLEAR_GROUP, this);
+        groups->disconnectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(
+            TileComponent::TILE_CLEAR_GROUP, this);
     }
 }
 
@@ -95,7 +96,8 @@ void BasePowerUpComponent::consumePowerUp() {
     trigger(mPowerUpConsumedTriggers);
     performPowerUpAction();
     gameGlobals().getItemManager().reduceQuantityWithTemporaryItems(getPowerUpItem().getName(), 1);
-    if (auto* const status = getRootComponent<LevelStatusManagerComponent>()) status->incrementNumPowerUpUses(mPowerUp, 1);
+    if (auto* const status = getRootComponent<LevelStatusManagerComponent>())
+        status->incrementNumPowerUpUses(mPowerUp, 1);
     onCompleted();
 }
 
@@ -118,7 +120,8 @@ void BasePowerUpComponent::onFinishedInternal() {
     setDescriptionButtonsVisible(false);
 
     if (getGroupsManager().getGroup(TileComponent::TILE_CLEAR_GROUP)) {
-        getGroupsManager().connectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(TileComponent::TILE_CLEAR_GROUP, this);
+        getGroupsManager().connectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(
+            TileComponent::TILE_CLEAR_GROUP, this);
         return;
     }
     hideDescription();
@@ -134,7 +137,8 @@ void BasePowerUpComponent::onTileClearGroupChanged(const engine::GroupsManagerCo
     // A closing level empties the group too.
     if (event.getType() != Type::Emptied || !getOwner()->isInScene() || !getSceneRoot()->isRunning()) return;
 
-    getGroupsManager().disconnectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(TileComponent::TILE_CLEAR_GROUP, this);
+    getGroupsManager().disconnectGroupChangedSignal<&BasePowerUpComponent::onTileClearGroupChanged>(
+        TileComponent::TILE_CLEAR_GROUP, this);
     hideDescription();
     unblockGameboardThen([this] { dropTiles(); });
 }
@@ -185,7 +189,8 @@ void BasePowerUpComponent::showDescription() {
 }
 
 void BasePowerUpComponent::hideDescription() {
-    if (auto* const ui = getRootComponent<LevelUIManagerComponent>()) ui->setState<LevelUIManagerComponent::PowerUpButtonState>();
+    if (auto* const ui = getRootComponent<LevelUIManagerComponent>())
+        ui->setState<LevelUIManagerComponent::PowerUpButtonState>();
     setDescriptionButtonsVisible(true);
 }
 
@@ -213,7 +218,8 @@ TileSelectionComponent& BasePowerUpComponent::getTileSelection() const {
 }
 
 engine::GroupsManagerComponent& BasePowerUpComponent::getGroupsManager() const {
-    return requireRootComponent<engine::GroupsManagerComponent>("GroupsManagerComponent must exist on the root of the scene");
+    return requireRootComponent<engine::GroupsManagerComponent>(
+        "GroupsManagerComponent must exist on the root of the scene");
 }
 
 PowerUpManagerComponent& BasePowerUpComponent::getPowerUpManager() const {

@@ -19,7 +19,8 @@ void HammerPowerUpComponent::onRegisterSerializedMembers() {
     registerMember<&HammerPowerUpComponent::mHammerAnimationTriggers>("HammerAnimationTriggers");
     registerMember<&HammerPowerUpComponent::mAdjacentTilesAnimationLength>("AdjacentTilesAnimationLength");
     registerMember<&HammerPowerUpComponent::mAdjacentTilesAnimationDelay>("AdjacentTilesAnimationDelay");
-    registerMember<&HammerPowerUpComponent::mAdjacentTilesAnimationMaxPointOffset>("AdjacentTilesAnimationMaxPointOffset");
+    registerMember<&HammerPowerUpComponent::mAdjacentTilesAnimationMaxPointOffset>(
+        "AdjacentTilesAnimationMaxPointOffset");
     registerMember<&HammerPowerUpComponent::mClearDelay>("ClearDelay");
 }
 
@@ -80,7 +81,8 @@ void HammerPowerUpComponent::clearTargetTile() {
     onFinishedInternal();
 }
 
-void HammerPowerUpComponent::setBreakablesEnabled(bool enabled, const std::set<engine::SceneObject*>& exceptions) const {
+void HammerPowerUpComponent::setBreakablesEnabled(bool enabled,
+                                                  const std::set<engine::SceneObject*>& exceptions) const {
     const auto& groups = requireRootComponent<engine::GroupsManagerComponent>(
         "GroupsManagerComponent must exist on the root of a scene with a finale component");
     GameboardUtilities::setBreakablesEnabled(enabled, exceptions, &groups);

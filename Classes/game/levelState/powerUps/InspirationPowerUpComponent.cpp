@@ -53,7 +53,8 @@ void InspirationPowerUpComponent::showDescription() {
 std::optional<WordList::Word> InspirationPowerUpComponent::getWordToDisplay() const {
     ENGINE_ASSERT(!mWordLengthLikelihood.empty(), "WordLengthLikelihood needs at least one weight");
     const WordList& available =
-        requireRootComponent<GameboardInformationComponent>("No GameboardInformationComponent defined!").getAvailableWordList();
+        requireRootComponent<GameboardInformationComponent>("No GameboardInformationComponent defined!")
+            .getAvailableWordList();
     const WordList::Word& previous = getPowerUpManager().getPreviousInspirationWord();
 
     std::mt19937 generator(engine::TimeUtilities::getCurrentTime());
@@ -83,16 +84,21 @@ bool InspirationPowerUpComponent::canActivatePowerUp() const {
 void InspirationPowerUpComponent::performPowerUpAction() {
     ENGINE_ASSERT(mWord, "Cannot perform inspiration powerup without a word!");
     GameboardComponent& board = getGameboard();
-    if (board.getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME)) board.removeOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME);
+    if (board.getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME))
+        board.removeOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME);
 
     const int length = static_cast<int>(mWord->path.size());
     for (int i = 0; i < length; ++i) {
         engine::SceneObject* const tile = board.getTileObject(mWord->path[i].x, mWord->path[i].y);
         for (const std::string& arrowPath : mInspirationArrowPaths) {
-            engine::globals().getSceneFactory().createSceneObject(arrowPath)
-                ->requireComponent<InspirationGameboardOverlayComponent>("No InspirationGameboardOverlayComponent defined!")
-                .addToGameboard(tile, getSceneRoot(), i, length, mStartAnimationDelaySeconds, mIntervalBetweenLoopSeconds,
-                                mIntervalBetweenTileSeconds, mIntervalAfterLastTileSeconds);
+            engine::globals()
+                .getSceneFactory()
+                .createSceneObject(arrowPath)
+                ->requireComponent<InspirationGameboardOverlayComponent>(
+                    "No InspirationGameboardOverlayComponent defined!")
+                .addToGameboard(tile, getSceneRoot(), i, length, mStartAnimationDelaySeconds,
+                                mIntervalBetweenLoopSeconds, mIntervalBetweenTileSeconds,
+                                mIntervalAfterLastTileSeconds);
         }
     }
     getPowerUpManager().setInspirationWord(*mWord);

@@ -106,7 +106,8 @@ void SwapTilesPowerUpComponent::performPowerUpAction() {
     playOnTiles(mTile1PreTriggers, mTile2PreTriggers, BeforeSwap);
 }
 
-void SwapTilesPowerUpComponent::playOnTiles(const engine::MessageTriggers& first, const engine::MessageTriggers& second, ListId id) {
+void SwapTilesPowerUpComponent::playOnTiles(const engine::MessageTriggers& first, const engine::MessageTriggers& second,
+                                            ListId id) {
     mFinishedLists = 0;
     tileOf(mTiles[0]).playAnimationTriggers(first, id);
     tileOf(mTiles[1]).playAnimationTriggers(second, id);

@@ -24,7 +24,8 @@ constexpr float THROW_EASING = 2.0f;
 
 /// An earlier target's blast may have taken the tile from its cell.
 void liftAboveWater(const engine::SceneObject& tile) {
-    if (GridSpaceComponent* const cell = TileComponent::gridSpaceOf(&tile)) cell->moveTileLayer(GameboardComponent::OVERLAY_LAYER_3);
+    if (GridSpaceComponent* const cell = TileComponent::gridSpaceOf(&tile))
+        cell->moveTileLayer(GameboardComponent::OVERLAY_LAYER_3);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ private:
     void onExit() override { lists().getTriggersFinishedSignal().disconnect<&TriggerListState::onListFinished>(this); }
 
     engine::GeneralTriggersMapComponent& lists() const {
-        return scene().getActor(mActor).requireComponent<engine::GeneralTriggersMapComponent>("Must have a GeneralTriggersMapComponent");
+        return scene().getActor(mActor).requireComponent<engine::GeneralTriggersMapComponent>(
+            "Must have a GeneralTriggersMapComponent");
     }
 
     const char* mActor;
@@ -91,7 +93,8 @@ void TravelCompanionsFSMComponent::onRegisterSerializedMembers() {
     FSMComponent::onRegisterSerializedMembers();
     registerMember<&TravelCompanionsFSMComponent::mLifesaverSpeed>("LifesaverSpeed");
     registerMember<&TravelCompanionsFSMComponent::mLifesaverIntervalSeconds>("LifesaverIntervalSeconds");
-    registerMember<&TravelCompanionsFSMComponent::mLifesaverTileTriggerDelaySeconds>("LifesaverTileTriggerDelaySeconds");
+    registerMember<&TravelCompanionsFSMComponent::mLifesaverTileTriggerDelaySeconds>(
+        "LifesaverTileTriggerDelaySeconds");
 }
 
 void TravelCompanionsFSMComponent::startTravelCompanionsAnimation(Tiles targets) {
@@ -100,8 +103,10 @@ void TravelCompanionsFSMComponent::startTravelCompanionsAnimation(Tiles targets)
 }
 
 engine::SceneObject& TravelCompanionsFSMComponent::getActor(const std::string& name) const {
-    const auto& actors =
-        getOwner()->requireComponent<engine::SerializedMapSceneObjectComponent>("Must have a SerializedMapSceneObjectComponent").getMap();
+    const auto& actors = getOwner()
+                             ->requireComponent<engine::SerializedMapSceneObjectComponent>(
+                                 "Must have a SerializedMapSceneObjectComponent")
+                             .getMap();
     ENGINE_ASSERT(actors.contains(name) && actors.at(name), "The travel companions' controller has no " + name);
     return *actors.at(name);
 }
@@ -109,7 +114,9 @@ engine::SceneObject& TravelCompanionsFSMComponent::getActor(const std::string& n
 void TravelCompanionsFSMComponent::launchLifesaver(std::size_t index) {
     using namespace stage::actions;
     engine::SceneObject& water = getActor(WATER);
-    const auto inWater = [&](const stage::Node& node) { return water.convertToNodeSpace(node.convertToWorldSpace({})); };
+    const auto inWater = [&](const stage::Node& node) {
+        return water.convertToNodeSpace(node.convertToWorldSpace({}));
+    };
 
     engine::SceneObject* const lifesaver = engine::globals().getSceneFactory().createSceneObject(LIFESAVER_PATH);
     water.addChild(lifesaver);
@@ -117,9 +124,10 @@ void TravelCompanionsFSMComponent::launchLifesaver(std::size_t index) {
     lifesaver->setScale(0.0f);
 
     const float wait = index * mLifesaverIntervalSeconds;
-    lifesaver->runAction(sequence(delay(wait), easeOut(moveTo(THROW_SECONDS, inWater(*mTargetTiles[index])), THROW_EASING),
-                                  call(whileAlive([this, lifesaver, index] { onLifesaverArrived(*lifesaver, *mTargetTiles[index]); })),
-                                  delay(mLifesaverTileTriggerDelaySeconds), call(whileAlive([this, index] { triggerTile(index); }))));
+    lifesaver->runAction(
+        sequence(delay(wait), easeOut(moveTo(THROW_SECONDS, inWater(*mTargetTiles[index])), THROW_EASING),
+                 call(whileAlive([this, lifesaver, index] { onLifesaverArrived(*lifesaver, *mTargetTiles[index]); })),
+                 delay(mLifesaverTileTriggerDelaySeconds), call(whileAlive([this, index] { triggerTile(index); }))));
     lifesaver->runAction(sequence(delay(wait), easeOut(scaleTo(THROW_SECONDS, 1.0f), THROW_EASING)));
 }
 

@@ -35,7 +35,9 @@ void TravelCompanionsPowerUpComponent::onRegisterSerializedMembers() {
 
 void TravelCompanionsPowerUpComponent::onRemovedFromScene() {
     BasePowerUpComponent::onRemovedFromScene();
-    getGameboard().getCameraPanEndedSignal().disconnect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
+    getGameboard()
+        .getCameraPanEndedSignal()
+        .disconnect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
     removeTravelCompanionsFSM();
     mInputLock.reset();
 }
@@ -46,25 +48,32 @@ void TravelCompanionsPowerUpComponent::performPowerUpAction() {
     if (getPowerUpManager().hasCameraPanEnded()) {
         onGameboardInitialAnimationEnded();
     } else {
-        getGameboard().getCameraPanEndedSignal().connect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
+        getGameboard()
+            .getCameraPanEndedSignal()
+            .connect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
     }
 }
 
 void TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded() {
     mInputLock.emplace();
     blockGameboard();
-    getGameboard().getCameraPanEndedSignal().disconnect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
+    getGameboard()
+        .getCameraPanEndedSignal()
+        .disconnect<&TravelCompanionsPowerUpComponent::onGameboardInitialAnimationEnded>(this);
 
     chooseTargets();
     GameboardUtilities::setBreakablesEnabled(false, {mTargetTiles.begin(), mTargetTiles.end()}, &getGroupsManager());
 
-    stage::Node* const layer = requireRootComponent<engine::LayerManagerComponent>("Missing LayerManagerComponent").getLayer(mLayerName);
+    stage::Node* const layer =
+        requireRootComponent<engine::LayerManagerComponent>("Missing LayerManagerComponent").getLayer(mLayerName);
     ENGINE_ASSERT(layer, "No layer named " + mLayerName);
     mController = engine::globals().getSceneFactory().createSceneObject(mControllerPath);
     layer->addChild(mController);
 
-    auto& scene = mController->requireComponent<TravelCompanionsFSMComponent>("Must have a TravelCompanionsFSMComponent");
-    scene.getTravelCompanionsAnimationFinishedSignal().connect<&TravelCompanionsPowerUpComponent::onTravelCompanionsAnimationFinished>(this);
+    auto& scene =
+        mController->requireComponent<TravelCompanionsFSMComponent>("Must have a TravelCompanionsFSMComponent");
+    scene.getTravelCompanionsAnimationFinishedSignal()
+        .connect<&TravelCompanionsPowerUpComponent::onTravelCompanionsAnimationFinished>(this);
     scene.startTravelCompanionsAnimation(mTargetTiles);
 }
 

@@ -42,14 +42,16 @@ void TwitterPowerUpComponent::performPowerUpAction() {
 
     const PowerUpDescriptionBarComponent* const bar = getDescriptionBar();
     ENGINE_ASSERT(bar, "No PowerUpDescriptionBarComponent defined!");
-    const stage::Vec2 start = getOwner()->getParent()->convertToNodeSpace(bar->getConfirmButton()->convertToWorldSpace({}));
+    const stage::Vec2 start =
+        getOwner()->getParent()->convertToNodeSpace(bar->getConfirmButton()->convertToWorldSpace({}));
     const BonusTileFormationUIComponent& meter = getMeter();
 
     blockGameboard();
     for (int i = 0; i < birds; ++i) {
-        runAfterDelay(i * SECONDS_BETWEEN_BIRDS, [this, start, target = meter.getAbsoluteCenterPositionOfNextCell(i), isLast = i == birds - 1] {
-            spawnFlyUpAnimation(start, target, isLast);
-        });
+        runAfterDelay(i * SECONDS_BETWEEN_BIRDS,
+                      [this, start, target = meter.getAbsoluteCenterPositionOfNextCell(i), isLast = i == birds - 1] {
+                          spawnFlyUpAnimation(start, target, isLast);
+                      });
     }
 }
 
@@ -82,7 +84,8 @@ BonusTileFormationComponent& TwitterPowerUpComponent::getBonusTileFormation() co
 const BonusTileFormationUIComponent& TwitterPowerUpComponent::getMeter() const {
     return requireRootComponent<LevelUIManagerComponent>("No LevelUIManagerComponent defined!")
         .getHud()
-        ->requireComponent<engine::SerializedMapSceneObjectComponent>("The HUD needs a SerializedMapSceneObjectComponent")
+        ->requireComponent<engine::SerializedMapSceneObjectComponent>(
+            "The HUD needs a SerializedMapSceneObjectComponent")
         .getMap()
         .at(METER_KEY)
         ->requireComponent<BonusTileFormationUIComponent>("No BonusTileFormationUIComponent defined!");
