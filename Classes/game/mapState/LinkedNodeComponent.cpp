@@ -1,6 +1,8 @@
 #include "game/mapState/LinkedNodeComponent.h"
 
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/transitions/PushStateButtonComponent.h"
+#include "game/mapState/LevelNodeComponent.h"
 
 namespace game {
 
@@ -36,6 +38,15 @@ void LinkedNodeComponent::setNodeEnabled(bool enabled) {
 
 engine::SceneObject* LinkedNodeComponent::getView() const {
     return mHeldEnabledView.isAttached() ? mEnabledView : mDisabledView;
+}
+
+LevelNodeComponent* LinkedNodeComponent::getNextLevelNode() const {
+    return mNext ? mNext->getComponent<LevelNodeComponent>() : nullptr;
+}
+
+engine::PushStateButtonComponent* LinkedNodeComponent::getViewButton() const {
+    const engine::SceneObject* const view = getView();
+    return view ? view->getComponent<engine::PushStateButtonComponent>() : nullptr;
 }
 
 }  // namespace game

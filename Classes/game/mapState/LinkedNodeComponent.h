@@ -3,7 +3,13 @@
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
 #include "engine/utilities/DetachableView.h"
 
+namespace engine {
+class PushStateButtonComponent;
+}
+
 namespace game {
+
+class LevelNodeComponent;
 
 /// A stop on a city's map, a level or a gate: it leads to the next stop, and shows one of two views.
 class LinkedNodeComponent : public engine::BaseTriggerComponent {
@@ -17,6 +23,10 @@ public:
 
     /// Null at the end of the road.
     engine::SceneObject* getNextNode() const { return mNext; }
+
+    /// Null when a gate follows, or nothing.
+    LevelNodeComponent* getNextLevelNode() const;
+
     engine::SceneObject* getEnabledView() const { return mEnabledView; }
     engine::SceneObject* getDisabledView() const { return mDisabledView; }
 
@@ -27,6 +37,9 @@ protected:
     void onInitialize() override;
     void onEnabled() override { setNodeEnabled(true); }
     void onDisabled() override { setNodeEnabled(false); }
+
+    /// The button of the view that is showing, if it has one.
+    engine::PushStateButtonComponent* getViewButton() const;
 
 private:
     engine::SceneObject* mNext = nullptr;

@@ -6,17 +6,18 @@
 
 #include "engine/componentsCore/SceneComponent.h"
 #include "engine/globals/leaderboardManager/LeaderboardManager.h"
+#include "engine/utilities/WeakPtr.h"
 
 namespace engine {
+class AssetManager;
 class ScrollViewComponent;
-}
+}  // namespace engine
 
 namespace game {
 
 class LevelNodeComponent;
 class LinkedNodeComponent;
 class MapPlayerImageContainerComponent;
-class ProgressionMapComponentStateParameters;
 class ZoneGateNodeComponent;
 
 /// On the root of a city's map: brings the chain of levels and gates in line with the player's progress, moves that
@@ -36,8 +37,8 @@ public:
     /// The city that was current when the map was built. A merge may have made another one current since.
     const std::string& getCityName() const { return mCityName; }
 
-    /// Empty in the last city.
-    std::string getNextCityName() const;
+    /// The city of the map that the component is on; the current one anywhere else.
+    static std::string getCityAround(const SceneComponent& component);
 
 protected:
     void onRegisterSerializedMembers() override;
@@ -52,13 +53,11 @@ private:
     Walk walkChain();
     void visitLevel(LevelNodeComponent& level, Walk& walk);
     void visitGate(ZoneGateNodeComponent& gate, Walk& walk);
-    bool isGatePassed(const ZoneGateNodeComponent& gate, const Walk& walk) const;
+    bool updateGate(ZoneGateNodeComponent& gate, const Walk& walk) const;
     void storeProgress(const Walk& walk) const;
 
     void createMarker();
     void movePlayerImageToLatestLevel(bool shouldMove);
-    void moveMarkerOnReturn();
-    void onStateEntered();
     engine::ScrollViewComponent& getScrollView() const;
     stage::Vec2 getPositionOnMap(const engine::SceneObject& node) const;
     void scrollTo(const engine::SceneObject& node, float offset) const;
@@ -76,11 +75,15 @@ private:
 
     // These stand in ProgressionMapDialogs.cpp.
     void showOneDialog(bool hasAdvanced);
-    void showAfterNextStep(std::function<void()> showDialog);
+    void showBeforeMarkerMoves(std::function<void()> pushDialog);
+    void onReturnToMap(engine::SceneState* state);
     bool checkAndShowContentUpdateDialog();
     bool shouldDisplayRateMeDialog() const;
     void displayRateMeDialog();
     void tryDisplayGiftingDialog();
+
+    /// Set by the first map of a launch. It points at a manager so as to lapse when the game shuts down.
+    static inline engine::WeakPtr<engine::AssetManager> mDidCheckColdLaunchContentUpdateDialog;
 
     engine::SceneObject* mFirstLevel = nullptr;
     engine::SceneObject* mScrollView = nullptr;
@@ -97,7 +100,6 @@ private:
 
     bool mCanAutoStartNextLevel = false;
     bool mIsFromLevel = false;
-    std::shared_ptr<ProgressionMapComponentStateParameters> mSceneParams;
     std::shared_ptr<engine::LeaderboardManager::RankingDelegate> mLeaderboardDelegate;
 };
 

@@ -38,7 +38,6 @@ protected:
 
 private:
     ZoneGateNodeComponent& getZoneGate() const;
-    void closeDialog() const;
 
     void updateStarButtons();
     void updateRequestButton();

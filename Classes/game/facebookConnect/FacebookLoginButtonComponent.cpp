@@ -1,0 +1,117 @@
+#include "game/facebookConnect/FacebookLoginButtonComponent.h"
+
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/utility/ValueRegistryComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/UIUtilities.h"
+#include "game/facebookConnect/FacebookSuccessDialogComponent.h"
+#include "game/globals/FacebookIncentiveManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
+
+namespace game {
+namespace {
+
+using engine::AuthManager;
+using Self = FacebookLoginButtonComponent;
+
+constexpr char TAXONOMY_VALUE[] = "FacebookLoginButtonComponent::incentiveTaxonomyName";
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(FacebookLoginButtonComponent);
+
+void FacebookLoginButtonComponent::onRegisterSerializedMembers() {
+    BaseTriggerComponent::onRegisterSerializedMembers();
+    registerMember<&Self::mShouldPushState>("ShouldPushState");
+    registerMember<&Self::mShouldTriggerIncentiveFlow>("ShouldTriggerIncentiveFlow");
+    registerMember<&Self::mDefaultStateFileName>("DefaultStateFileName");
+    registerReadOnlyMember<&Self::mOnTappedTriggers>("OnTappedTriggers");
+}
+
+void FacebookLoginButtonComponent::onInitialize() {
+    BaseTriggerComponent::onInitialize();
+    if (const auto* const touch = getOwner()->getComponent<engine::TouchComponent>()) {
+        touch->getTappedSignal().connect<&Self::onTapped>(this);
+    } else {
+        LOG(Warning) << "No Touch Component Found on object by FacebookLoginButtonComponent";
+    }
+
+    mIsEligibleForIncentive = gameGlobals().getFacebookIncentiveManager().isEligibleForIncentive();
+    mIncentiveDelegate = IncentiveDelegate::create<&Self::onIncentiveAnswered>(this);
+    if (auto* const values = getOwner()->getComponent<engine::ValueRegistryComponent>()) {
+        values->registerValue<std::string>(TAXONOMY_VALUE, [this] { return getIncentiveTaxonomyName(); });
+    }
+
+    LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
+    progression.getProgressionReplacedSignal().connect<&Self::onProgressionReplaced>(this);
+    progression.setShouldMergeCurrentCity(mShouldPushState);
+}
+
+void FacebookLoginButtonComponent::onProgressionReplaced() {
+    // The screens below show another account's game now, so there is no going back to them.
+    mShouldPushState = true;
+    gameGlobals().getLevelProgressionManager().setShouldMergeCurrentCity(false);
+}
+
+void FacebookLoginButtonComponent::onTapped() {
+    if (!isEnabled()) return;
+    trigger(mOnTappedTriggers);
+
+    AuthManager& auth = engine::globals().getAuthManager();
+    if (!auth.isAuthenticationComplete()) {
+        engine::pushSceneState(facebookDialogs::FAIL);
+        return;
+    }
+    mConnectingDialog.show();
+    AuthManager::getFacebookLoginSignal().connectOnce<&Self::onFacebookLogin>(this);
+    auth.loginToFacebook();
+}
+
+void FacebookLoginButtonComponent::onFacebookLogin(const std::string& result) {
+    AuthManager::getFacebookLoginSignal().disconnect<&Self::onFacebookLogin>(this);
+    if (result != AuthManager::FACEBOOK_LOGIN_SUCCESS_MSG) {
+        LOG(Trace) << "FacebookLoginButtonComponent failed to login user %s";
+        const char* const dialog = result == AuthManager::FACEBOOK_LOGIN_FAILED_DEVICE_SETTINGS
+                                       ? facebookDialogs::FAIL_DEVICE_SETTINGS
+                                       : facebookDialogs::FAIL;
+        replaceConnectingDialog([dialog] { engine::pushSceneState(dialog); });
+        return;
+    }
+
+    LOG(Trace) << "FacebookLoginButtonComponent Logged user in successfully.";
+    if (mShouldTriggerIncentiveFlow && mIsEligibleForIncentive) {
+        gameGlobals().getFacebookIncentiveManager().tryGrantIncentiveReward(mIncentiveDelegate);
+    } else {
+        finishWithSuccess(std::nullopt);
+    }
+}
+
+void FacebookLoginButtonComponent::onIncentiveAnswered(bool wasGranted, const std::string&) {
+    finishWithSuccess(wasGranted);
+}
+
+void FacebookLoginButtonComponent::finishWithSuccess(std::optional<bool> wasIncentiveGranted) {
+    replaceConnectingDialog([this, wasIncentiveGranted] {
+        auto& successDialog =
+            engine::pushSceneState(facebookDialogs::SUCCESS)
+                ->getRoot()
+                ->requireComponent<FacebookSuccessDialogComponent>("Dialog must have FacebookSuccessDialogComponent");
+        successDialog.setShouldPushState(mShouldPushState);
+        if (wasIncentiveGranted) successDialog.setIncentiveGrantState(*wasIncentiveGranted);
+    });
+}
+
+void FacebookLoginButtonComponent::replaceConnectingDialog(std::function<void()> showResult) {
+    engine::UIUtilities::runAtNextStep(this, [this, showResult = std::move(showResult)] {
+        // What has come up meanwhile, such as a suspension, matters more than the result.
+        const bool wasOnTop = mConnectingDialog.isOnTop();
+        mConnectingDialog.remove();
+        if (wasOnTop) showResult();
+    });
+}
+
+}  // namespace game

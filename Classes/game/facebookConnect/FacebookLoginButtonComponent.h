@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/components/messages/triggers/BaseTriggerComponent.h"
+#include "game/facebookConnect/FacebookDialogs.h"
+
+namespace game {
+
+/// Logs in to Facebook when its owner is tapped, may claim the reward for a first login, and tells how it went.
+class FacebookLoginButtonComponent : public engine::BaseTriggerComponent {
+public:
+    /// For analytics: whether the player stands to be rewarded.
+    std::string getIncentiveTaxonomyName() const { return mIsEligibleForIncentive ? "incent" : "no_incent"; }
+
+protected:
+    void onRegisterSerializedMembers() override;
+    void onInitialize() override;
+
+private:
+    using IncentiveDelegate = engine::Delegate<bool, std::string>;
+
+    void onTapped();
+    void onFacebookLogin(const std::string& result);
+    void onIncentiveAnswered(bool wasGranted, const std::string& text);
+    void onProgressionReplaced();
+    void replaceConnectingDialog(std::function<void()> showResult);
+    void finishWithSuccess(std::optional<bool> wasIncentiveGranted);
+
+    bool mShouldPushState = true;  ///< Whether the success dialog leads on to the map, or just closes.
+    bool mShouldTriggerIncentiveFlow = false;
+    std::string mDefaultStateFileName;  ///< Older content sets it; nothing reads it.
+    engine::MessageTriggers mOnTappedTriggers;
+
+    bool mIsEligibleForIncentive = false;
+    FacebookConnectingDialog mConnectingDialog;
+    std::shared_ptr<IncentiveDelegate> mIncentiveDelegate;
+};
+
+}  // namespace game
