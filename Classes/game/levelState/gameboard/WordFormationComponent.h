@@ -62,6 +62,7 @@ private:
     TileSelectionComponent& getSelection() const;
     void useSoundsOfCurrentCity();
 
+    void setWord(std::string word);
     void tryToBeginNewWord();
     void addLetterTileObjectToSelection(engine::SceneObject* tile);
     void removeLastLetterTileFromWord();

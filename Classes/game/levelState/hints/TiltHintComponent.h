@@ -30,7 +30,7 @@ public:
     void turnOffTiltHintPreferenceIfTargetLevelReached() const;
 
     void onPowerUpCreated() { removeHintAndStopTimer(); }
-    void onPowerUpRemoved() { tryStartHintTimer(); }
+    void onPowerUpRemoved();
     void onTutorialComplete();
 
 protected:
@@ -48,6 +48,7 @@ private:
     void setWordHintSilenced(bool silenced);
     void playHintAfter(float seconds, HintType type);
     void stopTimer();
+    void forgetHint();
 
     void onSceneStateExit();
     void onSceneStateEnter();

@@ -50,7 +50,7 @@ private:
     void dealOverrideLetter();
     void dealPhraseLetter();
     void dealToRandomTile(char letter);
-    char chooseByNeighbours(const LetterTileComponent& tile, const std::string& bagName);
+    char chooseByNeighbours(const LetterTileComponent& tile);
 
     std::map<std::string, std::shared_ptr<LetterBag>> mLetterBags;
     std::vector<std::unique_ptr<LetterBagOverrideData>> mOverrides;

@@ -10,7 +10,6 @@
 namespace game {
 
 class LetterBagManagerComponent;
-class LevelStatusManagerComponent;
 
 /// Decides what each new tile of a drop is: one from a tile bag, or a letter tile. It sits on the level's root.
 class TileBagManagerComponent : public engine::SceneComponent {
@@ -59,7 +58,6 @@ private:
     std::vector<std::unique_ptr<ITileBag>> mDropBags;     ///< Asked in order.
     int mMaxToDropFromDropBags = std::numeric_limits<int>::max();
 
-    const LevelStatusManagerComponent* mLevelStatus = nullptr;
     std::vector<TileSpawnData*> mSpawns;
     int mDroppedThisDrop = 0;
     int mDroppedBefore = 0;

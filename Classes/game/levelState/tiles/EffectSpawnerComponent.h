@@ -18,6 +18,9 @@ public:
     static constexpr char SPAWN_FLYUP[] = "SpawnFlyup";
     static constexpr char SPAWN_SCORE_WHITE_FLYUP_TEXT[] = "SpawnScoreWhiteFlyupText";
 
+    /// Puts a flyup with this text beside `source`, under the same parent.
+    static void spawnScoreText(const engine::SceneObject& source, const std::string& path, const std::string& text);
+
     /// The effect stands upright as the owner does.
     void playEffect(const std::string& path, const std::string& layerName);
     void playAllEffects(const std::string& layerName);

@@ -36,6 +36,9 @@ protected:
 
 private:
     void onMovementStateChanged(engine::BaseFSMState* state, const std::string& previousStateName);
+    void appear(bool fallsLeft);
+    void setViewEnabled(bool enabled);
+    engine::TouchComponent* findTouch() const;
 
     engine::MessageTriggers mLandedTriggers;
     engine::MessageTriggers mFallRightTriggers;

@@ -25,7 +25,6 @@ private:
 
     stage::Node* findSprite() const;
     void tintTo(stage::Color3 color, float seconds);
-    void stopTinting();
 
     float mBonusTileExplosionTintOnTime = DEFAULT_TINT_TIME;
     float mBonusTileExplosionTintOffTime = DEFAULT_TINT_TIME;

@@ -11,6 +11,7 @@ class SpriteComponent;
 
 namespace game {
 
+class GameboardComponent;
 class WordFormationTileUIComponent;
 
 /// Spells the word being swiped as a row of small tiles, where the finger does not hide it.
@@ -41,6 +42,7 @@ private:
     void onGameboardGravityChanged() { refreshWordFormationPosition(); }
 
     void removeLastTile();
+    const GameboardComponent& getGameboard() const;
     const WordFormationTileUIComponent& getTile(std::size_t index) const;
 
     engine::SceneObject* mFormationContainer = nullptr;
