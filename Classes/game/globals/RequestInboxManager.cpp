@@ -29,7 +29,6 @@ using Vocabulary = RequestInboxUtilities;
 using Request = RequestInboxManager::Request;
 using Type = RequestInboxManager::Type;
 
-constexpr char LIVES_SENT_STAT[] = "LivesSent";
 constexpr int GIFT_LIFETIME_SECONDS = TimeUtilities::SECONDS_PER_DAY;
 
 /// Whether there is nothing that the player could do with it.

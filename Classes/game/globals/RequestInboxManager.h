@@ -24,6 +24,7 @@ public:
     using RequestArgs = engine::RequestManager::requestArgs;
 
     static constexpr char BLOB_KEY[] = "RequestInboxManager";
+    static constexpr char LIVES_SENT_STAT[] = "LivesSent";
 
     void setupInitializationPhases(engine::InitializationManagerComponent* component) override;
 

@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr char AVATAR_FRAME[] = "icon_defaultavatar.png";
-constexpr char AVATAR_ATLAS[] = "res/art/UI/citySelector/citySelector.plist";
 constexpr float STENCIL_ALPHA_THRESHOLD = 0.1f;
 
 }  // namespace

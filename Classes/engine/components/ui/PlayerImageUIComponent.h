@@ -20,6 +20,10 @@ public:
 
     static constexpr int MAX_NUMBER_OF_DOWNLOADING_IMAGES = 4;
 
+    /// The generic avatar.
+    static constexpr char AVATAR_FRAME[] = "icon_defaultavatar.png";
+    static constexpr char AVATAR_ATLAS[] = "res/art/UI/citySelector/citySelector.plist";
+
     ~PlayerImageUIComponent() override;
 
     /// The name under which a picture is kept in the writable directory.
