@@ -3,6 +3,8 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "engine/globals/notificationManager/LocalNotificationData.h"
+#include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/conditionals/BaseSerializedConditional.h"
 #include "game/configData/PowerUpItem.h"
@@ -55,6 +57,11 @@ TEST_F(ItemsTest, LivesCatchUpWithTheTimeThatTheGameWasClosed) {
     EXPECT_EQ(items().getLastRegenerationTime(LIVES), spentAt + 3600);
     EXPECT_NEAR(items().getRegenerationTimeRemaining(LIVES), 1700, 3);
     EXPECT_THAT(eventsWith("timed_earn"), ElementsAre(HasSubstr("inflow"), HasSubstr("inflow")));
+
+    minimize();
+    const auto* const reminder = engine::globals().getNotificationManager().getNotificationData("livesFull");
+    ASSERT_TRUE(reminder);
+    EXPECT_EQ(reminder->getTimeInSeconds(), spentAt + 5400);
 }
 
 TEST_F(ItemsTest, LivesStayBetweenNoneAndFullAndOnlyTheFirstLossStartsTheClock) {

@@ -4,6 +4,7 @@
 #include "engine/globals/CacheManager/Caches/NetClientCache.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
@@ -37,6 +38,8 @@ void ServerTimeManager::setupInitializationPhases(InitializationManagerComponent
 }
 
 void ServerTimeManager::initialize() {
+    // The first refresh finds no session yet, and the daily gift needs the time by the first screen.
+    AuthManager::getLoginSignal().connect<&ServerTimeManager::refreshServerTime>(this);
     globals()
         .getDeviceInfoManager()
         .getNetworkConnectionStatusChangedSignal()

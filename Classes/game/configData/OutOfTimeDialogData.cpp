@@ -63,10 +63,7 @@ void OutOfTimeDialogData::addTurnsToBombs() const {
     using engine::GroupsManagerComponent;
     const auto& groups =
         getLevelStatus().requireRootComponent<GroupsManagerComponent>("No groups manager component in the scene");
-    const GroupsManagerComponent::Group* const bombs = groups.getGroup(levelGroups::of<BombHazardTileComponent>());
-    if (!bombs) return;
-
-    for (engine::SceneObject* const bomb : *bombs) {
+    for (engine::SceneObject* const bomb : groups.copyGroup(levelGroups::of<BombHazardTileComponent>())) {
         bomb->getComponent<BombHazardTileComponent>()->addToTime(mNumberOfItemsToAdd);
     }
 }

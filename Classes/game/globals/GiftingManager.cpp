@@ -1,7 +1,6 @@
 #include "game/globals/GiftingManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
@@ -10,6 +9,7 @@
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/serialization/SerializedValues.h"
+#include "engine/utilities/Chance.h"
 #include "engine/utilities/MapUtilities.h"
 #include "engine/utilities/StringUtilities.h"
 #include "engine/utilities/TimeUtilities.h"
@@ -77,7 +77,7 @@ std::vector<GiftingManager::Friend> GiftingManager::selectFriendIDsForGifting(co
     std::vector<Candidate> candidates;
     for (const auto& [id, data] : players) candidates.push_back({&data, true});
     for (const auto& [id, data] : nonPlayers) candidates.push_back({&data, false});
-    for (long i = 1; i < std::ssize(candidates); ++i) std::swap(candidates[i], candidates[lrand48() % (i + 1)]);
+    engine::shuffleInPlace(candidates);
 
     mFriendList.clear();
     std::vector<std::string> summary;

@@ -1,7 +1,7 @@
 #include "game/globals/NotificationLoader.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
@@ -14,6 +14,7 @@
 #include "engine/globals/notificationManager/NotificationThrottleData.h"
 #include "engine/globals/notificationManager/PushNotificationData.h"
 #include "engine/serialization/SerializedValues.h"
+#include "engine/utilities/Chance.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -169,7 +170,7 @@ void NotificationLoader::onSessionEnd() {
 void NotificationLoader::queueDailyNotification(std::int64_t now) const {
     const std::vector<std::string>& names = namesOf(DAILY_SET);
     for (const std::string& name : names) notifications().cancelNotification(name);
-    if (!names.empty()) loadAndQueue(names[lrand48() % std::ssize(names)], now);
+    if (!names.empty()) loadAndQueue(names[engine::randomIndex(names.size())], now);
 }
 
 void NotificationLoader::queueRetentionNotifications(std::int64_t now) const {
