@@ -56,8 +56,10 @@ void collect(const Node& parent, std::string_view path, std::vector<Node*>& foun
     const std::size_t slash = path.find('/');
     const auto& children = parent.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->getName() == path.substr(0, slash)) {
-            slash == path.npos ? found.push_back(*child) : collect(**child, path.substr(slash + 1), found);
+        if ((*child)->getName() == path) {
+            found.push_back(*child);
+        } else if ((*child)->getName() == path.substr(0, slash)) {
+            collect(**child, path.substr(slash + 1), found);
         }
         collect(**child, path, found);
     }

@@ -22,6 +22,7 @@
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tiles/TileMovementTriggerComponent.h"
+#include "game/levelState/tutorial/TutorialComponent.h"
 #include "stage/scene/ClippingNode.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Sprite.h"
@@ -92,7 +93,7 @@ void GameboardComponent::onInitialize() {
 
 // A tutorial is written for an upright board; it applies the orientation itself when it ends.
 bool GameboardComponent::startsAsDeviceIsHeld() const {
-    return isTiltEnabled() && !getOwner()->getComponentByName("TutorialComponent");
+    return isTiltEnabled() && !getOwner()->getComponent<TutorialComponent>();
 }
 
 void GameboardComponent::findCollaborators() {
