@@ -9,7 +9,7 @@
 #include "engine/components/ui/scroll/ScrollViewSnapButtonComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
-#include "engine/utilities/Shuffle.h"
+#include "engine/utilities/Chance.h"
 #include "game/configData/CityMapData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -155,7 +155,7 @@ void CitySelectionComponent::fetchFriends() {
 }
 
 void CitySelectionComponent::onCityLeaderboardFetched(int, engine::LeaderboardManager::Ranking ranking) const {
-    engine::shuffle(ranking);
+    engine::shuffleInPlace(ranking);
     const std::string ownId = globals().getAuthManager().getCurrentUserFBID();
     std::erase_if(ranking, [&ownId](const auto& entry) { return entry.userId == ownId; });
 

@@ -13,7 +13,7 @@
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/poolManager/Pools.h"
 #include "engine/scenesCore/SceneState.h"
-#include "engine/utilities/Shuffle.h"
+#include "engine/utilities/Chance.h"
 #include "game/configData/CityMapData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -57,7 +57,7 @@ stage::Vec2 getWorldPosition(const SceneObject& node) {
 }
 
 void showFriends(LevelNodeImageUIComponent& pictures, std::vector<std::string> ids) {
-    engine::shuffle(ids);
+    engine::shuffleInPlace(ids);
     ids.resize(std::min(ids.size(), pictures.getNumberOfFriendImageContainers()));
     pictures.setFrameEnabled(false);
     for (const std::string& id : ids) {

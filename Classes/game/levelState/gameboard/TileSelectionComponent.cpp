@@ -5,9 +5,11 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/audioManager/AudioManager.h"
+#include "game/levelState/bonusTiles/BonusTileComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
+#include "game/levelState/hazards/MinimumWordLengthHazardTileComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/utilities/GameboardUtilities.h"
@@ -29,6 +31,12 @@ void deselect(const SceneObject& tile) {
 
 void colorLetter(const SceneObject& tile, bool valid) {
     if (auto* const letter = tile.getComponent<LetterTileComponent>()) letter->setTextSelectedAndValid(valid);
+}
+
+template <typename Component>
+int countTilesWith(const Tiles& tiles) {
+    const auto hasIt = [](const SceneObject* tile) { return tile->getComponent<Component>() != nullptr; };
+    return static_cast<int>(std::ranges::count_if(tiles, hasIt));
 }
 
 std::type_index classOf(const ISelectionRestriction& restriction) { return typeid(restriction); }
@@ -166,15 +174,10 @@ SceneObject* TileSelectionComponent::getTileFromEnd(std::size_t place) const {
     return place <= mSelectedTiles.size() ? mSelectedTiles[mSelectedTiles.size() - place].get() : nullptr;
 }
 
-int TileSelectionComponent::countTilesWith(const std::string& componentName) const {
-    const auto hasIt = [&](const SceneObject* tile) { return tile->getComponentByName(componentName) != nullptr; };
-    return static_cast<int>(std::ranges::count_if(mSelectedTiles, hasIt));
-}
-
-int TileSelectionComponent::countBonusTiles() const { return countTilesWith("BonusTileComponent"); }
+int TileSelectionComponent::countBonusTiles() const { return countTilesWith<BonusTileComponent>(mSelectedTiles); }
 
 bool TileSelectionComponent::containsMinimumLengthTile() const {
-    return countTilesWith("MinimumWordLengthHazardTileComponent") > 0;
+    return countTilesWith<MinimumWordLengthHazardTileComponent>(mSelectedTiles) > 0;
 }
 
 bool TileSelectionComponent::isAdjacentToPreviouslySelectedTile(const SceneObject* tile) const {

@@ -88,7 +88,6 @@ private:
     void playSelectionSound() const;
     void updateTileTextColor() const;
     engine::SceneObject* getTileFromEnd(std::size_t place) const;
-    int countTilesWith(const std::string& componentName) const;
 
     std::vector<std::string> mLetterSelectionSoundEffectNames;  ///< By the length of the word.
 

@@ -46,15 +46,11 @@ void CollectibleGridSpaceComponent::onInitialize() {
 }
 
 void CollectibleGridSpaceComponent::onEnabled() {
-    if (auto* const groups = getOwner()->getComponent<engine::GroupsComponent>()) {
-        groups->joinGroup(levelGroups::of<CollectibleGridSpaceComponent>());
-    }
+    engine::GroupsComponent::join(*getOwner(), levelGroups::of<CollectibleGridSpaceComponent>());
 }
 
 void CollectibleGridSpaceComponent::onDisabled() {
-    if (auto* const groups = getOwner()->getComponent<engine::GroupsComponent>()) {
-        groups->leaveGroup(levelGroups::of<CollectibleGridSpaceComponent>());
-    }
+    engine::GroupsComponent::leave(*getOwner(), levelGroups::of<CollectibleGridSpaceComponent>());
 }
 
 void CollectibleGridSpaceComponent::tileColorHACK() {

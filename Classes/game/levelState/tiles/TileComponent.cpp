@@ -285,13 +285,9 @@ void TileComponent::applyRotation() {
     if (mAngleToRotate != 0.0f && !mAreBonusTileTriggersDisabled) getOwner()->setRotation(mAngleToRotate);
 }
 
-void TileComponent::joinClearGroup() {
-    if (auto* const groups = getOwner()->getComponent<GroupsComponent>()) groups->joinGroup(TILE_CLEAR_GROUP);
-}
+void TileComponent::joinClearGroup() { GroupsComponent::join(*getOwner(), TILE_CLEAR_GROUP); }
 
-void TileComponent::leaveClearGroup() {
-    if (auto* const groups = getOwner()->getComponent<GroupsComponent>()) groups->leaveGroup(TILE_CLEAR_GROUP);
-}
+void TileComponent::leaveClearGroup() { GroupsComponent::leave(*getOwner(), TILE_CLEAR_GROUP); }
 
 void TileComponent::removeTile() {
     mIsClearing = true;

@@ -20,15 +20,11 @@ REGISTER_SERIALIZED_TYPE(TileMovementComponent);
 void TileMovementComponent::IdleState::onEnter() { getFSM<TileMovementComponent>().mTiming = {}; }
 
 void TileMovementComponent::MovingState::onEnter() {
-    if (auto* const groups = getFSM()->getOwner()->getComponent<engine::GroupsComponent>()) {
-        groups->joinGroup(MOVING_GROUP_NAME);
-    }
+    engine::GroupsComponent::join(*getFSM()->getOwner(), MOVING_GROUP_NAME);
 }
 
 void TileMovementComponent::MovingState::onExit() {
-    if (auto* const groups = getFSM()->getOwner()->getComponent<engine::GroupsComponent>()) {
-        groups->leaveGroup(MOVING_GROUP_NAME);
-    }
+    engine::GroupsComponent::leave(*getFSM()->getOwner(), MOVING_GROUP_NAME);
 }
 
 const TileMovementData& TileMovementComponent::getTileMovementData() {

@@ -13,9 +13,7 @@ REGISTER_SERIALIZED_TYPE(TriggerWithAdjacentTilesComponent);
 
 void TriggerWithAdjacentTilesComponent::onInitialize() {
     registerMessage<&TriggerWithAdjacentTilesComponent::onTileCleared>(levelMessages::TILE_STARTED_CLEARING);
-    if (auto* const groups = getOwner()->getComponent<engine::GroupsComponent>()) {
-        groups->joinGroup(levelGroups::of<TriggerWithAdjacentTilesComponent>());
-    }
+    engine::GroupsComponent::join(*getOwner(), levelGroups::of<TriggerWithAdjacentTilesComponent>());
 }
 
 void TriggerWithAdjacentTilesComponent::onAddedToScene() {
