@@ -3,10 +3,7 @@
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
-#include "engine/globals/Globals.h"
-#include "engine/globals/SceneFactory.h"
-#include "engine/globals/StateManager.h"
-#include "engine/scenesCore/SceneState.h"
+#include "engine/globals/Navigation.h"
 #include "game/configData/ConfigDataUtilities.h"
 #include "game/configData/LevelMetaData.h"
 #include "game/configData/PowerUpItem.h"
@@ -127,10 +124,8 @@ void BasePowerUpButtonComponent::onTapped() {
 }
 
 void BasePowerUpButtonComponent::showBuyDialog() const {
-    const auto dialog = engine::globals().getSceneFactory().createSceneState(BUY_DIALOG_FILE_PATH);
-    dialog->setSceneStateParameters(
-        std::make_shared<PurchasePowerUpDialogStateParameters>(&getPowerUpItem(), isShownPregame()));
-    engine::globals().getStateManager().pushState(dialog);
+    engine::pushSceneState(BUY_DIALOG_FILE_PATH,
+                           std::make_shared<PurchasePowerUpDialogStateParameters>(&getPowerUpItem(), isShownPregame()));
 }
 
 void BasePowerUpButtonComponent::performTappedAction() { failAsAbstract(); }

@@ -16,6 +16,7 @@
 #include "game/globals/VirtualCurrencySpendManager.h"
 #include "game/levelState/LevelStateParameters.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "game/requests/RequestButtonComponent.h"
 
 namespace game {
 namespace {
@@ -125,6 +126,9 @@ void PowerUpPurchaseDialogComponent::showWaysToGetIt() {
 
     if (mPowerUpItem->isEarnedFromRequest()) {
         ENGINE_ASSERT(mAskFriendsButton, "No AskFriendsButton is defined for the Power Up!");
+        mAskFriendsButton
+            ->requireComponent<RequestButtonComponent>("The AskFriendsButton needs a RequestButtonComponent")
+            .setMFSStateParamsPath(mPowerUpItem->getMFSStateParamsPath());
     } else if (mRequestElementsContainer) {
         mRequestElementsContainer->removeFromParent();
     }

@@ -3,6 +3,7 @@
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/utilities/Chance.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/bonusTiles/BonusTileComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
@@ -44,7 +45,7 @@ void AddTilePowerUpComponent::performPowerUpAction() {
     }
 
     engine::SceneObject* const newTile = engine::globals().getSceneFactory().createSceneObject(mTilePath);
-    const engine::SceneObject& oldTile = *candidates[lrand48() % candidates.size()];
+    const engine::SceneObject& oldTile = *candidates[engine::randomIndex(candidates.size())];
     if (auto* const letter = newTile->getComponent<LetterTileComponent>()) {
         const auto& oldLetter = oldTile.requireComponent<LetterTileComponent>(
             "No letter component defined for the powerup tile to replace");

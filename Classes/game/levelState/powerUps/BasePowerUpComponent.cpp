@@ -1,7 +1,7 @@
 #include "game/levelState/powerUps/BasePowerUpComponent.h"
 
 #include "engine/components/rendering/SpriteComponent.h"
-#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
@@ -23,12 +23,6 @@ namespace {
 constexpr stage::Color3 CAN_CONFIRM_COLOR{65, 208, 81};
 constexpr stage::Color3 CANNOT_CONFIRM_COLOR{56, 56, 56};
 constexpr float DROP_DELAY_SECONDS = 0.5f;
-
-void setButton(engine::SceneObject* button, bool visible, bool touchable) {
-    if (!button) return;
-    button->setVisible(visible);
-    if (auto* const touch = button->getComponent<engine::TouchComponent>()) touch->setEnabled(touchable);
-}
 
 const std::string& firstNotEmpty(const std::string& preferred, const std::string& fallback) {
     return preferred.empty() ? fallback : preferred;
@@ -171,7 +165,8 @@ void BasePowerUpComponent::showDescription() {
 
     const bool canActivate = canActivatePowerUp();
     engine::SceneObject* const confirm = bar->getConfirmButton();
-    setButton(confirm, mRequiresUserConfirmation, mRequiresUserConfirmation && canActivate);
+    engine::setShownAndTouchable(confirm, mRequiresUserConfirmation);
+    if (!canActivate) engine::setTouchable(confirm, false);
 
     const PowerUpItem& item = getPowerUpItem();
     bar->setTitle(firstNotEmpty(item.getBarDisplayName(), item.getDisplayName()));
@@ -181,7 +176,7 @@ void BasePowerUpComponent::showDescription() {
     bar->alignButtons();
 
     if (const auto* const tutorial = getRootComponent<TutorialComponent>()) {
-        setButton(bar->getCancelButton(), tutorial->isTutorialOver(), tutorial->isTutorialOver());
+        engine::setShownAndTouchable(bar->getCancelButton(), tutorial->isTutorialOver());
     }
     if (auto* const face = confirm ? confirm->getComponent<engine::SpriteComponent>() : nullptr) {
         face->setColor(canActivate ? CAN_CONFIRM_COLOR : CANNOT_CONFIRM_COLOR);
@@ -196,14 +191,14 @@ void BasePowerUpComponent::hideDescription() {
 
 void BasePowerUpComponent::setDescriptionButtonsVisible(bool visible) {
     if (const PowerUpDescriptionBarComponent* const bar = getDescriptionBar()) {
-        setButton(bar->getConfirmButton(), visible, visible);
-        setButton(bar->getCancelButton(), visible, visible);
+        engine::setShownAndTouchable(bar->getConfirmButton(), visible);
+        engine::setShownAndTouchable(bar->getCancelButton(), visible);
     }
 }
 
 void BasePowerUpComponent::disableCancelButton() {
     if (const PowerUpDescriptionBarComponent* const bar = getDescriptionBar()) {
-        setButton(bar->getCancelButton(), bar->getCancelButton()->isVisible(), false);
+        engine::setTouchable(bar->getCancelButton(), false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/utilities/Chance.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "game/configData/PowerUpItem.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
@@ -18,9 +19,9 @@ using Words = std::vector<WordList::Word>;
 
 /// Takes a list that holds some word other than `previous`.
 const WordList::Word& pickOtherThan(const Words& words, const WordList::Word& previous) {
-    const std::size_t index = lrand48() % words.size();
+    const std::size_t index = engine::randomIndex(words.size());
     if (words[index] != previous) return words[index];
-    return index == 0 ? words[1 + lrand48() % (words.size() - 1)] : words[lrand48() % index];
+    return index == 0 ? words[1 + engine::randomIndex(words.size() - 1)] : words[engine::randomIndex(index)];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/utilities/Chance.h"
 #include "game/configData/PowerUpItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -16,13 +17,6 @@
 #include "game/utilities/GameboardUtilities.h"
 
 namespace game {
-namespace {
-
-engine::GroupsComponent& groupsOf(const engine::SceneObject& powerUp) {
-    return powerUp.requireComponent<engine::GroupsComponent>("Must have a GroupsComponent");
-}
-
-}  // namespace
 
 REGISTER_SERIALIZED_TYPE(TravelCompanionsPowerUpComponent);
 
@@ -44,7 +38,7 @@ void TravelCompanionsPowerUpComponent::onRemovedFromScene() {
 
 void TravelCompanionsPowerUpComponent::performPowerUpAction() {
     // The power-up's end waits for this group, and so for the whole scene.
-    groupsOf(*getOwner()).joinGroup(TileComponent::TILE_CLEAR_GROUP);
+    engine::GroupsComponent::join(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
     if (getPowerUpManager().hasCameraPanEnded()) {
         onGameboardInitialAnimationEnded();
     } else {
@@ -93,16 +87,14 @@ void TravelCompanionsPowerUpComponent::chooseTargets() {
 }
 
 void TravelCompanionsPowerUpComponent::addRandomTileToTarget(std::vector<engine::SceneObject*>& candidates) {
-    const auto chosen = candidates.begin() + lrand48() % std::ssize(candidates);
-    mTargetTiles.emplace_back(*chosen);
-    candidates.erase(chosen);
+    mTargetTiles.emplace_back(engine::takeRandom(candidates));
 }
 
 void TravelCompanionsPowerUpComponent::onTravelCompanionsAnimationFinished() {
     // Leaving the group can take this power-up out of the level.
     const engine::GroupsManagerComponent& groupsManager = getGroupsManager();
     removeTravelCompanionsFSM();
-    groupsOf(*getOwner()).leaveGroup(TileComponent::TILE_CLEAR_GROUP);
+    engine::GroupsComponent::leave(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
     GameboardUtilities::setBreakablesEnabled(true, {}, &groupsManager);
     forgetOneSender();
     mInputLock.reset();

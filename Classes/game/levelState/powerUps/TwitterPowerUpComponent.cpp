@@ -19,10 +19,6 @@ constexpr char FLYUP_PATH[] = "objects/levels/flyups/twitterPowerUpFlyup";
 constexpr char METER_KEY[] = "BonusTileFormationUI";
 constexpr float SECONDS_BETWEEN_BIRDS = 0.25f;
 
-engine::GroupsComponent& groupsOf(const engine::SceneObject& powerUp) {
-    return powerUp.requireComponent<engine::GroupsComponent>("Must have a GroupsComponent");
-}
-
 }  // namespace
 
 REGISTER_SERIALIZED_TYPE(TwitterPowerUpComponent);
@@ -38,7 +34,7 @@ void TwitterPowerUpComponent::performPowerUpAction() {
     if (birds <= 0) return;
 
     // The power-up's end waits for this group, and so for the last bird.
-    groupsOf(*getOwner()).joinGroup(TileComponent::TILE_CLEAR_GROUP);
+    engine::GroupsComponent::join(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
 
     const PowerUpDescriptionBarComponent* const bar = getDescriptionBar();
     ENGINE_ASSERT(bar, "No PowerUpDescriptionBarComponent defined!");
@@ -73,7 +69,7 @@ void TwitterPowerUpComponent::onFlyupComplete(FlyupComponent* flyup) {
     getBonusTileFormation().grantProgressTowardsBonusTile(1);
     if (flyup == mLastFlyup) {
         mLastFlyup = nullptr;
-        groupsOf(*getOwner()).leaveGroup(TileComponent::TILE_CLEAR_GROUP);
+        engine::GroupsComponent::leave(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
     }
 }
 

@@ -1,0 +1,177 @@
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/TrackManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
+#include "game/globals/TutorialProgressionManager.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/gameboard/GameboardStates.h"
+#include "game/levelState/tutorial/TutorialComponent.h"
+#include "support/Json.h"
+#include "support/LevelTest.h"
+#include "support/Stage.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string SKIP_BUTTON = "objects/tutorial/skipTutorialButton";
+const std::string HAMMER = "items/powerUps/HammerPowerUp";
+
+class TutorialTest : public support::LevelTest {
+protected:
+    TutorialTest() { setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})"); }
+
+    /// Starts a small level whose tutorial has these steps; `components` joins the root's.
+    void startTutorial(const std::vector<std::string>& steps, std::string_view components = "{}") {
+        Json::Value root = support::parseJson(components);
+        root["OverlayComponent"] = root["GameboardIdleTransitionConditionComponent"] = Json::objectValue;
+        root["TutorialComponent"]["Name"] = "lesson";
+        for (const std::string& step : steps) root["TutorialComponent"]["TutorialSteps"].append(step);
+        refillWith("E");
+        startLevel({"STONE", "RAINS", "ECATS", "DOGEA", "TEAMS"}, support::jsonText(root));
+    }
+
+    /// Lays a step of these components, and gives its name.
+    std::string stepOf(const std::string& name, const std::string& components) {
+        setContent(name, R"({"base": "objects/tutorial/step", "components": {)" + components + "}}");
+        return name;
+    }
+
+    bool isOver() { return component<TutorialComponent>().isTutorialOver(); }
+
+    /// The root's child that was built from this scene file, or null.
+    stage::Node* shown(const std::string& sceneName) const {
+        const auto& children = root().getChildren();
+        const auto found = std::ranges::find(children, sceneName, &stage::Node::getName);
+        return found == children.end() ? nullptr : found->get();
+    }
+
+    std::vector<std::string> milestones() {
+        skip(121s);
+        settle();
+        std::vector<std::string> names;
+        for (const Json::Value& event : server.events()) {
+            const std::string text = support::jsonText(event);
+            if (const auto start = text.find("ftue_"); start != std::string::npos) {
+                names.push_back(text.substr(start, text.find('"', start) - start));
+            }
+        }
+        return names;
+    }
+
+    const std::vector<std::string> firstLesson{"objects/tutorial/level1/intro", "objects/tutorial/level1/swipe"};
+};
+
+TEST_F(TutorialTest, TheFirstLessonLeadsThroughOneWordAndCanBeSkippedOnAReplay) {
+    startTutorial(firstLesson);
+    stepSeconds(0.5f);
+    screenshot("tutorial-intro");
+    EXPECT_EQ(states().find("preLevelDialog"), std::string::npos);
+    EXPECT_FALSE(status().isTiltEnabled());
+    EXPECT_FALSE(shown(SKIP_BUTTON));
+
+    tapCell(0, 0);
+    ASSERT_TRUE(stepUntil([&] { return selectedLetters() == "CAT"; })) << "the hand traces the word";
+    screenshot("tutorial-swipe");
+    playPath({{0, 1}, {1, 1}, {2, 1}});
+    playPath({{2, 2}, {3, 2}});
+    EXPECT_THAT(playedWords(), IsEmpty());
+    EXPECT_FALSE(status().isTiltEnabled());
+
+    playPath({{1, 2}, {2, 2}, {3, 2}});
+    EXPECT_TRUE(isOver());
+    EXPECT_TRUE(status().isTiltEnabled());
+    playPath({{0, 1}, {1, 1}, {2, 1}});
+    EXPECT_THAT(playedWords(), ElementsAre("CAT", "DOG"));
+    EXPECT_THAT(milestones(), ElementsAre("ftue_step_complete_level1_intro", "ftue_step_complete_level1_swipe"));
+
+    startTutorial(firstLesson);
+    stepSeconds(0.5f);
+    screenshot("tutorial-skip");
+    ASSERT_TRUE(shown(SKIP_BUTTON));
+    tap(shown(SKIP_BUTTON)->getWorldPosition());
+    EXPECT_TRUE(isOver());
+}
+
+TEST_F(TutorialTest, ATutorialMarkedAsCompleteEndsAtOnceTheNextTime) {
+    const auto start = [&] { startTutorial(firstLesson, R"({"TutorialComponent": {"MarkAsCompleteAtStep": 0}})"); };
+    start();
+    EXPECT_FALSE(isOver());
+    start();
+    EXPECT_TRUE(isOver());
+    EXPECT_TRUE(status().isTiltEnabled());
+}
+
+TEST_F(TutorialTest, AConditionThatAlreadyHoldsEndsItsStepAndNoOther) {
+    startTutorial({stepOf("down", R"("GravityTutorialStepEndConditionComponent": {"Direction": 4})"),
+                   stepOf("left", R"("GravityTutorialStepEndConditionComponent": {"Direction": 6},
+                                     "ConstrainGameboardInteractionComponent": {"AlwaysConstrainBoard": true})"),
+                   stepOf("pause", R"("RemoveAfterDelayTutorialStepEndCondition": {"Delay": 5.0})")});
+    ASSERT_TRUE(stepUntil([&] { return shown("left"); }, 1.0f));
+    playPath({{1, 2}, {2, 2}, {3, 2}});
+    EXPECT_THAT(playedWords(), IsEmpty());
+
+    tilt(Direction::Left);
+    step(2);
+    EXPECT_TRUE(shown("pause"));
+    stepSeconds(5.1f);
+    EXPECT_TRUE(isOver());
+}
+
+TEST_F(TutorialTest, AnIdleBoardRightAfterAStepsEndAdvancesOnlyOnce) {
+    const std::string tapping = R"("RemoveOnTapAnywhereTutorialStepEndCondition": {})";
+    startTutorial({stepOf("first", tapping), stepOf("second", tapping), stepOf("third", tapping)});
+    support::tapAt({10, 10});
+    board().setState<GameboardComponent::IdleState>();
+    step(3);
+    EXPECT_TRUE(shown("second"));
+}
+
+TEST_F(TutorialTest, AStepMayAskForALengthWhileItHoldsButtonsOff) {
+    setContent("button", R"({"components": {"GroupsComponent": {"Groups": ["Buttons"]},
+        "TouchComponent": {"Bounds": {"CircleBounds": {}}}}})");
+    setContent("four", R"({"base": "objects/tutorial/step",
+        "components": {"PlayWordTutorialStepEndCondition": {"Length": 4}, "ConstrainGroupsInteractionComponent": {"Groups": ["Buttons", "Unknown"]}},
+        "children": {"On": {"base": "button"}, "Off": {"base": "button", "components": {"TouchComponent": {"IsEnabled": false}}}}})");
+    startTutorial({"four"});
+    step(2);
+    const auto touchOf = [&](const char* name) {
+        return get<engine::SceneObject>(name).getComponent<engine::TouchComponent>();
+    };
+    const auto *on = touchOf("On"), *off = touchOf("Off");
+    playPath({{1, 2}, {2, 2}, {3, 2}});
+    EXPECT_FALSE(on->isEnabled());
+
+    swipeCells({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    EXPECT_THAT(playedWords(), ElementsAre("CATS"));
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_FALSE(off->isEnabled());
+}
+
+TEST_F(TutorialTest, AnItemShowsAsNoneUntilThePlayerGetsOne) {
+    boot();
+    ItemManager& items = gameGlobals().getItemManager();
+    items.setQuantity(HAMMER, 3, "test");
+    const std::string buy = stepOf("buy", R"("ItemQuantityChangedTutorialStepEndConditionComponent": {
+        "ItemName": ")" + HAMMER + R"(", "MinAmount": 1})");
+    startTutorial({buy}, R"({"ZeroTutorialItemComponent": {"ItemName": ")" + HAMMER + R"("}})");
+    step(2);
+    EXPECT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 0u);
+    EXPECT_FALSE(isOver());
+
+    items.addToQuantity(HAMMER, 1, "test");
+    step(2);
+    EXPECT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 4u);
+    EXPECT_TRUE(isOver());
+
+    startTutorial(firstLesson,
+                  R"({"SkipTutorialWithItemComponent": {"Quantity": 4, "ItemName": ")" + HAMMER + R"("}})");
+    EXPECT_TRUE(isOver());
+}
+
+}  // namespace
+}  // namespace game
