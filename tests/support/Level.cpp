@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/StringUtilities.h"
+#include "game/configData/ConfigDataUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/LevelNames.h"
@@ -24,6 +26,8 @@ namespace {
 
 using engine::globals;
 using game::GameboardComponent;
+
+constexpr char GOAL_CARD[] = "preLevelDialog";
 
 constexpr char ANY_LETTER = '?';
 constexpr char EMPTY_CELL = '.';
@@ -105,6 +109,10 @@ Json::Value Level::describeLevel(const Rows& rows, std::string_view components) 
 
 void Level::prepareFor(const std::string& levelName) {
     if (!engine::Globals::getIfReady()) boot();
+    // The goal card reads the level's record.
+    if (const auto record = game::ConfigDataUtilities::getLevelMetaDataPath(levelName); !engine::hasConfig(record)) {
+        setConfig(record, R"({"TileGameModeDescription": {}})");
+    }
     game::LevelProgressionManager& progression = game::gameGlobals().getLevelProgressionManager();
     progression.setCurrentCityName(game::LevelProgressionManager::getCityNameFromLevelName(levelName));
     progression.setLastPlayedLevelName(levelName);
@@ -192,12 +200,13 @@ void Level::tilt(game::Direction gravity) {
 }
 
 void Level::waitForIdle(float seconds) {
-    if (!stepUntil([this] { return board().isIdle(); }, seconds))
+    if (!stepUntil([this] { return board().isIdle() && currentState() != GOAL_CARD; }, seconds))
         throw std::runtime_error("The board never became idle");
 }
 
 void Level::waitForBoard(float seconds) {
     const auto hasStopped = [this] {
+        if (currentState() == GOAL_CARD) return false;
         const bool isCovered = globals().getStateManager().getCurrentSceneState().get() != root().getSceneState();
         return board().isIdle() || board().isInState<GameboardComponent::BeginFinaleState>() ||
                (board().isInState<GameboardComponent::BlockedState>() && isCovered);

@@ -1,7 +1,7 @@
 #include "game/UI/levelState/ExitDialogLauncherComponent.h"
 
 #include "engine/components/touch/KeyboardComponent.h"
-#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
@@ -17,10 +17,6 @@ using Launcher = ExitDialogLauncherComponent;
 
 ConfirmationDialogComponent& dialogOf(const engine::SceneState& state) {
     return state.getRoot()->requireComponent<ConfirmationDialogComponent>("Need a ConfirmationDialogComponent");
-}
-
-const engine::TouchComponent::Signal& tapsOf(const engine::SceneObject& button) {
-    return button.requireComponent<engine::TouchComponent>("The exit button needs a TouchComponent").getTappedSignal();
 }
 
 }  // namespace
@@ -42,12 +38,12 @@ void ExitDialogLauncherComponent::onRegisterSerializedMembers() {
 void ExitDialogLauncherComponent::onInitialize() {
     const auto* const key = getOwner()->getComponent<engine::KeyboardComponent>();
     ENGINE_ASSERT(mShowExitDialogButton || key, "Need Exit Button or a keyboard component");
-    if (mShowExitDialogButton) tapsOf(*mShowExitDialogButton).connect<&Launcher::onExitButtonPress>(this);
+    if (mShowExitDialogButton) engine::tapsOn(mShowExitDialogButton).connect<&Launcher::onExitButtonPress>(this);
     if (key) key->getKeyReleasedSignal().connect<&Launcher::onExitButtonPress>(this);
 }
 
 void ExitDialogLauncherComponent::onRemovedFromScene() {
-    if (mShowExitDialogButton) tapsOf(*mShowExitDialogButton).disconnect<&Launcher::onExitButtonPress>(this);
+    if (mShowExitDialogButton) engine::tapsOn(mShowExitDialogButton).disconnect<&Launcher::onExitButtonPress>(this);
     if (const auto* const key = getOwner()->getComponent<engine::KeyboardComponent>()) {
         key->getKeyReleasedSignal().disconnect<&Launcher::onExitButtonPress>(this);
     }

@@ -1,7 +1,7 @@
 #include "game/UI/levelState/LevelWonDialogComponent.h"
 
 #include "engine/components/rendering/LabelComponent.h"
-#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/components/transitions/PushStateButtonComponent.h"
 #include "engine/components/ui/ShareButtonComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
@@ -11,6 +11,7 @@
 #include "engine/globals/leaderboardManager/LeaderboardManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/StringUtilities.h"
+#include "game/UI/RollingCounterComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/globals/SoftPromptManager.h"
@@ -39,10 +40,6 @@ int getLeaderboardScore() {
 
 void showStars(engine::SceneObject* panel, unsigned stars) {
     if (panel) panel->sendMessage(LevelMasteryUIComponent::MESSAGE_MASTERY_CHANGED, stars);
-}
-
-const engine::TouchComponent::Signal& tapsOf(const engine::SceneObject& button) {
-    return button.requireComponent<engine::TouchComponent>("A button must have a TouchComponent").getTappedSignal();
 }
 
 }  // namespace
@@ -106,16 +103,18 @@ void LevelWonDialogComponent::fillShareText() const {
 
 void LevelWonDialogComponent::setUpButtons() {
     ENGINE_ASSERT(mNextLevelButton, "Need NextLevelButton");
-    tapsOf(*mNextLevelButton).connectOnce<&LevelWonDialogComponent::onNextTapped>(this);
+    engine::tapsOn(mNextLevelButton).connectOnce<&LevelWonDialogComponent::onNextTapped>(this);
 
     ENGINE_ASSERT(mRetryButton, "Need RetryButton");
-    tapsOf(*mRetryButton).connectOnce<&LevelWonDialogComponent::onReplayTapped>(this);
+    engine::tapsOn(mRetryButton).connectOnce<&LevelWonDialogComponent::onReplayTapped>(this);
     mRetryButton->requireComponent<engine::PushStateButtonComponent>("RetryButton must have a PushStateButtonComponent")
         .setSceneStateParameters(std::make_shared<LevelStartDialogStateParameters>(levelName(), false));
 }
 
 void LevelWonDialogComponent::showResult() const {
     ENGINE_ASSERT(mScoreLabel, "Need ScoreLabel");
+    mScoreLabel->requireComponent<RollingCounterComponent>("ScoreLabel must have a RollingCounterComponent")
+        .beginRollingCounter(0, static_cast<int>(mLevelStatus->getScore()));
     showStars(mStarPanel, mLevelStatus->getMasteryLevelAchieved());
 }
 

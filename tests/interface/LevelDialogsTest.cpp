@@ -1,0 +1,350 @@
+#include "engine/components/rendering/DisplayNodes.h"
+#include "engine/components/utility/ValueRegistryComponent.h"
+#include "engine/globals/StateManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "game/UI/levelState/leaderboard/LeaderboardPanelComponent.h"
+#include "game/globals/ItemManager.h"
+#include "game/globals/VirtualCurrencySpendManager.h"
+#include "interface/HudTest.h"
+#include "stage/scene/Director.h"
+#include "support/Outbox.h"
+
+namespace support {
+namespace {
+
+using engine::globals;
+using game::gameGlobals;
+using game::ItemManager;
+using testing::ElementsAre;
+
+constexpr char ONE_MOVE[] = R"({"LevelStatusManagerComponent": {"NumberOfMoves": 1}})";
+constexpr char ONE_WORD_WINS[] = R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3},
+    "LevelStatusManagerComponent": {"NumberOfMoves": 1, "MasteryLevels": [1000, 2000, 900000]}})";
+
+class LevelDialogsTest : public HudTest {
+protected:
+    static ItemManager& items() { return gameGlobals().getItemManager(); }
+    static unsigned lives() { return items().getQuantity(ItemManager::ENERGY_KEY); }
+    static void setLives(int lives) { items().setQuantity(ItemManager::ENERGY_KEY, lives, ""); }
+    static game::VirtualCurrencySpendManager& wallet() { return gameGlobals().getVirtualCurrencySpendManager(); }
+
+    void start(std::string_view components = "{}") { startLevel({"CATS", "DOGS", "BIRD"}, components); }
+
+    void runOutOfMoves() {
+        start(ONE_MOVE);
+        playWord("CAT");
+        waitForDialog("loseEndConditionDialog");
+    }
+
+    void win() {
+        start(ONE_WORD_WINS);
+        status().addToScore(12000);
+        playWord("CAT");
+        waitForState("levelWonDialog");
+    }
+
+    void askToQuit() {
+        tap("LevelSettingsButton");
+        waitForDialog("levelSettingsDialog");
+        tap("QuitButton");
+        waitForDialog("confirmationDialog");
+    }
+
+    User logIn() {
+        const User user = server.facebookUser("Alex");
+        setSetting("facebookUser", "Alex");
+        globals().getAuthManager().loginToFacebook();
+        settle();
+        return user;
+    }
+};
+
+TEST_F(LevelDialogsTest, WinningRollsTheScoreUpAndTracksOneView) {
+    win();
+    const unsigned score = status().getScore();
+    stepSeconds(0.7f);
+    EXPECT_THAT(std::stoul(textOf("ScoreLabel")), testing::AllOf(testing::Gt(0u), testing::Lt(score)));
+    stepSeconds(1.0f);
+    EXPECT_EQ(textOf("ScoreLabel"), std::to_string(score));
+    EXPECT_EQ(textOf("BestScoreLabel"), std::to_string(score));
+    EXPECT_TRUE(isShown("StarOn2") && isShown("BestOn2"));
+    EXPECT_FALSE(isShown("StarOn3") || isShown("BestOn3"));
+    EXPECT_THAT(flows("success_screen"), ElementsAre("/view/mastery_star_2"));
+
+    tap("ShareButton");
+    settle();
+    EXPECT_THAT(outbox(*this, "shares", "text").at(0).asString(),
+                testing::HasSubstr(engine::StringUtilities::getNumberWithCommas(score)));
+
+    tap("RetryButton");
+    waitForDialog("levelStartDialog");
+    globals().getStateManager().popAllStates();
+    EXPECT_THAT(flows("success_screen"), testing::UnorderedElementsAre("/view/mastery_star_2", "/close/mastery_star_2",
+                                                                       "replay_button/click/mastery_star_2"));
+}
+
+TEST_F(LevelDialogsTest, NextLeadsBackToTheMap) {
+    win();
+    stepSeconds(0.7f);
+    tap("NextLevelButton");
+    EXPECT_TRUE(stepUntil([this] { return states().starts_with("paris"); }));
+    EXPECT_THAT(flows("success_screen"), testing::Contains("next_level_button/click/mastery_star_2"));
+}
+
+TEST_F(LevelDialogsTest, AHigherScoreOnTheLeaderboardBecomesTheBest) {
+    start(ONE_WORD_WINS);
+    server.setScore(logIn(), LEVEL, 950000);
+    globals().getLeaderboardManager().clearCache();
+    globals().getLeaderboardManager().preloadFacebookFriendsLeaderboardData(LEVEL);
+    settle();
+
+    playWord("CAT");
+    waitForDialog("levelWonDialog");
+    EXPECT_EQ(textOf("BestScoreLabel"), "950000");
+    EXPECT_EQ(progression().getScoreForLevel(LEVEL), 950000u);
+    EXPECT_TRUE(isShown("BestOn3"));
+    EXPECT_FALSE(isShown("StarOn2"));
+}
+
+TEST_F(LevelDialogsTest, BuyingMovesPlaysOnAndGivingUpCostsALife) {
+    runOutOfMoves();
+    EXPECT_EQ(textOf("Offer"), "+5 Moves");
+    wallet().setTemporaryTokenBalance(std::stoi(textOf("Price")));
+    tap("BuyButton");
+    waitForIdle();
+    EXPECT_EQ(states(), "1");
+    EXPECT_EQ(textOf("MovesLabel"), "5");
+    EXPECT_EQ(status().getLatestExtraPurchase(), "extra_moves_1");
+    EXPECT_EQ(wallet().getTemporaryTokenBalance(), 0);
+
+    status().setNumberOfMoves(1);
+    playWord("BIRD");
+    waitForDialog("loseEndConditionDialog");
+    items().setTemporaryItemQuantity("items/powerUps/HammerPowerUp", 2);
+    tap("GiveUpButton");
+    waitForDialog("levelLostDialog");
+    EXPECT_EQ(states(), "1.levelLostDialog");
+    EXPECT_EQ(textOf("Description"), "Collect 30 tiles");
+    EXPECT_EQ(lives(), 4u);
+    EXPECT_EQ(items().getTemporaryItemQuantity("items/powerUps/HammerPowerUp"), 0);
+    EXPECT_THAT(flows("out_of_moves"),
+                testing::IsSupersetOf({"dialog/view/", "dialog/view/extra_moves_1", "dialog/close/extra_moves_1"}));
+
+    tap("RetryButton");
+    waitForState("levelStartDialog");
+}
+
+TEST_F(LevelDialogsTest, OfflineOnlyTemporaryTokensBuyAndTheBackKeyGivesUp) {
+    runOutOfMoves();
+    setOnline(false);
+    settle();
+    tap("BuyButton");
+    stepSeconds(1.0f);
+    EXPECT_EQ(currentState(), "loseEndConditionDialog");
+
+    setOnline(true);
+    pressBack();
+    waitForDialog("levelLostDialog");
+    EXPECT_THAT(flows("out_of_moves"), testing::Contains("/android_back/"));
+}
+
+TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {
+    runOutOfMoves();
+    setLives(0);
+    tap("GiveUpButton");
+    waitForDialog("levelLostDialog");
+    tap("RetryButton");
+    waitForDialog("outOfEnergyDialog");
+    EXPECT_EQ(states(), "1.levelLostDialog.outOfEnergyDialog");
+
+    wallet().setTemporaryTokenBalance(std::stoi(textOf("Price")));
+    tap("RefillButton");
+    waitForDialog("levelLostDialog");
+    EXPECT_EQ(lives(), 5u);
+    EXPECT_EQ(wallet().getTemporaryTokenBalance(), 0) << "the price shown is the price paid";
+    tap("RetryButton");
+    waitForState("levelStartDialog");
+
+    // The closed dialog must not hear of later lives.
+    globals().getStateManager().popAllStates();
+    step();
+    setLives(1);
+}
+
+TEST_F(LevelDialogsTest, QuittingALevelAsksFirst) {
+    start();
+    askToQuit();
+    EXPECT_EQ(textOf("Title"), "Quit Level?");
+    EXPECT_EQ(textOf("Subtitle"), "You will lose");
+
+    for (const auto& decline : std::initializer_list<std::function<void()>>{
+             [this] { tap("ButtonTwo"); }, [this] { tap("CloseButton"); }, [this] { pressBack(); }}) {
+        decline();
+        stepSeconds(0.7f);
+        ASSERT_EQ(states(), "1") << "the menu closes with the question";
+        askToQuit();
+    }
+    EXPECT_THAT(flows("settings"), testing::Contains("quit_level_confirm/android_back/in_level").Times(1));
+
+    tap("ButtonOne");
+    waitForDialog("levelLostDialog");
+    EXPECT_EQ(states(), "1.levelLostDialog");
+    EXPECT_EQ(textOf("Description"), "You quit the level");
+}
+
+TEST_F(LevelDialogsTest, TheTiltHintSettingIsOnlyForGolfAndForMenusOutsideALevel) {
+    server.setVariant("lxr_tilt_hint", 2);
+    for (const auto& [mode, isOffered] : {std::pair{"tile", false}, std::pair{"golf", true}}) {
+        startLevelFile(std::string("states/levels/samples/") + mode);
+        pressBack();
+        waitForDialog("levelSettingsDialog");
+        EXPECT_EQ(isShown("TiltHints"), isOffered) << mode;
+    }
+    globals().getStateManager().popAllStates();
+    pushState("states/UI/levels/levelSettingsDialog");
+    EXPECT_TRUE(isShown("TiltHints"));
+}
+
+TEST_F(LevelDialogsTest, QuittingTheGameOnlySendsItToTheBackground) {
+    boot();
+    pushScene(R"({"components": {"KeyboardComponent": {"KeyCode": 6}, "QuitGameComponent": {}}})");
+    const std::string before = states();
+    pressBack();
+    waitForDialog("confirmationDialog");
+    screenshot("dialog-quit-game");
+    EXPECT_EQ(textOf("Title"), "Quit Game?");
+    EXPECT_EQ(textOf("LifeNumber"), "");
+    pressBack();
+    stepSeconds(0.7f);
+    EXPECT_EQ(states(), before);
+    EXPECT_THAT(flows("settings"), testing::Contains("quit_level_confirm/android_back/menu_screen"));
+
+    pressBack();
+    waitForDialog("confirmationDialog");
+    tap("ButtonOne");
+    EXPECT_TRUE(stepUntil([this] { return isInBackground(); }, 1.0f));
+}
+
+TEST_F(LevelDialogsTest, FriendsReplaceTheLoginPanelOnceALoginSucceeds) {
+    win();
+    stepSeconds(0.7f);
+    EXPECT_EQ(textOf("Me"), "Me");
+    EXPECT_EQ(textOf("HighScore"), std::to_string(status().getScore()));
+
+    answerDialog("login", "cancel");
+    logIn();
+    EXPECT_TRUE(isShown("ConnectButton"));
+
+    answerDialog("login", "accept");
+    server.setScore(server.facebookUser("Maximiliananita Smith"), LEVEL, 999999);
+    logIn();
+    stepSeconds(2.0f);
+    screenshot("dialog-won-friends");
+    EXPECT_FALSE(isShown("ConnectButton") || isShown("Spinner"));
+    get("Cells").getChildren().at(0)->setName("First");
+    EXPECT_EQ(textOf("First/Name"), "Maximilian...");
+    EXPECT_EQ(textOf("First/Points"), "999999");
+    EXPECT_EQ(textOf("First/Rank"), "1");
+}
+
+TEST_F(LevelDialogsTest, ThePlayerTakesTheLastPlaceShownOnlyOnALevelThatTheyHaveBeaten) {
+    boot();
+    logIn();
+    progression().setLastPlayedLevelName(LEVEL);
+    game::LeaderboardPanelComponent::Ranking entries;
+    for (int place = 1; place <= 30; ++place)
+        entries.push_back({"friend" + std::to_string(place), 100 - place, place, "Jo"});
+    entries[24].userId = globals().getAuthManager().getCurrentUserFBID();
+
+    const auto state = pushScene(R"({"components": {"ValueRegistryComponent": {}},
+        "children": {"Panel": {"base": "objects/UI/levels/leaderboard/friendsPanel"}}})");
+    settle();
+    auto& panel = *object("Panel").getComponent<game::LeaderboardPanelComponent>();
+    const auto value = [&](const std::string& name) {
+        return state->getRoot()->getComponent<engine::ValueRegistryComponent>()->retrieveValueAsString(
+            "LeaderboardPanelComponent::" + name);
+    };
+
+    panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_SUCCESS, entries);
+    EXPECT_EQ(value("getRank"), "25");
+    EXPECT_EQ(value("getFriendCount"), "19");
+    EXPECT_EQ(value("getMasteryString"), "mastery_star_0");
+
+    progression().setScoreForLevel(LEVEL, 75);
+    panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_SUCCESS, entries);
+    EXPECT_EQ(value("getRank"), "20");
+    EXPECT_EQ(get("Cells").getChildren().size(), 20u);
+    EXPECT_EQ(get("Cells").getContentSize().width, 20 * 104);
+
+    panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_FAILURE, {});
+    EXPECT_FALSE(isShown("NoScores"));
+    panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_SUCCESS, {});
+    EXPECT_TRUE(isShown("NoScores"));
+}
+
+struct Holding {
+    int width;
+    int height;
+    game::Direction gravity;
+};
+
+class HeldDialogsTest : public LevelDialogsTest, public testing::WithParamInterface<Holding> {
+protected:
+    /// Waits for the dialog, and checks that all of its card can be seen.
+    void expectWhole(const std::string& name) {
+        waitForDialog(name);
+        const bool isTurned = GetParam().gravity != game::Direction::Down;
+        screenshot("dialog-" + name + "-" + std::to_string(GetParam().width) + (isTurned ? "-turned" : ""));
+        EXPECT_FLOAT_EQ(get("Card").getRotation(), isTurned ? 90.0f : 0.0f) << name;
+
+        const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+        for (const char* part : {"Dialog", "Title"}) {
+            const stage::Node& image = *engine::findImageNode(object(part));
+            const stage::Size size = image.getContentSize();
+            EXPECT_TRUE(screen.contains(image.convertToWorldSpace({})) &&
+                        screen.contains(image.convertToWorldSpace({size.width, size.height})))
+                << name << " " << part;
+        }
+    }
+};
+
+TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
+    setScreenSize(GetParam().width, GetParam().height);
+    boot();
+    turnDevice(GetParam().gravity);
+    buildLevel(describeLevel({"CATS", "DOGS", "BIRD"}, ONE_MOVE));
+    showLevel();
+    expectWhole("preLevelDialog");
+    waitForBoard();
+
+    tap("LevelSettingsButton");
+    expectWhole("levelSettingsDialog");
+    tap("QuitButton");
+    expectWhole("confirmationDialog");
+    tap("ButtonTwo");
+    waitForDialog("1");
+
+    playWord("CAT");
+    expectWhole("loseEndConditionDialog");
+    setLives(0);
+    tap("GiveUpButton");
+    expectWhole("levelLostDialog");
+    tap("RetryButton");
+    expectWhole("outOfEnergyDialog");
+
+    win();
+    stepSeconds(1.0f);
+    expectWhole("levelWonDialog");
+    tap("RetryButton");
+    waitForState("levelStartDialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HeldDialogsTest,
+                         testing::Values(Holding{640, 1136, game::Direction::Down},
+                                         Holding{768, 1024, game::Direction::Left},
+                                         Holding{720, 1600, game::Direction::Down},
+                                         Holding{720, 1600, game::Direction::Left}));
+
+}  // namespace
+}  // namespace support
