@@ -9,6 +9,7 @@
 #include "game/levelState/gameMode/BaseGameModeComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GravityRotationComponent.h"
+#include "game/levelState/hazards/TiltLockHazardTileComponent.h"
 #include "game/levelState/score/LetterScoreComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/utilities/GameboardUtilities.h"
@@ -45,7 +46,7 @@ void EffectSpawnerComponent::onInitialize() {
 
 void EffectSpawnerComponent::playEffect(const std::string& path, const std::string& layerName) {
     SceneObject* const effect = createAt(*getOwner(), path);
-    if (getOwner()->getComponentByName("TiltLockHazardTileComponent")) {
+    if (getOwner()->getComponent<TiltLockHazardTileComponent>()) {
         const auto& gameboard = requireRootComponent<GameboardComponent>("Scene should have a gameboard component");
         effect->setRotation(GameboardUtilities::getRotationDegreesByGravity(gameboard.getGravity()));
     } else if (const auto* const rotation = getOwner()->getComponent<GravityRotationComponent>()) {
