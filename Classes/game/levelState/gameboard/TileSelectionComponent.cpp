@@ -25,12 +25,6 @@ bool contains(const Tiles& tiles, const SceneObject* tile) {
     return std::ranges::find(tiles, tile, &stage::Ref<SceneObject>::get) != tiles.end();
 }
 
-template <typename Component>
-int countTilesWith(const Tiles& tiles) {
-    const auto hasIt = [](const SceneObject* tile) { return tile->getComponent<Component>() != nullptr; };
-    return static_cast<int>(std::ranges::count_if(tiles, hasIt));
-}
-
 void deselect(const SceneObject& tile) {
     if (auto* const component = tile.getComponent<TileComponent>()) component->deselect();
 }
