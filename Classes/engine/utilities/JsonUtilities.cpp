@@ -4,11 +4,11 @@
 
 namespace engine {
 
-std::optional<Json::Value> JsonUtilities::parse(const std::string& text) {
+std::optional<Json::Value> JsonUtilities::parse(const std::string& text, std::string* errors) {
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     try {
         Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
+        if (reader->parse(text.data(), text.data() + text.size(), &value, errors)) return value;
     } catch (const Json::Exception&) {
         // The reader throws, instead of failing, on a text that nests too deeply.
     }

@@ -14,8 +14,8 @@ class JsonUtilities {
 public:
     JsonUtilities() = delete;
 
-    /// Nothing when the text is not JSON.
-    static std::optional<Json::Value> parse(const std::string& text);
+    /// Nothing when the text is not JSON; `errors` then says why.
+    static std::optional<Json::Value> parse(const std::string& text, std::string* errors = nullptr);
     /// Nothing when the text is not a JSON object.
     static std::optional<Json::Value> parseObject(const std::string& text);
     /// Null when the text is not JSON, for a reader to whom that is the same as a missing member.

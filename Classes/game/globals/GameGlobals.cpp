@@ -1,5 +1,6 @@
 #include "game/globals/GameGlobals.h"
 
+#include "game/globals/BundledItemManager.h"
 #include "game/globals/DynamicTuningManager.h"
 #include "game/globals/FacebookIncentiveManager.h"
 #include "game/globals/GameStatsManager.h"
@@ -31,6 +32,7 @@ void GameGlobals::createManagers() {
     create(mGiftingManager);
     create(mGameStatsManager);
     create(mLoginStreakManager);
+    create(mBundledItemManager);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BundledItemManager;
 class DynamicTuningManager;
 class FacebookIncentiveManager;
 class GameStatsManager;
@@ -57,6 +58,7 @@ private:
     Slot<GameStatsManager> mGameStatsManager;
     Slot<FacebookIncentiveManager> mFacebookIncentiveManager;
     Slot<LoginStreakManager> mLoginStreakManager;
+    Slot<BundledItemManager> mBundledItemManager;
 };
 
 /// Short for `GameGlobals::getInstance()`.

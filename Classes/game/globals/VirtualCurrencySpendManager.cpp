@@ -10,6 +10,7 @@
 #include "engine/utilities/UIUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
+#include "game/purchases/PurchaseDialogs.h"
 #include "game/purchases/TokenStoreStateParameters.h"
 
 namespace game {
@@ -18,7 +19,6 @@ namespace {
 
 using engine::globals;
 
-constexpr char NO_INTERNET_DIALOG[] = "states/UI/payments/noInternetDialog";
 constexpr char TOKEN_STORE[] = "states/UI/payments/tokenStoreTableView";
 
 constexpr int STORE_ONLY = 1;
@@ -71,7 +71,7 @@ void VirtualCurrencySpendManager::onPurchaseSuccess(const Spend& spend, bool fro
 }
 
 void VirtualCurrencySpendManager::onPurchaseFail() {
-    globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(NO_INTERNET_DIALOG));
+    globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(purchaseDialogs::NO_INTERNET));
 }
 
 void VirtualCurrencySpendManager::openTokenStore(Spend spend, std::int64_t tokensNeeded) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/componentsCore/SceneComponent.h"
+#include "engine/globals/orientationManager/DeviceOrientation.h"
+
+namespace game {
+
+/// Keeps its owner upright as the device turns, and can give it another scale in landscape.
+class RotateOnDeviceOrientationChangeComponent : public engine::SceneComponent {
+public:
+    void rotateOwner(engine::DeviceOrientation orientation);
+
+protected:
+    void onRegisterSerializedMembers() override;
+    void onEnabled() override;
+    void onDisabled() override;
+
+private:
+    void scaleOwnerFor(bool isLandscape);
+
+    bool mShouldIgnoreExperiment = false;  ///< Without it the component does nothing.
+    float mRotationTime = 0.0f;
+    float mRotationScaleX = 1.0f;
+    float mRotationScaleY = 1.0f;
+    std::optional<engine::DeviceOrientation> mLastOrientation;
+};
+
+}  // namespace game
