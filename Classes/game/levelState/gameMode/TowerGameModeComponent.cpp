@@ -109,9 +109,8 @@ engine::SceneObject* TowerGameModeComponent::createTowerTileObject(int column, i
     const std::string key = std::to_string(column) + "," + std::to_string(row);
     engine::SceneObject* const tile = mTilesMap.isMember(key) ? factory.createSceneObjectFromJson(mTilesMap[key])
                                                               : factory.createSceneObject(levelPaths::LETTER_TILE);
-    if (auto* const letterTile = tile->getComponent<LetterTileComponent>()) {
-        letterBagsOf(*this).registerLetterTileToAssign(letterTile);
-    }
+    auto* const letterTile = tile->getComponent<LetterTileComponent>();
+    if (letterTile && !letterTile->hasLetter()) letterBagsOf(*this).registerLetterTileToAssign(letterTile);
     TileComponent::setTouchable(*tile, false);
     return tile;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/TrackManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
+#include "game/globals/LevelProgressionManager.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/gameMode/BaseGameModeComponent.h"
+#include "game/levelState/gameboard/GameboardStates.h"
+#include "support/LevelTest.h"
+
+namespace support {
+
+/// A level in which every letter is worth 1 and tilting needs no lesson, for a player with tokens to spare.
+class RulesTest : public LevelTest {
+protected:
+    static constexpr const char* LEVEL = "states/levels/paris/1";
+
+    RulesTest() {
+        setConfig("gameboard/tileScoreData", R"({"TileScoreData": {"TileScoreValues": [1]}})");
+        setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})");
+        setConfig("initialTokenGrant/initialTokenGrant", R"({"SerializedInt": {"Value": 1000}})");
+    }
+
+    static game::LevelProgressionManager& progression() { return game::gameGlobals().getLevelProgressionManager(); }
+    static unsigned lives() { return game::gameGlobals().getItemManager().getQuantity(game::ItemManager::ENERGY_KEY); }
+
+    game::BaseGameModeComponent& mode() const { return component<game::BaseGameModeComponent>(); }
+    std::string objective() const { return mode().getWinConditionToDisplay()->getHudString(); }
+    bool isWon() const { return board().isInState<game::GameboardComponent::BeginFinaleState>(); }
+    bool isLost() const { return board().isInState<game::GameboardComponent::BlockedState>(); }
+
+    /// The "level_stats" events so far, each as "kingdom/phylum/class=value".
+    std::vector<std::string> levelStats() {
+        engine::globals().getTrackManager().flushStats();
+        settle();
+        std::vector<std::string> found;
+        for (const Json::Value& event : server.events()) {
+            if (event["counter"] != "level_stats") continue;
+            found.push_back(event["kingdom"].asString() + "/" + event["phylum"].asString() + "/" +
+                            event["class"].asString() + "=" + event["value"].asString());
+        }
+        return found;
+    }
+};
+
+}  // namespace support
