@@ -9,6 +9,7 @@
 #include "game/levelState/gameMode/GolfGameModeComponent.h"
 #include "game/levelState/gameMode/HangmanGameModeComponent.h"
 #include "game/levelState/golfTiles/GoalTileComponent.h"
+#include "game/levelState/score/TileScoreData.h"
 #include "game/levelState/tiles/TowerOverflowWarningComponent.h"
 #include "rules/RulesTest.h"
 #include "support/Json.h"
@@ -203,6 +204,14 @@ TEST_F(GameModeTest, AWorseReplayChangesNeitherTheRecordNorTheStatistics) {
 TEST_F(GameModeTest, StarThresholdsMustRise) {
     EXPECT_DEATH(startLevel({"CAT"}, R"({"LevelStatusManagerComponent": {"MasteryLevels": [1000, 1000]}})"),
                  "Invalid mastery level configuration");
+}
+
+TEST(TileScoreTest, ALetterInNoGroupScoresLikeTheFirstGroup) {
+    TileScoreData values;
+    values.assignSerializedMembers(
+        support::parseJson(R"({"LetterScoreGrouping": ["AEIOU", "BCD"], "TileScoreValues": [1, 3]})"));
+    EXPECT_EQ(values.getScoreForLetter('C'), 3);
+    EXPECT_EQ(values.getScoreForLetter('Z'), 1);
 }
 
 // The bonus meter

@@ -23,7 +23,8 @@ protected:
         startLevelFile("states/levels/samples/" + GetParam());
         for (int words = 0; words < MOST_WORDS && !isWon() && !isLost(); ++words) {
             stepSeconds(1.0f);
-            if (words == 2) screenshot("sample-" + GetParam() + (aim == Play::ToWin ? "-winning" : "-losing"));
+            // What remains is the board before the deciding word.
+            screenshot("sample-" + GetParam() + (aim == Play::ToWin ? "-winning" : "-losing"));
             playPath(chooseWord(aim));
         }
     }
