@@ -28,7 +28,8 @@ protected:
     /// Starts a small level whose tutorial has these steps; `components` joins the root's.
     void startTutorial(const std::vector<std::string>& steps, std::string_view components = "{}") {
         Json::Value root = support::parseJson(components);
-        root["OverlayComponent"] = root["GameboardIdleTransitionConditionComponent"] = Json::objectValue;
+        root["OverlayComponent"]["LayerName"] = GameboardComponent::OVERLAY_LAYER_3;
+        root["GameboardIdleTransitionConditionComponent"] = Json::objectValue;
         root["TutorialComponent"]["Name"] = "lesson";
         for (const std::string& step : steps) root["TutorialComponent"]["TutorialSteps"].append(step);
         refillWith("E");

@@ -1,0 +1,200 @@
+#include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/scenesCore/SceneState.h"
+#include "game/UI/powerups/SelectPowerUpButtonComponent.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
+#include "game/globals/VirtualCurrencySpendManager.h"
+#include "game/levelState/LevelStateParameters.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/bonusTiles/BonusTileComponent.h"
+#include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
+#include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using support::Recorder;
+using testing::ElementsAre;
+
+const support::Level::Rows BOARD{"STONE", "RAINS", "ECATS", "DOGEA", "TEAMS"};
+constexpr char WITH_METER[] = R"({"BonusTileFormationComponent": {"IsEnabled": true}})";
+
+class PowerUpTest : public support::LevelTest {
+protected:
+    void SetUp() override {
+        setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+        refillWith("E");
+        boot();
+    }
+
+    static ItemManager& items() { return gameGlobals().getItemManager(); }
+    static void give(const std::string& name, int count = 1) {
+        items().setQuantity("items/powerUps/" + name, count, "test");
+    }
+    static unsigned stockOf(const std::string& name) {
+        return items().getQuantityWithTemporaryItems("items/powerUps/" + name);
+    }
+
+    bool isPowerUpActive() { return component<PowerUpManagerComponent>().getLatestActivePowerUp() != nullptr; }
+
+    void waitForPowerUp() {
+        ASSERT_TRUE(stepUntil([&] { return !isPowerUpActive(); }));
+        waitForIdle();
+        EXPECT_TRUE(engine::TouchComponent::isInputEnabled());
+        EXPECT_FALSE(find("PowerUpDescription"));
+    }
+
+    void tapButton(std::string_view name) {
+        skip(600ms);
+        tap(name);
+        step(2);
+    }
+};
+
+TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
+    startLevel(BOARD);
+    setOnline(false);
+    gameGlobals().getVirtualCurrencySpendManager().setTemporaryTokenBalance(30);
+    const auto moves = status().getNumberOfMovesRemaining();
+
+    tapButton("HammerButton");
+    stepSeconds(0.5f);
+    EXPECT_EQ(currentState(), "purchasePowerUpDialog");
+    screenshot("powerup-purchase");
+    tapButton("PurchaseButton");
+    EXPECT_TRUE(isShown("PowerUpDescription"));
+
+    tapCell(2, 2);
+    stepSeconds(0.4f);
+    screenshot("powerup-hammer");
+    waitForPowerUp();
+    EXPECT_THAT(rows(), ElementsAre("STENE", "RAONS", "ECITS", "DOGEA", "TEAMS"));
+    EXPECT_EQ(tileAt(1, 1)->getWorldPosition(), pointOf({1, 1})) << "a shaken tile ends where it began";
+    EXPECT_EQ(stockOf("HammerPowerUp"), 0u);
+    EXPECT_EQ(gameGlobals().getVirtualCurrencySpendManager().getTemporaryTokenBalance(), 0);
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 1u);
+    EXPECT_EQ(status().getNumberOfMovesRemaining(), moves);
+    playWord("DOG");
+    EXPECT_THAT(playedWords(), ElementsAre("DOG"));
+}
+
+TEST_F(PowerUpTest, ASwapCanBeCancelledForFreeOrTradesTwoTiles) {
+    give("SwapTilesPowerUp");
+    startLevel(BOARD);
+    tapButton("SwapButton");
+    tapCell(0, 0);
+    screenshot("powerup-swap");
+    tapButton("CancelPowerUp");
+    waitForPowerUp();
+    EXPECT_EQ(stockOf("SwapTilesPowerUp"), 1u);
+
+    tapButton("SwapButton");
+    tapCell(1, 2);
+    tapCell(0, 4);
+    waitForPowerUp();
+    EXPECT_THAT(rows(), ElementsAre("CTONE", "RAINS", "ESATS", "DOGEA", "TEAMS"));
+    EXPECT_EQ(stockOf("SwapTilesPowerUp"), 0u);
+    stepSeconds(1.0f);
+    screenshot("powerup-swapped");
+    playPath({{1, 2}, {2, 2}, {3, 2}});
+    EXPECT_THAT(playedWords(), ElementsAre("SAT"));
+}
+
+TEST_F(PowerUpTest, InspirationShowsAWordButNeverChargesForTheSameOneTwice) {
+    give("InspirationPowerUp", 2);
+    startLevel({"QQQQ", "FOXQ", "QQQQ"});
+    tapButton("InspirationButton");
+    screenshot("powerup-confirm");
+    tapButton("ConfirmPowerUp");
+    waitForPowerUp();
+    EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "fox");
+    ASSERT_TRUE(board().getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME));
+    stepSeconds(1.0f);
+    screenshot("powerup-inspiration");
+
+    tapButton("InspirationButton");
+    tapButton("ConfirmPowerUp");
+    EXPECT_THAT(get<engine::SceneObject>("PowerUpDescription").getComponent<engine::LabelComponent>()->getString(),
+                testing::HasSubstr("already"));
+    EXPECT_EQ(stockOf("InspirationPowerUp"), 1u);
+}
+
+TEST_F(PowerUpTest, ATweetSendsSongbirdsIntoTheMeterAndThenHasToRest) {
+    startLevel(BOARD, WITH_METER);
+    const auto& meter = component<BonusTileFormationComponent>();
+    const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
+
+    tapButton("SongbirdButton");
+    tapButton("TweetButton");
+    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    tapButton("ConfirmPowerUp");
+    stepSeconds(0.5f);
+    screenshot("powerup-songbirds");
+    waitForPowerUp();
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), toGo - 3);
+
+    tapButton("SongbirdButton");
+    stepSeconds(0.5f);
+    screenshot("powerup-resting");
+    EXPECT_FALSE(isShown("TweetButton"));
+}
+
+TEST_F(PowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullIdleBoard) {
+    give("TravelCompanionsPowerUp", 2);
+    give("VerticalLineBonusTilePowerUp");
+    items().setItemExtraData("items/powerUps/TravelCompanionsPowerUp", {"ada", "bob"});
+    const auto chosen = std::make_shared<LevelStartStateParameters>();
+    chosen->addPowerUp("objects/levels/powerUps/TravelCompanionsPowerUp");
+    chosen->addPowerUp("objects/levels/powerUps/VerticalLineBonusTilePowerUp");
+    buildLevel(describeLevel(BOARD));
+    root().getSceneState()->setSceneStateParameters(chosen);
+    showLevel();
+
+    ASSERT_TRUE(stepUntil([&] { return find("Boat"); }));
+    stepSeconds(2.4f);
+    screenshot("powerup-companions");
+    EXPECT_FALSE(engine::TouchComponent::isInputEnabled());
+    waitForPowerUp();
+
+    const auto tiles = board().getInteractableTileObjects();
+    EXPECT_EQ(tiles.size(), 25u);
+    EXPECT_EQ(
+        std::ranges::count_if(tiles, [](auto* tile) { return tile->template getComponent<BonusTileComponent>(); }), 1);
+    EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
+    EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
+}
+
+TEST_F(PowerUpTest, ALevelThatForbidsAPowerUpLocksItsButton) {
+    setConfig("levels/paris/2", R"({"TileGameModeDescription": {"DisabledPowerUps": ["HammerPowerUp"]}})");
+    give("HammerPowerUp");
+    buildLevel(describeLevel(BOARD), "states/levels/paris/2");
+    showLevel();
+    stepSeconds(6.0f);
+    tapButton("HammerButton");
+    EXPECT_FALSE(isPowerUpActive());
+    tapButton("SwapButton");
+    EXPECT_EQ(currentState(), "purchasePowerUpDialog");
+}
+
+TEST_F(PowerUpTest, OnlyGainingStockSelectsAStartButtonAndOnlyOnce) {
+    pushScene(
+        R"({"children": {"Button": {"base": "objects/UI/powerUps/selectLineBlasterButton", "position": [300, 500]}}})");
+    const auto& button = *get<engine::SceneObject>("Button").getComponent<SelectPowerUpButtonComponent>();
+    Recorder selected(button.getSelectedSignal());
+
+    items().invokeItemSignals("items/powerUps/VerticalLineBonusTilePowerUp");
+    EXPECT_FALSE(button.isSelected());
+    give("VerticalLineBonusTilePowerUp", 1);
+    give("VerticalLineBonusTilePowerUp", 2);
+    EXPECT_THAT(selected.calls(), ElementsAre("objects/levels/powerUps/VerticalLineBonusTilePowerUp"));
+    tapButton("Button");
+    EXPECT_FALSE(button.isSelected());
+}
+
+}  // namespace
+}  // namespace game
