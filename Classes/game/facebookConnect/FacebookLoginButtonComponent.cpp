@@ -1,6 +1,5 @@
 #include "game/facebookConnect/FacebookLoginButtonComponent.h"
 
-#include "engine/components/touch/TouchComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/Navigation.h"
@@ -25,7 +24,7 @@ constexpr char TAXONOMY_VALUE[] = "FacebookLoginButtonComponent::incentiveTaxono
 REGISTER_SERIALIZED_TYPE(FacebookLoginButtonComponent);
 
 void FacebookLoginButtonComponent::onRegisterSerializedMembers() {
-    BaseTriggerComponent::onRegisterSerializedMembers();
+    TapButton::onRegisterSerializedMembers();
     registerMember<&Self::mShouldPushState>("ShouldPushState");
     registerMember<&Self::mShouldTriggerIncentiveFlow>("ShouldTriggerIncentiveFlow");
     registerMember<&Self::mDefaultStateFileName>("DefaultStateFileName");
@@ -33,13 +32,7 @@ void FacebookLoginButtonComponent::onRegisterSerializedMembers() {
 }
 
 void FacebookLoginButtonComponent::onInitialize() {
-    BaseTriggerComponent::onInitialize();
-    if (const auto* const touch = getOwner()->getComponent<engine::TouchComponent>()) {
-        touch->getTappedSignal().connect<&Self::onTapped>(this);
-    } else {
-        LOG(Warning) << "No Touch Component Found on object by FacebookLoginButtonComponent";
-    }
-
+    TapButton::onInitialize();
     mIsEligibleForIncentive = gameGlobals().getFacebookIncentiveManager().isEligibleForIncentive();
     mIncentiveDelegate = IncentiveDelegate::create<&Self::onIncentiveAnswered>(this);
     if (auto* const values = getOwner()->getComponent<engine::ValueRegistryComponent>()) {
@@ -51,6 +44,10 @@ void FacebookLoginButtonComponent::onInitialize() {
     progression.setShouldMergeCurrentCity(mShouldPushState);
 }
 
+void FacebookLoginButtonComponent::onTouchComponentMissing() const {
+    LOG(Warning) << "No Touch Component Found on object by FacebookLoginButtonComponent";
+}
+
 void FacebookLoginButtonComponent::onProgressionReplaced() {
     // The screens below show another account's game now, so there is no going back to them.
     mShouldPushState = true;
@@ -58,7 +55,6 @@ void FacebookLoginButtonComponent::onProgressionReplaced() {
 }
 
 void FacebookLoginButtonComponent::onTapped() {
-    if (!isEnabled()) return;
     trigger(mOnTappedTriggers);
 
     AuthManager& auth = engine::globals().getAuthManager();

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
+#include "game/UI/TapButton.h"
 #include "game/facebookConnect/FacebookDialogs.h"
 
 namespace game {
 
 /// Logs in to Facebook when its owner is tapped, may claim the reward for a first login, and tells how it went.
-class FacebookLoginButtonComponent : public engine::BaseTriggerComponent {
+class FacebookLoginButtonComponent : public TapButton<engine::BaseTriggerComponent> {
 public:
     /// For analytics: whether the player stands to be rewarded.
     std::string getIncentiveTaxonomyName() const { return mIsEligibleForIncentive ? "incent" : "no_incent"; }
@@ -19,11 +20,12 @@ public:
 protected:
     void onRegisterSerializedMembers() override;
     void onInitialize() override;
+    void onTapped() override;
+    void onTouchComponentMissing() const override;
 
 private:
     using IncentiveDelegate = engine::Delegate<bool, std::string>;
 
-    void onTapped();
     void onFacebookLogin(const std::string& result);
     void onIncentiveAnswered(bool wasGranted, const std::string& text);
     void onProgressionReplaced();

@@ -1,6 +1,5 @@
 #include "game/facebookConnect/FacebookLogoutButtonComponent.h"
 
-#include "engine/components/touch/Touchable.h"
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/Navigation.h"
@@ -15,13 +14,12 @@ using engine::globals;
 REGISTER_SERIALIZED_TYPE(FacebookLogoutButtonComponent);
 
 void FacebookLogoutButtonComponent::onRegisterSerializedMembers() {
-    BaseTriggerComponent::onRegisterSerializedMembers();
+    TapButton::onRegisterSerializedMembers();
     registerMember<&FacebookLogoutButtonComponent::mOnTappedTriggers>("OnTappedTriggers");
 }
 
 void FacebookLogoutButtonComponent::onInitialize() {
-    BaseTriggerComponent::onInitialize();
-    engine::tapsOn(getOwner()).connect<&FacebookLogoutButtonComponent::onTapped>(this);
+    TapButton::onInitialize();
     // An answer that is due while the game is in the background may never come.
     globals()
         .getApplicationManager()

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
+#include "game/UI/TapButton.h"
 
 namespace game {
 
 /// Opens the game's page in the store when its owner is tapped.
-class OpenAppStoreButtonComponent : public engine::BaseTriggerComponent {
+class OpenAppStoreButtonComponent : public TapButton<engine::BaseTriggerComponent> {
 protected:
     void onRegisterSerializedMembers() override;
-    void onInitialize() override;
+    void onTapped() override;
+    void onTouchComponentMissing() const override;
 
 private:
-    void onTapped();
-
     engine::MessageTriggers mTriggers;
 };
 

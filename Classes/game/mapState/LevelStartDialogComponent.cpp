@@ -8,6 +8,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "game/UI/powerups/SelectPowerUpButtonComponent.h"
 #include "game/configData/LevelMetaData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -54,19 +55,25 @@ void LevelStartDialogComponent::onAddedToScene() {
     if (!mSceneParams->wasPushedFromMapState()) makeCloseButtonOpenMap();
 
     mLevelParameters = std::make_shared<LevelStartStateParameters>();
+    for (const SelectPowerUpButtonComponent* const button : getPowerUpButtons()) {
+        button->getSelectedSignal().connect<&LevelStartDialogComponent::addPowerUpToSceneParameters>(this);
+        button->getDeselectedSignal().connect<&LevelStartDialogComponent::removePowerUpFromSceneParameters>(this);
+    }
     mPushButton->setSceneStateParameters(std::make_shared<LoadingTransitionStateParameters>(level, mLevelParameters));
     mPushButtonTouchComponent->getTappedSignal().connect<&LevelStartDialogComponent::onStartTapped>(this);
     track("", tracking::VIEW);
 }
 
 void LevelStartDialogComponent::onRemovedFromScene() {
+    for (const SelectPowerUpButtonComponent* const button : getPowerUpButtons()) {
+        button->getSelectedSignal().disconnect<&LevelStartDialogComponent::addPowerUpToSceneParameters>(this);
+        button->getDeselectedSignal().disconnect<&LevelStartDialogComponent::removePowerUpFromSceneParameters>(this);
+    }
     mPushButtonTouchComponent->getTappedSignal().disconnect<&LevelStartDialogComponent::onStartTapped>(this);
     track("", tracking::CLOSE);
 }
 
 void LevelStartDialogComponent::addPowerUpToSceneParameters(const std::string& name) {
-    // A selected button announces itself again whenever its stock changes; that must not spend a second one.
-    mLevelParameters->removePowerUp(name);
     mLevelParameters->addPowerUp(name);
 }
 
@@ -90,6 +97,14 @@ void LevelStartDialogComponent::makeCloseButtonOpenMap() const {
         push->setSceneStateParameters(std::make_shared<LoadingTransitionStateParameters>(
             gameGlobals().getLevelProgressionManager().getCurrentCityName()));
     }
+}
+
+std::vector<SelectPowerUpButtonComponent*> LevelStartDialogComponent::getPowerUpButtons() const {
+    std::vector<SelectPowerUpButtonComponent*> buttons;
+    for (const engine::SceneObject* const object : mPowerUpButtons) {
+        if (auto* const button = object->getComponent<SelectPowerUpButtonComponent>()) buttons.push_back(button);
+    }
+    return buttons;
 }
 
 unsigned LevelStartDialogComponent::getStarsEarned() const {

@@ -16,6 +16,7 @@ namespace game {
 
 class LevelStartDialogStateParameters;
 class LevelStartStateParameters;
+class SelectPowerUpButtonComponent;
 
 /// Presents a level before it is played, and hands it the power-ups that the player picks.
 class LevelStartDialogComponent : public LevelDialogComponent {
@@ -33,6 +34,7 @@ protected:
 private:
     void describeLevel();
     void makeCloseButtonOpenMap() const;
+    std::vector<SelectPowerUpButtonComponent*> getPowerUpButtons() const;
     unsigned getStarsEarned() const;
     void onStartTapped() const;
     void track(const char* element, const char* action) const;

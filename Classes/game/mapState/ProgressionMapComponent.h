@@ -76,6 +76,7 @@ private:
     // These stand in ProgressionMapDialogs.cpp.
     void showOneDialog(bool hasAdvanced);
     void showBeforeMarkerMoves(std::function<void()> pushDialog);
+    void moveMarkerOnReturn();
     void onReturnToMap(engine::SceneState* state);
     bool checkAndShowContentUpdateDialog();
     bool shouldDisplayRateMeDialog() const;

@@ -51,14 +51,22 @@ void ProgressionMapComponent::showOneDialog(bool hasAdvanced) {
     if (checkAndShowContentUpdateDialog()) return;
 
     auto* const spawner = getOwner()->getComponent<engine::DialogSpawnerComponent>();
-    if (!spawner || !spawner->trySpawnDialog()) movePlayerImageToLatestLevel(mShouldMoveMarker);
+    if (spawner && spawner->trySpawnDialog()) {
+        moveMarkerOnReturn();
+    } else {
+        movePlayerImageToLatestLevel(mShouldMoveMarker);
+    }
 }
 
 void ProgressionMapComponent::showBeforeMarkerMoves(std::function<void()> pushDialog) {
+    runAtNextStep(std::move(pushDialog));
+    moveMarkerOnReturn();
+}
+
+void ProgressionMapComponent::moveMarkerOnReturn() {
     // As an action of the root, this waits for the loading transition, whose end must not count as the return.
-    runAtNextStep([this, pushDialog = std::move(pushDialog)] {
+    runAtNextStep([this] {
         getOwner()->getSceneState()->getOnEnterSignal().connectOnce<&ProgressionMapComponent::onReturnToMap>(this);
-        pushDialog();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "game/mapState/ZoneGateDialogButtonComponent.h"
 #include "game/mapState/ZoneGateDialogParameters.h"
 #include "game/mapState/ZoneGateNodeComponent.h"
+#include "game/requests/ZoneGateRequestButtonComponent.h"
 
 namespace game {
 namespace {
@@ -160,6 +161,9 @@ void ZoneGateDialogComponent::updateStarButtons() {
 
 void ZoneGateDialogComponent::updateRequestButton() {
     if (mIsUnlockableByFriends) {
+        if (auto* const request = mZoneGateRequestButton->getComponent<ZoneGateRequestButtonComponent>()) {
+            request->setShouldUnlockZoneGateOnTap(true);
+        }
         mZoneGateRequestButton->sendMessage(ZoneGateDialogButtonComponent::MESSAGE_UNLOCK_ENABLE);
         mZoneGateRequestButtonLabel
             ->requireComponent<LabelComponent>("mZoneGateRequestButtonLabel should have a LabelComponent.")

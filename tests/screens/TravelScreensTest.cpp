@@ -1,0 +1,260 @@
+#include "engine/components/rendering/SpriteComponent.h"
+#include "engine/globals/StateManager.h"
+#include "engine/globals/bridge/android/AchievementService.h"
+#include "screens/MapTest.h"
+#include "support/Stage.h"
+
+namespace {
+
+using engine::globals;
+using support::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr char KYOTO[] = "states/maps/progression/kyoto";
+
+/// The shipped landing page, maps and city selector.
+class TravelScreensTest : public support::MapTest {
+protected:
+    std::string signInButtons() const {
+        std::string shown;
+        for (const char* name : {"LongConnectButton", "ShortConnectButton", "AchievementsButton"}) {
+            EXPECT_EQ(componentOf<engine::TouchComponent>(name).isEnabled(), isShown(name)) << name;
+            if (isShown(name)) shown += name[0];
+        }
+        return shown;
+    }
+
+    void pushLoginAndLogoutButtons() {
+        pushScene(R"({"children": {
+            "In": {"base": "objects/UI/common/blueButton", "position": [320, 100],
+                   "components": {"FacebookLoginButtonComponent": {"ShouldPushState": false}}},
+            "Out": {"base": "objects/UI/common/blueButton", "position": [320, 1000],
+                    "components": {"FacebookLogoutButtonComponent": {}}}}})");
+    }
+};
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class TourTest : public TravelScreensTest, public testing::WithParamInterface<Screen> {
+protected:
+    void look(const std::string& expectedStates, const std::string& name) {
+        EXPECT_EQ(states(), expectedStates);
+        screenshot("tour_" + std::to_string(GetParam().width) + "_" + name);
+    }
+};
+
+TEST_P(TourTest, EveryScreenOfTheJourneyCanBeReachedByTouch) {
+    setScreenSize(GetParam().width, GetParam().height);
+    boot();
+    look("landingPageState", "1_landing");
+    press("SettingsButton");
+    EXPECT_EQ(currentState(), "settingsDialog");
+    pressBack();
+    waitForRest();
+    logIn();
+    win(1, 2, 3);
+    win(3, 3, 1);
+    press("PlayButton");
+    settle();
+    EXPECT_EQ(currentState(), "dailyBonus");
+    press("CloseButton");
+    EXPECT_NEAR(centerOf("Pin").x, centerOf("Level4").x, 1) << "The marker moves on once the gift is closed";
+    look("paris", "2_map");
+
+    press("Level3");
+    look("paris.levelStartDialog_3", "3_start");
+    pressBack();
+    waitForRest();
+
+    win(4, 5, 0);
+    openMap(afterWinning());
+    look("paris.paris_1", "4_gate");
+    press("CollectButton");
+    press("Arch");
+    look("paris", "5_landmark");
+    press("Level5");
+
+    progression().setHighestUnlockedLevelName(CAIRO, "states/levels/cairo/11");
+    press("CitiesButton");
+    look("paris.citySelector", "6_cities");
+    press("NextButton");
+    press("NextButton");
+    look("paris.citySelector", "7_locked");
+    press("PreviousButton");
+    press("Cairo/VisitButton");
+    look("cairo", "8_cairo");
+
+    progression().setCurrentCityName(KYOTO);
+    progression().setHighestUnlockedLevelName(KYOTO, "states/levels/kyoto/30");
+    progression().setScoreForLevel("states/levels/kyoto/30", 1000);
+    openMap(afterWinning());
+    look("kyoto.journeyEndDialog", "9_end");
+    press("OkButton");
+    look("kyoto", "9_kyoto");
+    press("HomeButton");
+    EXPECT_EQ(states(), "landingPageState");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TourTest, testing::Values(Screen{640, 1136}, Screen{768, 1024}, Screen{720, 1600}));
+
+TEST_F(TravelScreensTest, TheLandingPageOffersTheSignInsThatAreLeft) {
+    boot();
+    globals().getAchievementService().signOutOfAchievementService();
+    settle();
+    EXPECT_EQ(signInButtons(), "SA");
+    logIn();
+    EXPECT_EQ(signInButtons(), "A");
+    globals().getAchievementService().surfaceAchievementsLoginScreen();
+    settle();
+    EXPECT_EQ(signInButtons(), "");
+    logOut();
+    EXPECT_EQ(signInButtons(), "L");
+}
+
+TEST_F(TravelScreensTest, AnOldVersionIsStoppedAtTheLandingPageUnlessASuspensionComesFirst) {
+    setConfig("appUpdateData", R"({"AppUpdateData": {"AndroidMinVersion": "999999"}})");
+    boot();
+    waitForRest();
+    screenshot("force_update");
+    press("UpdateButton");
+    press("PlayButton");
+    pressBack();
+    EXPECT_EQ(states(), "landingPageState.forceUpdateState");
+
+    globals().getBlobConflictManager().mergeInBlob(R"({"PlayerSuspensionManager": {"SuspensionTimestamp": 1234}})");
+    globals().getStateManager().popAllStates();
+    pushState("states/UI/initialization/landingPageState");
+    waitForRest();
+    screenshot("suspended");
+    EXPECT_EQ(states(), "landingPageState.suspendedAccountState");
+}
+
+TEST_F(TravelScreensTest, ACityButtonIsLockedUntilAMergeUnlocksItsCity) {
+    boot();
+    pushScene(R"({"children": {
+        "Padlock": {},
+        "Go": {"base": "objects/UI/common/roundButton", "position": [320, 600], "components": {
+            "PushStateButtonComponent": {},
+            "LastCityPlayedButtonComponent": {"PushButton": "Go", "OverrideCity": "states/maps/progression/cairo",
+                "UseTransition": false, "ShouldLockIfCityLocked": true, "LockObject": "Padlock",
+                "TintWhenLockedObject": "Go"}}}}})");
+    press("Go");
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS);
+    EXPECT_TRUE(isShown("Padlock"));
+    EXPECT_EQ(componentOf<engine::SpriteComponent>("Go").getSprite()->getColor(), stage::GRAY);
+
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/11"})");
+    EXPECT_FALSE(isShown("Padlock"));
+    press("Go");
+    EXPECT_EQ(currentState(), "cairo");
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO);
+}
+
+TEST_F(TravelScreensTest, AnAutomaticCityButtonOpensTheMapOnceItsImagesHaveLoaded) {
+    boot();
+    pushScene(R"({"base": "objects/UI/common/roundButton", "components": {
+        "LoadImagesAsyncComponent": {"ImagesToLoad": ["res/art/cities/paris/map.png"]},
+        "PushStateButtonComponent": {},
+        "LastCityPlayedButtonComponent": {"PushButton": "root", "ShouldInvokeAutomatically": true}}})");
+    waitForRest();
+    EXPECT_EQ(states(), "paris");
+}
+
+TEST_F(TravelScreensTest, EachEndOfALoginOrALogoutHasItsDialog) {
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"fbConnectFailDeviceSettings", [&] { setSetting("facebookUser", ""), press("In"); }},
+        {"fbConnectFail", [&] { setSetting("facebookUser", "Alex"), answerDialog("login", "cancel"), press("In"); }},
+        {"fbConnectSuccess", [&] { answerDialog("login", "accept"), press("In"); }},
+        {"fbConnectFail", [&] { server.fail("/identities", Fault::Error), press("Out"); }},
+        {"fbDisconnectSuccess", [&] { server.heal(), press("Out"); }},
+    };
+    boot();
+    pushLoginAndLogoutButtons();
+    const std::string below = states();
+    for (const auto& [dialog, act] : cases) {
+        act();
+        EXPECT_EQ(states(), below + "." + dialog);
+        screenshot(dialog);
+        press("OkButton");
+        ASSERT_EQ(states(), below);
+    }
+    EXPECT_THAT(eventsWith("incent_fb_connect"), SizeIs(0));
+}
+
+TEST_F(TravelScreensTest, TheWaitingScreenNeverOutstaysItsLoginOrLogout) {
+    boot();
+    pushLoginAndLogoutButtons();
+    const std::string below = states();
+    server.fail("/identities", Fault::Held);
+    press("In");
+    EXPECT_EQ(currentState(), "fbConnectConnecting");
+    screenshot("fbConnectConnecting");
+    pushState("states/UI/payments/noInternetDialog");
+    server.heal();
+    settle();
+    waitForRest();
+    press("OkButton");
+    EXPECT_EQ(states(), below);
+
+    server.fail("/identities", Fault::Held);
+    press("Out");
+    EXPECT_EQ(currentState(), "fbConnectConnecting");
+    pause();
+    resume();
+    EXPECT_EQ(states(), below);
+    server.heal();
+}
+
+TEST_F(TravelScreensTest, TheSelectorOpensOnTheCurrentCityAndOnlyTheMiddlePageCanBeVisited) {
+    server.removeFacebookUsers();
+    for (const char* name : {"Ada", "Bo"}) server.setScore(server.facebookUser(name), CAIRO, 12);
+    boot();
+    logIn();
+    progression().setHighestUnlockedLevelName(CAIRO, "states/levels/cairo/11");
+    progression().setCurrentCityName(CAIRO);
+    openMap();
+    press("CitiesButton");
+    settle();
+    EXPECT_NEAR(centerOf("Cairo/Postcard").x, 320, 1);
+    EXPECT_TRUE(isShown("Cairo/Friend2") && !isShown("Cairo/Friend3"));
+    EXPECT_TRUE(isShown("Kyoto/Lock") && !isShown("Kyoto/VisitButton") && !isShown("Cairo/Lock"));
+
+    tap(stage::Vec2{625, 680});
+    waitForRest();
+    EXPECT_NEAR(centerOf("Kyoto/Postcard").x, 320, 1);
+    press("Kyoto/Postcard");
+    EXPECT_EQ(states(), "cairo.citySelector");
+
+    for (int page = 0; page < 2; ++page) {
+        swipe({{100, 680}, {200, 680}, {300, 680}, {400, 680}});
+        waitForRest();
+    }
+    press("Paris/Postcard");
+    EXPECT_EQ(states(), "paris");
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS);
+}
+
+TEST_F(TravelScreensTest, ALandmarksBubbleStaysUntilATapElsewhere) {
+    boot();
+    openMap();
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("Windmill");
+        press("Windmill");
+        ASSERT_TRUE(isShown("Bubble"));
+        EXPECT_NEAR(centerOf("Tail").x, centerOf("Windmill").x, 1);
+        press("LandmarkFact");
+        EXPECT_TRUE(isShown("Bubble"));
+
+        press("CitySign");
+        EXPECT_FALSE(isShown("Bubble"));
+    }
+    EXPECT_THAT(eventsWith("text_bubble"), ElementsAre(HasSubstr("view"), HasSubstr("close"), HasSubstr("view"),
+                                                       HasSubstr("contentversionlocal")));
+}
+
+}  // namespace
