@@ -292,6 +292,8 @@ TEST_P(ScreenTest, EveryModesHudStaysOnTheScreenAndUpright) {
             const stage::Rect bounds = engine::UIUtilities::getBounds(get(widget).getChildren().front(), false);
             EXPECT_EQ(bounds.intersection(screen).size, bounds.size) << widget;
         }
+        const float tileRadius = pointOf({1, 2}).distanceTo(pointOf({0, 2})) / 2;
+        EXPECT_GE(pointOf({0, 2}).x, tileRadius) << "the first column is cut off";
         if (mode == "tower") continue;
 
         tilt(Direction::Left);

@@ -141,6 +141,9 @@ void GameboardComponent::createLayers() {
     engine::LayerManagerComponent& layers = *mLayerManagerComponent;
     const stage::Rect rect = getGameboardClippingRect();
     layers.getLayerRoot()->setPosition(rect.center());
+    // Seven columns are wider than a tall phone.
+    const float screenWidth = stage::Director::getInstance().getVisibleSize().width;
+    layers.getLayerRoot()->setScale(std::min(1.0f, screenWidth / rect.size.width));
 
     for (const LayerPlan& plan : LAYERS) {
         auto* const layer = stage::make<stage::Node>();
