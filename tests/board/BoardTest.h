@@ -10,7 +10,8 @@ namespace support {
 /// For boards whose letters spell nothing, and must not be shuffled for it.
 inline constexpr char WITHOUT_WORD_SEARCH[] = R"({"GameboardInformationComponent": {"IsEnabled": false}})";
 
-/// A level in which 'x' is a tile that never moves, and whose timings are round numbers.
+/// A level in which 'x' is a tile that never moves, and whose timings are round numbers. Tiles fall in after the goal
+/// card.
 class BoardTest : public LevelTest {
 protected:
     using Board = game::GameboardComponent;
@@ -20,7 +21,7 @@ protected:
         defineTile('x', R"({"base": "objects/levels/tiles/baseTile"})");
         setConfig("gameboard/tileMovementData", R"({"TileMovementData": {
             "FallStepDuration": 0.1, "CascadeDelayDuration": 0.05, "ClearDelay": 0.1,
-            "TileFallStartDelay": 0.1, "TileFallInterval": 0.01, "TileFallColumnSpacing": 0.01}})");
+            "TileFallStartDelay": 2.3, "TileFallInterval": 0.01, "TileFallColumnSpacing": 0.01}})");
     }
 
     void drop(bool spawnNewTiles) {

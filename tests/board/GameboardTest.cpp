@@ -1,5 +1,6 @@
 #include "board/BoardTest.h"
 #include "engine/components/layout/LayerManagerComponent.h"
+#include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
@@ -292,6 +293,8 @@ TEST_F(GameboardTest, ABoardThatThreeShufflesCannotReviveIsLost) {
     ASSERT_TRUE(stepUntil([&] { return searches.count() > 1; }));
     EXPECT_EQ(searches.count(), 4) << "the second and third shuffle follow at once, unannounced";
     EXPECT_EQ(currentState(), "levelLostDialog");
+    const auto* const description = get<SceneObject>("Description").getComponent<engine::LabelComponent>();
+    EXPECT_THAT(description->getString(), ContainsRegex("No more words can be\\s+played"));
 
     component<game::GameboardInformationComponent>().findAllWords();
     stepSeconds(3.0f);
@@ -347,7 +350,7 @@ TEST_F(GameboardTest, TheOpeningWaitsForHazardsThatIntroduceThemselves) {
     defineMember('h', Board::HazardAnimationState::HAZARD_ANIMATION_GROUP);
     buildLevel(describeLevel({"CATh"}));
     showLevel();
-    EXPECT_FALSE(stepUntil([&] { return board().isIdle(); }, 2.0f));
+    EXPECT_FALSE(stepUntil([&] { return board().isIdle(); }, 4.0f));
     tileComponent<engine::GroupsComponent>(3, 0).leaveAllGroups();
     EXPECT_TRUE(board().isIdle());
 }
@@ -411,10 +414,9 @@ TEST_F(LevelTest, TheShippedBoardIsPlayedThroughAWordADropATiltAndAShuffle) {
     refillWith("QZX");
     Json::Value level =
         describeLevel({"#?????#", "???????", "???????", "???N???", "?PLAE??", "?????T?", "???????", "#?????#"});
-    level["children"]["Background"]["base"] = "objects/levels/backgrounds/backgroundParis";
     buildLevel(level);
     showLevel();
-    stepSeconds(0.85f);
+    stepSeconds(2.4f);
     screenshot("board-1-opening");
     waitForIdle();
     stepSeconds(0.5f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/ExperimentManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -119,7 +120,7 @@ void BonusTileFormationComponent::createPendingTile() {
         .setLetter(pending.letter, false);
     pending.gridSpace->removeTileObject();
     pending.gridSpace->addTileObject(tile);
-    TileComponent::setTouchable(*tile, false);
+    engine::setTouchable(tile, false);
 }
 
 unsigned BonusTileFormationComponent::getPredictedTilesToClearUntilNextBonusTile() const {

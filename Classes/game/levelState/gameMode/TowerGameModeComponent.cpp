@@ -1,5 +1,6 @@
 #include "game/levelState/gameMode/TowerGameModeComponent.h"
 
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "game/levelState/LevelNames.h"
@@ -111,7 +112,7 @@ engine::SceneObject* TowerGameModeComponent::createTowerTileObject(int column, i
                                                               : factory.createSceneObject(levelPaths::LETTER_TILE);
     auto* const letterTile = tile->getComponent<LetterTileComponent>();
     if (letterTile && !letterTile->hasLetter()) letterBagsOf(*this).registerLetterTileToAssign(letterTile);
-    TileComponent::setTouchable(*tile, false);
+    engine::setTouchable(tile, false);
     return tile;
 }
 

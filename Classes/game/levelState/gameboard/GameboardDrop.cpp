@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "game/levelState/LevelNames.h"
@@ -160,7 +161,7 @@ bool GameboardComponent::attemptMoveTileToGridSpace(SceneObject* tile, GridSpace
     if (from && isGridSpaceVisible(from->getGridX(), from->getGridY())) {
         mover = movement;
     } else if (isGridSpaceInteractable(gridSpace->getGridX(), gridSpace->getGridY())) {
-        TileComponent::setTouchable(*tile, true);
+        engine::setTouchable(tile, true);
     }
     return true;
 }
@@ -168,7 +169,7 @@ bool GameboardComponent::attemptMoveTileToGridSpace(SceneObject* tile, GridSpace
 TileMovementComponent* GameboardComponent::spawnTile(GridSpaceComponent* gridSpace, int cascadeIndex) {
     SceneObject* const tile = engine::globals().getSceneFactory().createSceneObject(levelPaths::LETTER_TILE);
     gridSpace->addTileObject(tile, mLayerManagerComponent);
-    TileComponent::setTouchable(*tile, false);
+    engine::setTouchable(tile, false);
 
     const Step up(Direction::Up, mGravity);
     const int startX = static_cast<int>(tile->getPositionX()) + up.dx * SPAWN_DISTANCE;

@@ -4,6 +4,7 @@
 
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/messages/triggers/GeneralTriggerComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -193,7 +194,7 @@ GridSpaceComponent* GameboardComponent::createGridSpace(int x, int y) {
 void GameboardComponent::addStartingTile(GridSpaceComponent& gridSpace, SceneObject& tile) {
     if (auto* const letterTile = tile.getComponent<LetterTileComponent>()) {
         if (!letterTile->hasLetter()) mLetterBagManager->registerLetterTileToAssign(letterTile);
-        TileComponent::setTouchable(tile, false);
+        engine::setTouchable(&tile, false);
     }
     gridSpace.addTileObject(&tile, mLayerManagerComponent);
 }

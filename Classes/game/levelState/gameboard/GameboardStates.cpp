@@ -5,6 +5,7 @@
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/rendering/SpineAnimationComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -85,7 +86,7 @@ void GameboardComponent::IdleState::onExit() {
 }
 
 void GameboardComponent::IdleState::setTilesTouchable(bool touchable) {
-    for (SceneObject* const tile : board().getInteractableTileObjects()) TileComponent::setTouchable(*tile, touchable);
+    for (SceneObject* const tile : board().getInteractableTileObjects()) engine::setTouchable(tile, touchable);
 }
 
 void GameboardComponent::IdleState::onAllWordsComputed() {

@@ -2,6 +2,7 @@
 
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/utilities/Chance.h"
@@ -74,7 +75,7 @@ void TileBagManagerComponent::setupTileWithSpawnInfo(SceneObject* tile, const Ti
     if (auto* const letter = tile->getComponent<LetterTileComponent>())
         getLetterBags().registerLetterTileToAssign(letter);
     if (const auto* const touch = placeholder->getComponent<engine::TouchComponent>()) {
-        TileComponent::setTouchable(*tile, touch->isEnabled());
+        engine::setTouchable(tile, touch->isEnabled());
     }
 
     spawn->gridSpace->setTileObject(placeholder);

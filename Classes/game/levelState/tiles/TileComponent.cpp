@@ -118,10 +118,6 @@ GridSpaceComponent* TileComponent::gridSpaceOf(const SceneObject* tile) {
     return component ? component->getGridSpace() : nullptr;
 }
 
-void TileComponent::setTouchable(const SceneObject& tile, bool touchable) {
-    if (auto* const touch = tile.getComponent<TouchComponent>()) touch->setEnabled(touchable);
-}
-
 const TileMovementData& TileComponent::getTileMovementData() { return TileMovementComponent::getTileMovementData(); }
 
 GridSpaceComponent* TileComponent::getGridSpace() const { return mGridSpace; }

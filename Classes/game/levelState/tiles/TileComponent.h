@@ -21,8 +21,6 @@ public:
 
     /// The cell of an object's tile; null when the object is null or no tile.
     static GridSpaceComponent* gridSpaceOf(const engine::SceneObject* tile);
-    /// Switches the object's touch component, if it has one.
-    static void setTouchable(const engine::SceneObject& tile, bool touchable);
     static const TileMovementData& getTileMovementData();
 
     /// A cleared tile still knows the cell that it has left.

@@ -1,6 +1,7 @@
 #include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 
 #include "engine/components/layout/LayerManagerComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
@@ -17,7 +18,7 @@ constexpr char TILE_SELECTOR_PATH[] = "objects/tutorial/tileSelector";
 
 void setTouchable(const GameboardComponent::GridSpaces& cells, bool touchable) {
     for (const GridSpaceComponent* cell : cells) {
-        if (cell && cell->getTileObject()) TileComponent::setTouchable(*cell->getTileObject(), touchable);
+        if (cell && cell->getTileObject()) engine::setTouchable(cell->getTileObject(), touchable);
     }
 }
 
