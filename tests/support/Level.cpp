@@ -119,8 +119,12 @@ void Level::prepareFor(const std::string& levelName) {
 }
 
 void Level::adopt(std::shared_ptr<engine::SceneState> level) {
-    mRoot = level->getRoot();
+    watch(*level->getRoot());
     mBuiltLevel = std::move(level);
+}
+
+void Level::watch(engine::SceneObject& levelRoot) {
+    mRoot = &levelRoot;
     mPlayedWords =
         std::make_unique<Recorder<std::string>>(component<game::WordFormationComponent>().getValidWordPlayedSignal());
 }
@@ -147,6 +151,15 @@ void Level::startLevelFile(const std::string& levelName) {
     prepareFor(levelName.starts_with("states/levels/samples/") ? "states/levels/paris/1" : levelName);
     adopt(globals().getSceneFactory().createSceneState(levelName));
     showLevel();
+    waitForBoard();
+}
+
+void Level::joinLevel() {
+    const auto frontRoot = [] { return globals().getStateManager().getCurrentSceneState()->getRoot(); };
+    if (!stepUntil([&] { return frontRoot()->getComponent<GameboardComponent>() != nullptr; })) {
+        throw std::runtime_error("No level opens from " + states());
+    }
+    if (frontRoot() != mRoot.get()) watch(*frontRoot());
     waitForBoard();
 }
 
@@ -207,14 +220,17 @@ void Level::waitForIdle(float seconds) {
 void Level::waitForBoard(float seconds) {
     const auto hasStopped = [this] {
         if (currentState() == GOAL_CARD) return false;
-        const bool isCovered = globals().getStateManager().getCurrentSceneState().get() != root().getSceneState();
         return board().isIdle() || board().isInState<GameboardComponent::BeginFinaleState>() ||
-               (board().isInState<GameboardComponent::BlockedState>() && isCovered);
+               (board().isInState<GameboardComponent::BlockedState>() && isCovered());
     };
     if (!stepUntil(hasStopped, seconds)) {
         const engine::BaseFSMState& state = *board().getCurrentState();
         throw std::runtime_error(std::string("The board is stuck in ") + typeid(state).name());
     }
+}
+
+bool Level::isCovered() const {
+    return globals().getStateManager().getCurrentSceneState().get() != root().getSceneState();
 }
 
 engine::SceneObject& Level::root() const { return *required(mRoot.get()); }

@@ -54,6 +54,8 @@ public:
     /// These two step until the player may swipe.
     void startLevel(const Rows& rows, std::string_view components = "{}");
     void startLevelFile(const std::string& levelName);
+    /// Takes up the level that the game itself has opened, or is about to, and steps until the player may swipe.
+    void joinLevel();
     /// Only builds, so that a test can listen before `showLevel`. Results are stored under `levelName`.
     void buildLevel(const Json::Value& description, const std::string& levelName = "states/levels/paris/1");
     /// Pushes what was built, and makes no frame.
@@ -81,6 +83,8 @@ public:
 
     // Reading
 
+    /// Whether a dialog lies over the level.
+    bool isCovered() const;
     engine::SceneObject& root() const;
     /// The root's component of that class or a subclass, which must exist.
     template <typename Component>
@@ -116,6 +120,7 @@ private:
 
     void prepareFor(const std::string& levelName);
     void adopt(std::shared_ptr<engine::SceneState> level);
+    void watch(engine::SceneObject& levelRoot);
     bool extendPath(Path& path, Cell cell, std::string_view letters) const;
 
     std::map<char, Json::Value> mTileDefinitions;
