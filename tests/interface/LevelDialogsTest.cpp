@@ -78,7 +78,7 @@ TEST_F(LevelDialogsTest, WinningRollsTheScoreUpAndTracksOneView) {
                 testing::HasSubstr(engine::StringUtilities::getNumberWithCommas(score)));
 
     tap("RetryButton");
-    waitForDialog("levelStartDialog");
+    waitForDialog("levelStartDialog_1");
     globals().getStateManager().popAllStates();
     EXPECT_THAT(flows("success_screen"), testing::UnorderedElementsAre("/view/mastery_star_2", "/close/mastery_star_2",
                                                                        "replay_button/click/mastery_star_2"));
@@ -132,7 +132,7 @@ TEST_F(LevelDialogsTest, BuyingMovesPlaysOnAndGivingUpCostsALife) {
                 testing::IsSupersetOf({"dialog/view/", "dialog/view/extra_moves_1", "dialog/close/extra_moves_1"}));
 
     tap("RetryButton");
-    waitForState("levelStartDialog");
+    waitForState("levelStartDialog_1");
 }
 
 TEST_F(LevelDialogsTest, OfflineOnlyTemporaryTokensBuyAndTheBackKeyGivesUp) {
@@ -164,7 +164,7 @@ TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {
     EXPECT_EQ(lives(), 5u);
     EXPECT_EQ(wallet().getTemporaryTokenBalance(), 0) << "the price shown is the price paid";
     tap("RetryButton");
-    waitForState("levelStartDialog");
+    waitForState("levelStartDialog_1");
 
     // The closed dialog must not hear of later lives.
     globals().getStateManager().popAllStates();
@@ -337,7 +337,7 @@ TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
     stepSeconds(1.0f);
     expectWhole("levelWonDialog");
     tap("RetryButton");
-    waitForState("levelStartDialog");
+    waitForState("levelStartDialog_1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HeldDialogsTest,
