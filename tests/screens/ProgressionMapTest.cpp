@@ -382,6 +382,20 @@ TEST_F(ProgressionMapTest, TheMarkerWaitsForTheRatingPromptWhichComesOnlySoOften
     EXPECT_EQ(states(), "cairo.levelStartDialog_8");
 }
 
+TEST_F(ProgressionMapTest, GiftsForFriendsAreOfferedOnceADayAndNeverOnTheWayToTheNextLevel) {
+    setConfig("gifting/giftingThrottle", R"({"GiftingThrottle": {"SurfacingTimesPerDay": 1}})");
+    boot();
+    logIn();
+    win(1, 1, 1);
+    openMap(afterWinning());
+    EXPECT_EQ(states(), "paris.levelStartDialog_2");
+
+    openMap();
+    EXPECT_EQ(states(), "paris.giftingDialog");
+    openMap();
+    EXPECT_EQ(states(), "paris");
+}
+
 TEST_F(ProgressionMapTest, NewContentIsOfferedBeforeTheNextLevelWhichOpensIfItIsDeclined) {
     ASSERT_NO_FATAL_FAILURE(bootWithNewContentReady());
     win(1, 1, 1);

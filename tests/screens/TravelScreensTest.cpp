@@ -102,6 +102,13 @@ TEST_P(TourTest, EveryScreenOfTheJourneyCanBeReachedByTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TourTest, testing::Values(Screen{640, 1136}, Screen{768, 1024}, Screen{720, 1600}));
 
+TEST_F(TravelScreensTest, ANewPlayerGoesIntoTheFirstLevelForOneLife) {
+    boot();
+    for (const char* button : {"PlayButton", "Level1", "StartButton"}) press(button);
+    EXPECT_EQ(globals().getStateManager().getRootStateName(), "1");
+    EXPECT_EQ(items().getQuantity(LIVES), 4u);
+}
+
 TEST_F(TravelScreensTest, TheLandingPageOffersTheSignInsThatAreLeft) {
     boot();
     globals().getAchievementService().signOutOfAchievementService();

@@ -9,6 +9,9 @@ namespace support {
 /// The running game, for looking at one component at a time.
 class WidgetTest : public GameTest {
 protected:
+    /// A blank first screen keeps its pictures and its music out of what the tests see and hear.
+    WidgetTest() { setContent("states/UI/initialization/landingPageState", "{}"); }
+
     /// Shows an object named "Widget" with these components, in a state of its own.
     engine::SceneObject& show(const std::string& components) {
         pushScene(R"({"children": {"Widget": {"position": [320, 568], "components": {)" + components + "}}}}");
