@@ -52,7 +52,8 @@ void SpriteComponent::setTexture(std::string name, bool async) {
     if (async && startLoading(name)) return;
     stopWaitingForImage();
 
-    stage::Texture* const texture = cache<TextureCache>().get(FileUtilities::getWritablePathIfExists(name));
+    stage::Texture* const texture =
+        name.empty() ? nullptr : cache<TextureCache>().get(FileUtilities::getWritablePathIfExists(name));
     if (!texture && !name.empty() && name == mDownloadedPath) {
         invokeIfWanted(mTextureSetCallback, RESULT_FAILURE, "Could not decode the downloaded image " + name, this);
         return;

@@ -1,0 +1,286 @@
+#include "engine/globals/StateManager.h"
+#include "engine/globals/UserStatsManager.h"
+#include "engine/globals/friendManager/FriendManager.h"
+#include "game/globals/GiftingManager.h"
+#include "game/globals/RequestInboxManager.h"
+#include "screens/ScreenTest.h"
+#include "stage/graphics/Texture.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::globals;
+using support::User;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class InboxTest : public support::ScreenTest {
+protected:
+    static RequestInboxManager& inbox() { return gameGlobals().getRequestInboxManager(); }
+
+    void bootLoggedIn(int lives) {
+        server.removeFacebookUsers();
+        bo = server.facebookUser("Bo");
+        cy = server.facebookUser("Cy");
+        boot();
+        alex = logIn();
+        items().setQuantity(LIVES, lives, "");
+    }
+
+    /// The inbox lists the newest first.
+    void receive(const User& from, const std::string& type) {
+        server.sendRequest(from, alex, R"({"type": ")" + type + R"("})");
+        advanceClock(1s);
+    }
+
+    void openInbox() {
+        showTopBar();
+        press("InboxButton");
+    }
+
+    std::string badge() const {
+        return componentOf<engine::LabelComponent>("InboxCount").isEnabled() ? textOf("InboxCount") : "";
+    }
+
+    User alex;
+    User bo;
+    User cy;
+};
+
+TEST_F(InboxTest, GiftsFillTheLivesAndARequestSendsOne) {
+    bootLoggedIn(4);
+    receive(cy, "life_request");
+    receive(bo, "life_gift");
+    receive(cy, "life_gift");
+    openInbox();
+    EXPECT_EQ(badge(), "3");
+    EXPECT_THAT(column("Requests", "Description"),
+                ElementsAre("Cy just gave you a life!", "Bo just gave you a life!", "Cy asks you to send a life!"));
+
+    pressRow("Requests", 0);
+    EXPECT_EQ(textOf("LivesCount") + textOf("LivesTimer"), "5Full");
+    EXPECT_TRUE(inRow("Requests", 0, "Veil").isVisible());
+    EXPECT_EQ(textOf("VeilTitle"), "Wait! You don't need this yet.");
+    pressRow("Requests", 0);
+    EXPECT_EQ(badge(), "2");
+
+    answerDialog("request", "cancel");
+    pressRow("Requests", 1);
+    EXPECT_EQ(badge(), "2");
+    answerDialog("request", "accept");
+    pressRow("Requests", 1);
+    EXPECT_THAT(server.requestsTo(cy), ElementsAre(HasSubstr("life_gift")));
+    EXPECT_EQ(globals().getUserStatsManager().getValueOfStat("LivesSent"), 1);
+    EXPECT_THAT(server.requestsTo(alex), SizeIs(1));
+
+    press("DisabledAcceptAllButton");
+    EXPECT_THAT(states(), testing::EndsWith("requestInbox.energyFullDialog"));
+}
+
+TEST_F(InboxTest, AcceptAllTakesWhatThereIsRoomForAndCloses) {
+    bootLoggedIn(4);
+    receive(cy, "life_request");
+    receive(bo, "life_gift");
+    receive(cy, "life_gift");
+    openInbox();
+    EXPECT_FALSE(isShown("DisabledAcceptAllButton"));
+
+    press("AcceptAllButton");
+    EXPECT_EQ(currentState(), "map");
+    EXPECT_EQ(textOf("LivesCount"), "5");
+    EXPECT_EQ(badge(), "1");
+    EXPECT_THAT(server.requestsTo(cy), SizeIs(1));
+}
+
+TEST_F(InboxTest, ATapActsOnTheRequestThatItsRowShows) {
+    bootLoggedIn(0);
+    receive(bo, "life_gift");
+    receive(cy, "life_request");
+    receive(cy, "life_gift");
+    openInbox();
+    const auto tapRowBeforeReload = [this](int row) {
+        componentOf<engine::TableViewComponent>("Requests")
+            .tableCellTouched(&table("Requests"), table("Requests").cellAtIndex(row));
+    };
+
+    inbox().deleteFBRequest(inbox().getAllInboxRequests().front());
+    tapRowBeforeReload(0);
+    tapRowBeforeReload(2);
+    waitForRest();
+    EXPECT_EQ(items().getQuantity(LIVES), 1u);
+    EXPECT_THAT(column("Requests", "Description"), ElementsAre("Cy asks you to send a life!"));
+}
+
+TEST_F(InboxTest, TheSecondAnswerToAGiftLeavesOtherRequestsAlone) {
+    bootLoggedIn(0);
+    receive(cy, "life_request");
+    receive(bo, "gift_send");
+    openInbox();
+
+    answerDialog("request", "cancel");
+    auto& rows = componentOf<engine::TableViewComponent>("Requests");
+    for (int row : {0, 1}) rows.tableCellTouched(&table("Requests"), table("Requests").cellAtIndex(row));
+    waitForRest();
+    EXPECT_EQ(items().getQuantity(LIVES), 1u);
+    EXPECT_THAT(column("Requests", "Description"), ElementsAre("Cy asks you to send a life!"));
+}
+
+TEST_F(InboxTest, AReusedRowDoesNotShowTheLastSendersPicture) {
+    bootLoggedIn(5);
+    receive(bo, "life_request");
+    openInbox();
+    const auto picture = [this] {
+        return inRow("Requests", 0, "Picture").getComponent<engine::SpriteComponent>()->getSprite()->getTexture();
+    };
+    const stage::Ref<stage::Texture> pictureOfBo = picture();
+
+    server.fail("picture", support::Fault::Error);
+    receive(cy, "life_request");
+    inbox().refreshRequests();
+    waitForRest();
+    ASSERT_EQ(textInRow("Requests", 0, "Description"), "Cy asks you to send a life!");
+    EXPECT_NE(picture(), pictureOfBo.get());
+}
+
+TEST_F(InboxTest, AGiftCountsDownForADayAndThenGoes) {
+    bootLoggedIn(5);
+    receive(bo, "life_request");
+    receive(bo, "life_gift");
+    openInbox();
+    skip(1h);
+    EXPECT_THAT(column("Requests", "TimeLeft"), ElementsAre("23:00:00", ""));
+
+    skip(23h);
+    EXPECT_EQ(textOf("VeilTitle"), "Expired!");
+    waitForRest();
+    EXPECT_THAT(column("Requests", "Heading"), ElementsAre("Help your friend!"));
+    EXPECT_FALSE(isShown("Veil"));
+}
+
+TEST_F(InboxTest, TheLastRowOfALongInboxCountsTheRestAndKeepsNothingOfItsCell) {
+    bootLoggedIn(5);
+    for (int i = 0; i < 60; ++i) receive(bo, "life_gift");
+    openInbox();
+    EXPECT_EQ(badge(), "9");
+
+    table("Requests").setContentOffset({});
+    step(2);
+    EXPECT_EQ(table("Requests").cellAtIndex(50), nullptr);
+    EXPECT_EQ(textInRow("Requests", 49, "Description"), "11 additional messages");
+    EXPECT_EQ(textInRow("Requests", 49, "TimeLeft"), "");
+    EXPECT_FALSE(inRow("Requests", 49, "Veil").isVisible());
+
+    items().setQuantity(LIVES, 0, "");
+    pressRow("Requests", 49);
+    EXPECT_EQ(inbox().getTotalNumberOfRequests(), 60);
+
+    goOnline(false);
+    EXPECT_EQ(badge(), "");
+    pressRow("Requests", 0);
+    EXPECT_EQ(inbox().getTotalNumberOfRequests(), 60);
+
+    // The reload that this posts must not reach the closed inbox.
+    inbox().deleteRequestCache();
+    globals().getStateManager().popState();
+    step(2);
+}
+
+TEST_F(InboxTest, APlayerWithoutFacebookIsOfferedTheIncentiveOnceFarEnough) {
+    boot();
+    openInbox();
+    EXPECT_EQ(badge(), "");
+    EXPECT_THAT(textOf("EmptyText"), HasSubstr("Connect to Facebook"));
+    EXPECT_EQ(find("Incentive"), nullptr);
+    EXPECT_FALSE(isShown("AcceptAllButton") || isShown("DisabledAcceptAllButton"));
+    press("CloseButton");
+
+    progression().setHighestUnlockedLevelName(PARIS, paris(5));
+    EXPECT_EQ(badge(), "1");
+    press("InboxButton");
+    EXPECT_EQ(textOf("IncentiveTokens"), "+50");
+
+    press("ConnectButton");
+    pressBack();
+    waitForRest();
+    EXPECT_EQ(tokens(), 50);
+    EXPECT_EQ(find("Incentive"), nullptr);
+    EXPECT_THAT(textOf("EmptyText"), HasSubstr("No new messages"));
+    EXPECT_FALSE(isShown("ConnectButton"));
+}
+
+TEST_F(InboxTest, AskingForLivesLeavesOutThoseWhoWereAskedLately) {
+    bootLoggedIn(0);
+    globals().getRequestManager().saveThrottleFBIDs(engine::RequestManager::Type::LivesRequest, {cy.id});
+    openInbox();
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    press("SendButton");
+
+    EXPECT_THAT(server.requestsTo(bo), ElementsAre(HasSubstr("life_request")));
+    EXPECT_THAT(server.requestsTo(cy), IsEmpty());
+    EXPECT_THAT(eventsWith("gift_request"), ElementsAre(HasSubstr(R"("ok")")));
+}
+
+TEST_F(InboxTest, AWithheldFriendListCanBeAskedForAgain) {
+    bootLoggedIn(5);
+    server.revokePermission(alex, "user_friends");
+    restart();
+    openInbox();
+    ASSERT_TRUE(isShown("AllowFriendsButton"));
+
+    answerDialog("permission", "fail");
+    press("AllowFriendsButton");
+    EXPECT_TRUE(isShown("AllowFriendsButton"));
+
+    answerDialog("permission", "accept");
+    press("AllowFriendsButton");
+    EXPECT_FALSE(isShown("AllowFriendsButton"));
+}
+
+class GiftingDialogTest : public InboxTest {
+protected:
+    std::vector<std::string> openGifting() {
+        bootLoggedIn(5);
+        showTopBar();
+        gameGlobals().getGiftingManager().selectFriendIDsForGifting(
+            globals().getFriendManager().getCachedAppUsingFriends(), {});
+        open("objects/UI/gifting/giftingDialog");
+        return column("Friends", "Name");
+    }
+};
+
+TEST_F(GiftingDialogTest, EachGiftTakesItsRowAwayAndTheLastOneCloses) {
+    const std::vector<std::string> names = openGifting();
+    ASSERT_THAT(names, testing::UnorderedElementsAre("Bo", "Cy"));
+    inbox().refreshRequests();
+    settle();
+
+    answerDialog("request", "cancel");
+    pressRow("Friends", 0);
+    EXPECT_EQ(column("Friends", "Name"), names);
+
+    answerDialog("request", "accept");
+    pressRow("Friends", 0);
+    EXPECT_THAT(column("Friends", "Name"), ElementsAre(names[1]));
+    pressRow("Friends", 0);
+    EXPECT_EQ(currentState(), "map");
+    for (const User& user : {bo, cy}) EXPECT_THAT(server.requestsTo(user), ElementsAre(HasSubstr("gift_send")));
+}
+
+TEST_F(GiftingDialogTest, SendingToAllClosesOnlyOnSuccess) {
+    openGifting();
+    answerDialog("request", "fail");
+    press("SendAllButton");
+    EXPECT_EQ(currentState(), "giftingDialog");
+
+    answerDialog("request", "accept");
+    press("SendAllButton");
+    EXPECT_EQ(currentState(), "map");
+    for (const User& user : {bo, cy}) EXPECT_THAT(server.requestsTo(user), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace game
