@@ -8,6 +8,7 @@
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameMode/BaseGameModeComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
+#include "game/levelState/tiles/LetterTileComponent.h"
 #include "support/LevelTest.h"
 
 namespace support {
@@ -30,6 +31,18 @@ protected:
     std::string objective() const { return mode().getWinConditionToDisplay()->getHudString(); }
     bool isWon() const { return board().isInState<game::GameboardComponent::BeginFinaleState>(); }
     bool isLost() const { return board().isInState<game::GameboardComponent::BlockedState>(); }
+
+    /// Changes the letters of the tiles that lie on a path.
+    void write(std::string_view letters, const Path& path) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            tileComponent<game::LetterTileComponent>(path[i].x, path[i].y).setLetter(letters[i], true);
+        }
+    }
+
+    void playAs(std::string_view word, const Path& path) {
+        write(word, path);
+        playPath(path);
+    }
 
     /// The "level_stats" events so far, each as "kingdom/phylum/class=value".
     std::vector<std::string> levelStats() {

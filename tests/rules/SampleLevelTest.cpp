@@ -7,13 +7,14 @@
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/golfTiles/TokenTileComponent.h"
 #include "game/levelState/gridSpaces/CollectibleGridSpaceComponent.h"
+#include "game/levelState/hazards/BombHazardTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "rules/RulesTest.h"
 
 namespace game {
 namespace {
 
-/// Plays the shipped sample of each mode by touches, as well or as badly as it can.
+/// Plays the shipped sample of each mode and each hazard by touches, as well or as badly as it can.
 class SampleLevelTest : public support::RulesTest, public testing::WithParamInterface<std::string> {
 protected:
     enum class Play { ToWin = 1, ToLose = -1 };
@@ -32,6 +33,10 @@ protected:
 private:
     Path chooseWord(Play aim) const {
         const WordList& list = component<GameboardInformationComponent>().getAvailableWordList();
+        // The list includes words through tilt locks that are shut.
+        const auto isOpen = [this](support::Cell cell) {
+            return tileComponent<TileComponent>(cell.x, cell.y).canBeUsedInWordFormation();
+        };
         Path best;
         int bestWorth = std::numeric_limits<int>::min();
         for (int length = 2; length <= static_cast<int>(WordList::MAX_WORD_LENGTH); ++length) {
@@ -44,13 +49,15 @@ private:
                     path.push_back({x, y});
                     worth += static_cast<int>(aim) * (servesTheObjective(x, y) ? 10 : 1);
                 }
-                if (worth > bestWorth) std::tie(best, bestWorth) = std::tie(path, worth);
+                if (worth > bestWorth && std::ranges::all_of(path, isOpen))
+                    std::tie(best, bestWorth) = std::tie(path, worth);
             }
         }
         return best;
     }
 
     bool servesTheObjective(int x, int y) const {
+        if (tileAt(x, y)->getComponent<BombHazardTileComponent>()) return true;
         if (const auto* const phrase =
                 dynamic_cast<PhraseGuessedEndCondition*>(mode().getWinConditionToDisplay().get())) {
             return !phrase->hasLetterBeenGuessedOrQueuedForFlyup(letterAt(x, y));
@@ -65,6 +72,10 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, SampleLevelTest, testing::Values("tile", "collection", "hangman", "golf", "tower"),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Hazards, SampleLevelTest,
+                         testing::Values("blocker", "bomb", "breakable", "ice", "minimumLength", "mutating", "tiltLock",
+                                         "trafficLight", "trap"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(SampleLevelTest, CanBeWon) {

@@ -1,0 +1,282 @@
+#include <cmath>
+
+#include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/SpriteComponent.h"
+#include "engine/components/touch/KeyboardComponent.h"
+#include "engine/components/utility/GroupsComponent.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
+#include "game/levelState/LevelNames.h"
+#include "game/levelState/bonusTiles/BonusTileComponent.h"
+#include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
+#include "game/levelState/finale/FinaleStates.h"
+#include "game/levelState/gameboard/GridSpaceComponent.h"
+#include "game/levelState/tiles/TileComponent.h"
+#include "rules/RulesTest.h"
+#include "stage/scene/Sprite.h"
+#include "support/Json.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using engine::globals;
+using engine::SceneObject;
+using support::Recorder;
+
+class BonusTileTest : public support::RulesTest {
+protected:
+    static constexpr stage::Color3 COMBO_COLOR{255, 0, 255};
+
+    BonusTileTest() {
+        setConfig("gameboard/bonusTileData", R"({"BonusTileData": {"BonusLineInitialDelay": 0.2,
+            "BonusLineDistanceDelay": 0.1, "BonusLettersDistanceDelay": 0.05, "BonusComboColor": [1, 0, 1]}})");
+        refillWith("Z");
+        defineTile('=', R"({"base": "objects/levels/tiles/blockerTile"})");
+    }
+
+    void defineBonus(char mark, const std::string& pattern, char letter) {
+        defineTile(mark, R"({"base": "objects/levels/tiles/bonusTile)" + pattern +
+                             R"(", "components": {"LetterTileComponent": {"LetterOverride": ")" + letter + R"("}}})");
+    }
+
+    /// The board with an 'x' on each tile that an explosion has marked.
+    std::string marks() const {
+        std::string picture;
+        for (int y = board().getGridHeight() - 1; y >= 0; --y) {
+            for (int x = 0; x < board().getGridWidth(); ++x) {
+                const SceneObject* const tile = tileAt(x, y);
+                picture += tile && engine::GroupsComponent::isMember(*tile, levelGroups::TILE_EXPLODING) ? 'x' : '.';
+            }
+            if (y > 0) picture += ' ';
+        }
+        return picture;
+    }
+
+    stage::Color3 tintAt(int x, int y) const {
+        return tileComponent<TileComponent>(x, y)
+            .getView()
+            ->getComponent<engine::SpriteComponent>()
+            ->getSprite()
+            ->getColor();
+    }
+
+    void hold(const Path& path) {
+        press(path.front().x, path.front().y);
+        sweep({path.begin() + 1, path.end()});
+        stepSeconds(0.3f);
+    }
+};
+
+TEST_F(BonusTileTest, EachPatternMarksItsShapeAndALargerOneWhenCombined) {
+    struct Case {
+        const char* pattern;
+        const char* alone;
+        const char* combined;
+    };
+    // The word's own tiles are never marked, and the second bonus tile's column holds nothing else.
+    const Case cases[] = {
+        {"HorizontalLine", "..... ..... ...xx ..... .....", "..x.. ..x.. ...xx ..x.. ..x.."},
+        {"VerticalLine", "..x.. ..x.. ..... ..x.. ..x..", "..x.. ..x.. ...xx ..x.. ..x.."},
+        {"LeftDiagonalLine", "x.... .x... ..... ...x. ....x", "x...x .x.x. ..... .x.x. x...x"},
+        {"RightDiagonalLine", "....x ...x. ..... .x... x....", "x...x .x.x. ..... .x.x. x...x"},
+        {"Square", "..... .xxx. ...x. .xxx. .....", "..x.. .xxx. ...xx .xxx. ..x.."},
+        {"LettersInWord", "...x. ..... ..... ....x .....", "xxxxx xxxxx ...xx xxxxx xxxxx"},
+    };
+    defineTile('c', R"({"base": "objects/levels/tiles/bonusTileVerticalLine", "components": {
+        "BlockBonusPatternComponent": {}, "LetterTileComponent": {"LetterOverride": "C"}}})");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.pattern);
+        defineBonus('t', test.pattern, 'T');
+        for (const bool isCombined : {false, true}) {
+            startLevel({"XXXAX", "XXXXX", isCombined ? "cAtXX" : "CAtXX", "XXXXT", "XXXXX"});
+            hold({{0, 2}, {1, 2}, {2, 2}});
+            EXPECT_EQ(marks(), isCombined ? test.combined : test.alone);
+
+            sweep({{1, 2}});
+            step();
+            EXPECT_EQ(marks(), "..... ..... ..... ..... .....") << "CA is no word";
+            release();
+        }
+    }
+}
+
+TEST_F(BonusTileTest, ALineTurnsWithGravityEndsAtAHoleAndRipplesOutward) {
+    defineBonus('h', "HorizontalLine", 'X');
+    defineBonus('d', "RightDiagonalLine", 'X');
+    startLevel({"CATXXXX", "XXXXXXX", "X#XhXXX", "XXXXdXX"});
+    const auto patternOf = [this](int x, int y) {
+        Path cells;
+        for (const auto* cell : tileComponent<BonusTileComponent>(x, y).getExplodingTiles()) {
+            cells.push_back({cell->getGridX(), cell->getGridY()});
+        }
+        return cells;
+    };
+
+    EXPECT_EQ(patternOf(3, 1), (Path{{2, 1}, {4, 1}, {5, 1}, {6, 1}}));
+    EXPECT_FLOAT_EQ(tileComponent<TileComponent>(6, 1).getTileClearDelay(), 0.5f);
+    EXPECT_EQ(patternOf(4, 0), (Path{{5, 1}, {6, 2}}));
+    EXPECT_FLOAT_EQ(tileComponent<TileComponent>(6, 2).getTileClearDelay(), 0.2f + 0.1f * std::sqrt(8.0f));
+
+    tilt(Direction::Right);
+    EXPECT_THAT(patternOf(3, 1), UnorderedElementsAreArray(Path{{3, 0}, {3, 2}, {3, 3}}));
+}
+
+TEST_F(BonusTileTest, TheMetersTileClearsItsRowUpToABlockerAndSetsOffAnother) {
+    defineBonus('v', "VerticalLine", 'X');
+    startLevel({"PLANETX", "CAXXXXX", "JKXXXXX", "MONXXXX", "GNIvQ=W"},
+               R"({"BonusTileFormationComponent": {"IsEnabled": true}})");
+    playWord("PLANET");
+    playAs("BLANKET", {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 3}, {2, 3}});
+
+    EXPECT_EQ(component<BonusTileFormationComponent>().getTilesToClearUntilNextBonusTile(), 7u);
+    ASSERT_EQ(tileAt(2, 1)->getFileName(), levelPaths::BONUS_TILE_HORIZONTAL_LINE);
+    EXPECT_EQ(letterAt(2, 1), 'T');
+
+    // Clearing the tile below it brings it down beside the other bonus tile.
+    write("CA", {{0, 0}, {1, 1}});
+    playAs("HI", {{1, 0}, {2, 0}});
+    ASSERT_THAT(rows().back(), "CATXQ*W");
+
+    Recorder<> blockerHits(*tileAt(5, 0), levelMessages::TRIGGER);
+    Recorder<> hitsBehindIt(*tileAt(6, 0), levelMessages::TRIGGER);
+    const unsigned clearedBefore = status().getNumberOfTilesCleared();
+    hold({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(marks(), "...x... ...x... ...x... ...x... ...xxx.");
+    EXPECT_EQ(tintAt(4, 0), COMBO_COLOR);
+    EXPECT_EQ(tintAt(3, 4), COMBO_COLOR);
+    screenshot("bonus-chain-warning");
+    release();
+    stepSeconds(0.2f);
+    screenshot("bonus-chain-explosion");
+    waitForIdle();
+
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 2u);
+    EXPECT_EQ(status().getNumberOfTilesCleared() - clearedBefore, 9u);
+    EXPECT_EQ(blockerHits.count(), 1);
+    EXPECT_EQ(hitsBehindIt.count(), 0);
+}
+
+TEST_F(BonusTileTest, ATileThatNeedsTwoHitsExplodesOnlyAtTheSecond) {
+    defineTile('t', R"({"base": "objects/levels/tiles/bonusTileHorizontalLine", "components": {
+        "BonusTileComponent": {}, "ClearOnTriggerComponent": {"NumberOfUsesToClear": 2},
+        "LetterTileComponent": {"LetterOverride": "T"}}})");
+    startLevel({"DOGXX", "HIXXX", "CAtQQ"});
+    hold({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_THAT(marks(), Not(HasSubstr("x")));
+    release();
+    waitForIdle();
+    EXPECT_EQ(rows().back(), "HITQQ");
+
+    playWord("HIT");
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 1u);
+    EXPECT_EQ(status().getNumberOfTilesCleared(), 7u);
+}
+
+TEST_F(BonusTileTest, ATileThatExplodedUnwarnedForgetsItsCellsInThePool) {
+    const auto explodeNewTileAt = [this](int x, int y) {
+        SceneObject* const tile = globals().getSceneFactory().createSceneObject(levelPaths::BONUS_TILE_HORIZONTAL_LINE);
+        board().getGridSpace(x, y)->removeTileObject();
+        board().getGridSpace(x, y)->addTileObject(tile);
+        tile->getComponent<TileComponent>()->trigger();
+        stepSeconds(1.5f);
+        return tile;
+    };
+    startLevel({"CAT", "XXX", "QQQ"});
+    const stage::Ref<SceneObject> first = explodeNewTileAt(0, 0);
+
+    startLevel({"CAT", "XXX", "QQQ"});
+    ASSERT_EQ(explodeNewTileAt(0, 1), first.get());
+    EXPECT_THAT(rows(), ElementsAre("CAT", "...", "QQQ"));
+}
+
+class FinaleTest : public BonusTileTest {
+protected:
+    static constexpr char WON_DIALOG[] = "levelWonDialog";
+    static constexpr unsigned POINTS_FOR_CAT = 93;
+    static constexpr unsigned POINTS_FOR_A_FIREWORK = 250;
+
+    void winWithCat(const Rows& rows, int spareMoves, const std::string& levelName = LEVEL) {
+        buildLevel(describeLevel(rows, R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3},
+            "LevelStatusManagerComponent": {"NumberOfMoves": )" +
+                                           std::to_string(spareMoves + 1) + "}}"),
+                   levelName);
+        showLevel();
+        waitForBoard();
+        playWord("CAT");
+        ASSERT_TRUE(isWon());
+    }
+
+    std::string movesShown() const {
+        const SceneObject* const label =
+            component<engine::GroupsManagerComponent>().getGroup("RemainingMoves")->front();
+        return label->getComponent<engine::LabelComponent>()->getString();
+    }
+
+    void expectOneWonDialog() {
+        waitForState(WON_DIALOG);
+        stepSeconds(2.0f);
+        EXPECT_EQ(globals().getStateManager().getNumberOfStates(), 2u);
+        EXPECT_TRUE(engine::KeyboardComponent::getAllInputKeysEnable());
+    }
+};
+
+TEST_F(FinaleTest, ALoneFireworkEndsTheLevelOnceInEveryCity) {
+    for (const std::string city : {"paris", "cairo", "kyoto"}) {
+        winWithCat({"XXXXXXX", "DOGXXXX", "CATXXXX"}, 1, "states/levels/" + city + "/1");
+        pushScene("{}");
+        stepSeconds(0.7f);
+        EXPECT_FALSE(engine::KeyboardComponent::getAllInputKeysEnable());
+        EXPECT_EQ(globals().getStateManager().getNumberOfStates(), 1u) << "what covered the level is closed";
+        screenshot("finale-" + city);
+
+        expectOneWonDialog();
+        EXPECT_EQ(status().getScore(), POINTS_FOR_CAT + POINTS_FOR_A_FIREWORK);
+        EXPECT_EQ(movesShown(), "0");
+        EXPECT_EQ(status().getNumberOfMovesRemaining(), 1u);
+    }
+}
+
+TEST_F(FinaleTest, BonusTilesThatAreLeftExplodeForAHundredATile) {
+    defineBonus('h', "HorizontalLine", 'X');
+    defineBonus('v', "VerticalLine", 'X');
+    winWithCat({"CATX", "DOGX", "hXXv"}, 0);
+    expectOneWonDialog();
+
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 2u);
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT + 6 * 101);
+    EXPECT_THAT(rows(), Each(Not(HasSubstr("."))));
+}
+
+TEST_F(FinaleTest, EveryFireworkLandsThoughLaterOnesOvertakeItButThereIsOneAtMostForEachTile) {
+    setContent("objects/levels/finale/fireworks", R"({"components": {"FireworksComponent": {"Speed": 200}}})");
+    winWithCat({"CAT", "DOG", "XXX", "XXX"}, 14);
+    expectOneWonDialog();
+
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT + 12 * POINTS_FOR_A_FIREWORK);
+    EXPECT_EQ(movesShown(), "2");
+}
+
+TEST_F(FinaleTest, WithNoLetterTileLeftThereIsNothingToWaitFor) {
+    winWithCat({"DOG", "CAT"}, 3);
+    for (GridSpaceComponent* const gridSpace : board().getAllGridSpaces()) gridSpace->removeTileObject();
+    expectOneWonDialog();
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT);
+}
+
+TEST_F(FinaleTest, LeavingInTheMiddleGivesTheInputBack) {
+    winWithCat(Rows(6, "CATXDOG"), 12);
+    stepSeconds(2.7f);
+    screenshot("finale-launch");
+    stepSeconds(1.9f);
+    screenshot("finale-fireworks");
+
+    globals().getStateManager().popAllStates();
+    pushScene("{}");
+    stepSeconds(2.0f);
+    EXPECT_TRUE(engine::KeyboardComponent::getAllInputKeysEnable());
+    EXPECT_EQ(globals().getStateManager().getNumberOfStates(), 1u);
+}
+
+}  // namespace
+}  // namespace game
