@@ -21,6 +21,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+const stage::Node* findText(const stage::Node& node, std::string_view start) {
+    const auto* const label = dynamic_cast<const stage::Label*>(&node);
+    if (label && label->getString().starts_with(start)) return label;
+    for (const auto& child : node.getChildren()) {
+        if (const stage::Node* const found = findText(*child, start)) return found;
+    }
+    return nullptr;
+}
+
 /// Two cities on one small map of the shipped prefabs: levels 1 to 3, a gate, 4, 5 and a last gate; then 6 to 10.
 class ProgressionMapTest : public support::MapTest {
 protected:
@@ -197,12 +206,13 @@ TEST_F(ProgressionMapTest, PayingAtTheGateThroughTheStoreOpensItForGood) {
 
     press("PayButton");
     ASSERT_EQ(states(), "paris.river.tokenStoreTableView");
-    EXPECT_THAT(textOf("Tag"), HasSubstr("You Need"));
-    tap(centerOf("Tag"));
+    const stage::Node* const tag = findText(*globals().getStateManager().getCurrentSceneState()->getRoot(), "You Need");
+    ASSERT_TRUE(tag);
+    tap(tag->getParent()->convertToWorldSpace(tag->getPosition()));
     settle();
     waitForRest();
 
-    EXPECT_EQ(tokens(), 70);
+    EXPECT_EQ(tokens(), 20) << "The smallest pack that covers the need holds just the toll";
     EXPECT_EQ(states(), "paris.levelStartDialog_4");
     EXPECT_THAT(eventsWith("pay_unlock"), SizeIs(1));
 
