@@ -294,6 +294,7 @@ TEST_P(ScreenTest, EveryModesHudStaysOnTheScreenAndUpright) {
         }
         const float tileRadius = pointOf({1, 2}).distanceTo(pointOf({0, 2})) / 2;
         EXPECT_GE(pointOf({0, 2}).x, tileRadius) << "the first column is cut off";
+        EXPECT_EQ(isShown("Moves"), mode != "tower") << "a tower never runs out of moves";
         if (mode == "tower") continue;
 
         tilt(Direction::Left);
