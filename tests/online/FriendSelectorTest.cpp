@@ -1,4 +1,5 @@
 #include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/SlicedSpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/components/ui/ToggleButtonComponent.h"
 #include "engine/components/ui/mfs/MFSCellComponent.h"
@@ -75,6 +76,10 @@ protected:
         return get<SceneObject>("SelectAllButton").getComponent<ToggleButtonComponent>()->isToggledOn();
     }
 
+    bool looksUnavailable() const {
+        return get<SceneObject>("GreyFace").getComponent<SlicedSpriteComponent>()->isEnabled();
+    }
+
     Recorder<RequestManager::requestArgs, int> mResults;
 };
 
@@ -119,10 +124,13 @@ TEST_F(FriendSelectorTest, SelectAllFollowsTheCellsAndTheCellsFollowIt) {
 
     tapButton("SelectAllButton");
     EXPECT_EQ(value("getNumberOfCellsSelected"), "0");
+    EXPECT_TRUE(looksUnavailable());
+    screenshot("friendSelector_nobody");
     tapButton("SendButton");
     EXPECT_EQ(mResults.count(), 0);
     tapButton("SelectAllButton");
     EXPECT_EQ(value("getNumberOfCellsSelected"), "3");
+    EXPECT_FALSE(looksUnavailable());
 }
 
 TEST_F(FriendSelectorTest, TheSearchMatchesTheStartOfANameInAnyCase) {
@@ -139,6 +147,7 @@ TEST_F(FriendSelectorTest, NothingIsSentOfflineAndAClosedDialogChangesNothing) {
     logInWithFriends({"Ada", "Bo"});
     open();
     goOnline(false);
+    EXPECT_TRUE(looksUnavailable());
     tapButton("SendButton");
     EXPECT_EQ(mResults.count(), 0);
 

@@ -311,6 +311,17 @@ TEST_F(LeaderboardTest, TheNextAccountSendsNothingOfTheLastOnes) {
     for (const auto& request : server.requests("/leaderboards")) EXPECT_THAT(request.target, HasSubstr("paris"));
 }
 
+TEST_F(LeaderboardTest, AnAnswerThatFollowsTheLogoutLeavesNothingBehind) {
+    top(0, "another");
+    Recorder<int, Ranking> answers;
+    server.fail("/leaderboards", Fault::Held);
+    boards().getTopFacebookFriendsInLeaderboard(0, LEVEL, answers.delegate());
+    logOut();
+    server.heal();
+    ASSERT_TRUE(stepUntil([&] { return answers.count() > 0; }));
+    EXPECT_THAT(answers.calls(), ElementsAre(FieldsAre(0, IsEmpty())));
+}
+
 TEST_F(LeaderboardTest, DamagedStateStartsEmpty) {
     for (const char* state :
          {"{", "[1]", R"({"LeaderboardManager": {"pendingScores": {"a": 1}, "fbIdToQidMap": 7}})"}) {

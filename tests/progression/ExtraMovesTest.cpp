@@ -1,54 +1,82 @@
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/components/ui/scroll/TableViewComponent.h"
 #include "engine/globals/Globals.h"
-#include "engine/globals/SerializedFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/paymentsManager/PaymentsManager.h"
 #include "engine/scenesCore/SceneState.h"
-#include "game/configData/BaseLoseEndConditionDialogData.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/purchases/TokenStoreStateParameters.h"
-#include "support/LevelTest.h"
+#include "interface/HudTest.h"
 
 namespace game {
 namespace {
 
 using engine::globals;
 
-/// Holds the offer's only handle and drops it when the offer is taken, as the game mode does.
-class ExtraMovesTest : public support::LevelTest, public virtual engine::Liveness {
+/// A player with 20 tokens who has run out of moves, and has been led from the offer to the store.
+class ExtraMovesTest : public support::HudTest {
 protected:
-    void openOffer() {
-        offer = globals().getSerializedFactory().createSerializedObject<BaseLoseEndConditionDialogData>(
-            "configData/dialogs/outOfMovesDialogData");
-        offer->setLevelStatusManager(&status());
-        offer->getPurchaseCompletedSignal().connect<&ExtraMovesTest::dropOffer>(this);
-        pushScene("{}");
+    static constexpr int TEN_TOKENS_ROW = 0;
+    static constexpr int HUNDRED_TOKENS_ROW = 2;
+
+    void SetUp() override {
+        setConfig("initialTokenGrant/initialTokenGrant", R"({"SerializedInt": {"Value": 20}})");
+        startLevel({"CATS", "DOGS", "BIRD"}, R"({"LevelStatusManagerComponent": {"NumberOfMoves": 1}})");
+        playWord("CAT");
+        waitForDialog("loseEndConditionDialog");
+        askForMoves();
     }
 
-    void dropOffer() { offer.reset(); }
+    void askForMoves() {
+        tap("BuyButton");
+        waitForDialog("tokenStoreTableView");
+    }
 
-    std::shared_ptr<BaseLoseEndConditionDialogData> offer;
+    void buyPackage(int row) {
+        const auto* const packages =
+            get<engine::SceneObject>("Packages").getComponentDynamic<engine::TableViewComponent>();
+        tap(packages->getTableView()->cellAtIndex(row)->getChildren().front()->convertToWorldSpace({}));
+        settle();
+        stepSeconds(1.0f);
+    }
+
+    static std::int64_t tokens() { return globals().getPaymentsManager().getRealTokenBalance(); }
+
+    static std::int64_t tokensNeeded() {
+        const auto store = globals().getStateManager().getCurrentSceneState();
+        return store->getSceneStateParameters<TokenStoreStateParameters>()->getTokensNeeded();
+    }
 };
 
 TEST_F(ExtraMovesTest, AShortPlayerBuysTokensAndPlaysOnWithFiveMoves) {
-    setConfig("initialTokenGrant/initialTokenGrant", R"({"SerializedInt": {"Value": 20}})");
-    setContent("states/UI/payments/tokenStoreTableView", "{}");
-    startLevel({"CATS"});
-    const std::string level = states();
-    openOffer();
-    EXPECT_EQ(offer->getBuyButtonLabel(), "+5 Moves");
-
-    offer->onBuyButtonTapped();
-    waitForState("tokenStoreTableView");
-    const auto store = globals().getStateManager().getCurrentSceneState();
-    EXPECT_EQ(store->getSceneStateParameters<TokenStoreStateParameters>()->getTokensNeeded(), 30);
-
-    globals().getPaymentsManager().purchase("tokens_100");
-    ASSERT_TRUE(stepUntil([&] { return states() == level; }));
-    settle();
-    EXPECT_EQ(globals().getPaymentsManager().getRealTokenBalance(), 70);
+    EXPECT_EQ(tokensNeeded(), 30);
+    buyPackage(HUNDRED_TOKENS_ROW);
+    EXPECT_EQ(states(), "1");
+    EXPECT_EQ(tokens(), 70);
     EXPECT_EQ(status().getNumberOfMovesRemaining(), 5u);
     EXPECT_EQ(status().getLatestExtraPurchase(), "extra_moves_1");
-    EXPECT_FALSE(offer);
+
+    waitForIdle();
+    playWord("BIRD");
+    EXPECT_EQ(status().getNumberOfMovesRemaining(), 4u);
+}
+
+TEST_F(ExtraMovesTest, TheOfferStandsAfterTooSmallAPackageAndAfterLeavingTheStore) {
+    buyPackage(TEN_TOKENS_ROW);
+    ASSERT_EQ(states(), "1.loseEndConditionDialog");
+    EXPECT_EQ(tokens(), 30);
+
+    askForMoves();
+    EXPECT_EQ(tokensNeeded(), 20);
+    pressBack();
+    waitForDialog("loseEndConditionDialog");
+    EXPECT_EQ(status().getNumberOfMovesRemaining(), 0u);
+
+    askForMoves();
+    buyPackage(HUNDRED_TOKENS_ROW);
+    EXPECT_EQ(states(), "1");
+    EXPECT_EQ(tokens(), 80);
+    EXPECT_TRUE(engine::TouchComponent::isInputEnabled());
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ TEST_F(LevelProgressionTest, ANewPlayerHasTheFirstLevelAndTheFreeCities) {
     EXPECT_EQ(expand("[LevelProgressionManager::getHighestPlayedLevelNumber]"), "41");
 }
 
+TEST_F(LevelProgressionTest, AFirstLaunchWithoutANetworkStillReachesTheLandingPage) {
+    setOnline(false);
+    boot();
+    EXPECT_EQ(currentState(), "landingPageState");
+    EXPECT_TRUE(progression().isLevelUnlocked(paris(1)));
+    EXPECT_EQ(items().getQuantity(LIVES), 5u);
+}
+
 TEST_F(LevelProgressionTest, AFirstWinAndEachNewStarArePaidOnce) {
     boot();
     std::vector<std::int64_t> balances;

@@ -152,20 +152,25 @@ TEST_F(FacebookIncentiveTest, WithoutAnEconomyItFailsAndStaysToBeEarned) {
     EXPECT_FALSE(incentive().hasIncentiveBeenRewarded());
 }
 
+TEST_F(FacebookIncentiveTest, AskedBetweenTwoAccountsItIsPaidOnceTheNewOneIsOpen) {
+    boot();
+    server.fail("/economy", support::Fault::Held);
+    logIn();
+    ASSERT_FALSE(payments().hasStarted());
+    incentive().tryGrantIncentiveReward(outcomes.delegate());
+    EXPECT_EQ(outcomes.count(), 0);
+
+    server.heal();
+    ASSERT_TRUE(stepUntil([this] { return outcomes.count() > 0; }));
+    EXPECT_EQ(tokens(), incentive().getIncentiveRewardAmount());
+    EXPECT_THAT(outcomes.calls(), ElementsAre(FieldsAre(true, "Token Grant Completed Successfully")));
+}
+
 class SoftPromptTest : public support::ProgressionTest {
 protected:
     using Location = SoftPromptManager::SurfacingLocationType;
 
-    void SetUp() override {
-        setContent("states/UI/softPrompt/softPromptDialog", R"({
-            "components": {"SoftPromptDialogComponent":
-                {"Title": "Title", "Description": "Text", "OKButton": "OK", "NotNowButton": "Later"}},
-            "children": {"Title": {"base": "objects/UI/common/bodyText"},
-                         "Text": {"base": "objects/UI/common/bodyText"},
-                         "OK": {"base": "objects/UI/common/greenButton", "position": [270, 300]},
-                         "Later": {"base": "objects/UI/common/greyButton", "position": [270, 100]}}})");
-        boot();
-    }
+    void SetUp() override { boot(); }
 
     static SoftPromptManager& prompts() { return gameGlobals().getSoftPromptManager(); }
 
@@ -178,8 +183,9 @@ protected:
     void answerPrompt(const char* button) {
         prompts().forceShowSoftPrompt("Stay in touch?", "Please");
         waitForState("softPromptDialog");
+        stepSeconds(0.7f);
         tap(button);
-        globals().getStateManager().popState();
+        EXPECT_TRUE(stepUntil([this] { return currentState() != "softPromptDialog"; }));
         settle();
     }
 };
@@ -192,7 +198,7 @@ TEST_F(SoftPromptTest, TheVariantPlacesTheFirstPromptAndLaterOnesWaitLongerEachT
     EXPECT_TRUE(isDue(3, Location::LEVEL_WON_DIALOG, 4));
     EXPECT_FALSE(prompts().showSoftPrompt(Location::LEVEL_WON_DIALOG));
 
-    answerPrompt("Later");
+    answerPrompt("NotNowButton");
     EXPECT_THAT(eventsWith("click_notnow"), ElementsAre(AllOf(HasSubstr("level_won_dialog"), HasSubstr(R"("4")"))));
     EXPECT_FALSE(isDue(3, Location::SENT_VIRALS, 4));
     advanceClock(24h);
@@ -200,7 +206,7 @@ TEST_F(SoftPromptTest, TheVariantPlacesTheFirstPromptAndLaterOnesWaitLongerEachT
     EXPECT_FALSE(isDue(6, Location::SENT_VIRALS, 4));
     for (const int level : {8, 11, 12}) EXPECT_EQ(isDue(3, Location::LEVEL_WON_DIALOG, level), level == 12) << level;
 
-    answerPrompt("Later");
+    answerPrompt("NotNowButton");
     advanceClock(24h);
     EXPECT_TRUE(prompts().isThrottled());
 }
@@ -211,9 +217,9 @@ TEST_F(SoftPromptTest, AcceptingPaysOnceAndEndsTheAsking) {
     EXPECT_EQ(texts.getTitle("INCENTIVE", ""), "Get {some} tokens!");
     EXPECT_EQ(texts.getTitle("LANDING_PAGE", "50"), "Stay in touch?");
 
-    answerPrompt("OK");
+    answerPrompt("OkButton");
     restart();
-    answerPrompt("OK");
+    answerPrompt("OkButton");
     EXPECT_EQ(tokens(), 10);
     advanceClock(30 * 24h);
     EXPECT_FALSE(isDue(3, Location::SENT_VIRALS, 4));
@@ -229,10 +235,7 @@ class StarterPackTest : public support::ProgressionTest {
 protected:
     static constexpr char KEY[] = "configData/dialogs/starterPackData/starterPackSpawnDataEnterProgressionScreen";
 
-    void SetUp() override {
-        setContent("states/UI/dialogs/starterPack", "{}");
-        boot();
-    }
+    void SetUp() override { boot(); }
 
     static engine::IDialogSpawnData& offer() { return *globals().getDialogManager().getSpawnData(KEY); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
-#include "engine/globals/SceneFactory.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/paymentsManager/PaymentsManager.h"
@@ -70,17 +70,12 @@ void VirtualCurrencySpendManager::onPurchaseSuccess(const Spend& spend, bool fro
     if (spend.popOnSuccess) globals().getStateManager().popState();
 }
 
-void VirtualCurrencySpendManager::onPurchaseFail() {
-    globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(purchaseDialogs::NO_INTERNET));
-}
+void VirtualCurrencySpendManager::onPurchaseFail() { engine::pushSceneState(purchaseDialogs::NO_INTERNET); }
 
 void VirtualCurrencySpendManager::openTokenStore(Spend spend, std::int64_t tokensNeeded) {
-    const auto store = globals().getSceneFactory().createSceneState(TOKEN_STORE);
-    store->setSceneStateParameters(std::make_shared<TokenStoreStateParameters>(tokensNeeded));
     mPendingSpend = std::move(spend);
+    const auto store = engine::pushSceneState(TOKEN_STORE, std::make_shared<TokenStoreStateParameters>(tokensNeeded));
     mTokenStore = store;
-
-    globals().getStateManager().pushState(store);
     store->getOnPoppedSignal().connect<&VirtualCurrencySpendManager::onTokenStorePopped>(this);
     globals().getPaymentsManager().onPurchaseFinished().connectOnce<&VirtualCurrencySpendManager::onPurchaseFinished>(
         this);

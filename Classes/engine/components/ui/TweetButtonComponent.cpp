@@ -5,7 +5,6 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/BridgeTwitterManager.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
 
@@ -19,12 +18,6 @@ constexpr char LAST_MESSAGE_KEY[] = "TweetButtonComponent::getLastMessage";
 
 REGISTER_SERIALIZED_TYPE(TweetButtonComponent);
 
-TweetButtonComponent::~TweetButtonComponent() {
-    if (hasBeenInitialized() && !Globals::isDestructing()) {
-        globals().getGlobalValueRegistry().unregisterValue(LAST_MESSAGE_KEY);
-    }
-}
-
 void TweetButtonComponent::onRegisterSerializedMembers() {
     BaseTriggerComponent::onRegisterSerializedMembers();
     registerMember<&TweetButtonComponent::mTweetSet>("TweetSet");
@@ -37,8 +30,7 @@ void TweetButtonComponent::onRegisterSerializedMembers() {
 void TweetButtonComponent::onInitialize() {
     BaseTriggerComponent::onInitialize();
     mResultDelegate = BaseTwitterManager::TweetDelegate::create<&TweetButtonComponent::onTryTweet>(this);
-    globals().getGlobalValueRegistry().registerValue<std::string>(LAST_MESSAGE_KEY,
-                                                                  [this] { return getLastMessage(); });
+    mValues.addText(LAST_MESSAGE_KEY, [this] { return getLastMessage(); });
 }
 
 void TweetButtonComponent::onEnabled() {

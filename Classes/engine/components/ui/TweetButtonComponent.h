@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
+#include "engine/globals/globalValueRegistry/GlobalValues.h"
 #include "engine/globals/twitterManager/BaseTwitterManager.h"
 #include "engine/utilities/InputLock.h"
 
@@ -15,8 +16,6 @@ namespace engine {
 /// It publishes a global value, so only one may exist at a time.
 class TweetButtonComponent : public BaseTriggerComponent {
 public:
-    ~TweetButtonComponent() override;
-
     /// What the platform said of the last attempt; empty before the first.
     std::string getLastMessage() const { return mLastResult.message; }
 
@@ -44,6 +43,7 @@ private:
     std::shared_ptr<BaseTwitterManager::TweetDelegate> mResultDelegate;
     std::shared_ptr<SceneState> mProgressState;
     std::optional<InputLock> mInputLock;
+    GlobalValues mValues;
 };
 
 }  // namespace engine

@@ -5,12 +5,11 @@
 #include "engine/components/ui/mfs/MFSStateParameters.h"
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
-#include "engine/globals/SceneFactory.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/friendManager/GraphApi.h"
-#include "engine/scenesCore/SceneState.h"
 #include "engine/serialization/SerializedValues.h"
 #include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/StringUtilities.h"
@@ -119,9 +118,7 @@ void RequestManager::sendFBRequest(requestArgs args, std::weak_ptr<SendDelegate>
 }
 
 void RequestManager::sendFBRequestWithCustomMFS(std::shared_ptr<MFSStateParameters> parameters) {
-    const auto state = globals().getSceneFactory().createSceneState(FRIEND_SELECTOR_STATE);
-    state->setSceneStateParameters(std::move(parameters));
-    globals().getStateManager().pushState(state);
+    pushSceneState(FRIEND_SELECTOR_STATE, std::move(parameters));
 }
 
 RequestManager::KinloopFacebookRequestData* RequestManager::claimSend(KinloopData* data) {

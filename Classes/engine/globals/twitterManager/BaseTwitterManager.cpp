@@ -47,12 +47,7 @@ std::string cooldownTextAfter(const char* event, int totalSeconds) {
 
 BaseTwitterManager::BaseTwitterManager() = default;
 
-BaseTwitterManager::~BaseTwitterManager() {
-    if (Globals::isDestructing()) return;
-    GlobalValueRegistry& values = globals().getGlobalValueRegistry();
-    for (const NamedText& text : NAMED_TEXTS) values.unregisterValue(text.key);
-    values.unregisterValue(TWITTER_GET_POWER_UP_METER_INCREMENT);
-}
+BaseTwitterManager::~BaseTwitterManager() = default;
 
 void BaseTwitterManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::LoadLocalBlob, &BaseTwitterManager::initialize);
@@ -62,10 +57,8 @@ void BaseTwitterManager::initialize() {
     mData = std::make_unique<TwitterManagerData>();
     globals().getBlobStorageManager().registerSerializedObject(TWITTER_DATA_STORAGE_KEY, mData.get());
 
-    GlobalValueRegistry& values = globals().getGlobalValueRegistry();
-    for (const NamedText& text : NAMED_TEXTS)
-        values.registerValue<std::string>(text.key, std::bind_front(text.read, this));
-    values.registerValue<int>(TWITTER_GET_POWER_UP_METER_INCREMENT, [this] { return getPowerUpMeterIncrement(); });
+    for (const NamedText& text : NAMED_TEXTS) mValues.addText(text.key, std::bind_front(text.read, this));
+    mValues.addNumber(TWITTER_GET_POWER_UP_METER_INCREMENT, [this] { return getPowerUpMeterIncrement(); });
     completeInitializationForPhase(initializationPhases::LoadLocalBlob);
 }
 

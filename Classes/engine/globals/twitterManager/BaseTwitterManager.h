@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/globals/BaseGlobal.h"
+#include "engine/globals/globalValueRegistry/GlobalValues.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ private:
     void initialize();
 
     std::unique_ptr<TwitterManagerData> mData;
+    GlobalValues mValues;
     std::string mLastTemplateUsedID;
 };
 
