@@ -65,8 +65,9 @@ STAGE_EXPORT(void, configure)
     env->GetJavaVM(&vm);
     java::setVm(vm);
 
-    // The JVM has given the process the user's locale, in which "0.5" may not be a number.
+    // The JVM has given the process the user's locale, in which "0.5" may not be a number, nor "Jun" a month.
     std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
 
     Settings::Values settings;
     for (jsize i = 0; i < env->GetArrayLength(keys); ++i) {

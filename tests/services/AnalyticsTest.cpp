@@ -9,6 +9,7 @@
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
+#include "stage/core/Settings.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -131,8 +132,6 @@ TEST_F(AnalyticsTest, CountsLoggedOfflineSurviveAKillAndAreSentAfterLogin) {
     EXPECT_EQ(envelope["overrideAppId"], setting("appId"));
     EXPECT_EQ(storedCopy(), "");
 
-    globals().getServerTimeManager().refreshServerTime();
-    settle();
     EXPECT_EQ(globals().getServerTimeManager().getOffsetSeconds(), 3600);
     EXPECT_EQ(server.requests(TestServer::TIME_REQUEST).at(0).header("Authorization"), "");
 }
@@ -211,6 +210,21 @@ TEST_F(ServerTimeTest, AFailedRefreshKeepsTheOffsetAndTheTimerTriesAgain) {
     skip(600s);
     settle();
     EXPECT_NEAR(clock().getOffsetSeconds(), 0, 1);
+}
+
+TEST_F(ServerTimeTest, OnlyADateThatCanBeReadMovesTheClock) {
+    bootAndDrain();
+    const auto offsetAfter = [&](const char* date) {
+        stage::Settings::assign({{"timeUrl", java("DateServer.answerOnce", date).asString()}});
+        clock().refreshServerTime();
+        settle();
+        return clock().getServerTime() - TimeUtilities::getCurrentTime();
+    };
+    const std::int64_t offset = offsetAfter("Mon, 02 Jun 2025 14:00:00 GMT");
+    EXPECT_NEAR(offset, 7200, 30);
+    for (const char* date : {"", "soon", "Mon, 02 Jun 2025", "Mon, 02 Jun 2025 25:00:00 GMT"}) {
+        EXPECT_EQ(offsetAfter(date), offset) << date;
+    }
 }
 
 class TrackingComponentTest : public AnalyticsTest {

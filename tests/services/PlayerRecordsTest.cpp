@@ -8,8 +8,10 @@
 #include "engine/globals/audioManager/AudioManager.h"
 #include "engine/globals/blobConflictManager/BlobConflictManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
-#include "engine/utilities/FileUtilities.h"
 #include "engine/utilities/conditionals/BaseSerializedConditional.h"
+#include "game/configData/ResourceItem.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
 #include "support/GameTest.h"
 #include "support/Recorder.h"
 
@@ -21,7 +23,6 @@ using support::parseJson;
 using support::Recorder;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::FieldsAre;
 using testing::IsSupersetOf;
 
@@ -43,6 +44,11 @@ protected:
         settle();
     }
 
+    static double secondsPerLife() {
+        const auto* lives = game::gameGlobals().getItemManager().getItem(game::ItemManager::ENERGY_KEY);
+        return dynamic_cast<const game::ResourceItem&>(*lives).getRegenerationInterval();
+    }
+
     static void mergeOverride(int variant) {
         conflicts().mergeInBlob(R"({"ExperimentManager": {"OverrideDataMap": {"lxr_life_recharge_time":
             {"ExperimentData": {"VariantNumber": )" +
@@ -51,9 +57,8 @@ protected:
 };
 
 TEST_F(ExperimentsTest, AFetchedVariantOutlastsARestartAndGivesWayToAnOverride) {
-    const std::string energy = "data/content/configData/items/resources/energy";
-    if (!FileUtilities::doesFileExist(energy + "_Variant2.json"))
-        setResource(energy + "_Variant2.json", R"({"ResourceItem": {}})");
+    setConfig("items/resources/energy_Variant2", R"({"ResourceItem": {"RegenerationInterval": 123,
+        "RegenerationQuantity": 1, "RegenerationMaximum": 5, "MaxTotalAmount": 5, "NewPlayerStartAmount": 5}})");
     server.answer(ExperimentManager::EXPERIMENT_URL_PATH, 200, R"({"lxr_life_recharge_time": {"variant": "2"}})");
     launch();
     const Recorder fetched(manager().getExperimentsFetchedSignal());
@@ -69,11 +74,12 @@ TEST_F(ExperimentsTest, AFetchedVariantOutlastsARestartAndGivesWayToAnOverride) 
     setOnline(false);
     restart();
     EXPECT_TRUE(isMet(R"({"ExperimentConditional": {"ExperimentName": "lxr_life_recharge_time", "Variant": 2}})"));
-    EXPECT_THAT(FileUtilities::getVariantPath(energy + ".json"), EndsWith("energy_Variant2.json"));
+    EXPECT_EQ(secondsPerLife(), 123);
 
     mergeOverride(0);
     restart();
     EXPECT_EQ(manager().getVariantNumber(RECHARGE), 0);
+    EXPECT_NE(secondsPerLife(), 123);
     mergeOverride(-1);
     EXPECT_EQ(manager().getVariantNumber(RECHARGE), 2);
     manager().overrideExperimentVariant(RECHARGE, 3);

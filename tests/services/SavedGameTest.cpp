@@ -81,6 +81,7 @@ TEST_F(SavedGameTest, TheRequestsOfOneFrameBecomeOneSaveThatAnswersThemAll) {
     const Recorder attempts(blob().getSaveAttemptedSignal());
     const Recorder states(blob().getSyncStateChangeSignal());
     const Answers answers;
+    support::java("StoreWrites.watch");
 
     settings().setPreference(preferences::MUSIC_ENABLED, false);
     for (int i = 0; i < 10; ++i) blob().saveBlob(answers.delegate());
@@ -88,6 +89,7 @@ TEST_F(SavedGameTest, TheRequestsOfOneFrameBecomeOneSaveThatAnswersThemAll) {
     settle();
 
     EXPECT_EQ(attempts.count(), 1);
+    EXPECT_EQ(support::java("StoreWrites.count", "userBlob_" + player()), 1);
     ASSERT_THAT(conversation(), ElementsAre("PUT 200"));
     EXPECT_EQ(server.requests(SAVE)[0].header("network-id"), "24");
     EXPECT_THAT(answers.calls(), testing::AllOf(SizeIs(10), Each(FieldsAre(0, "success"))));
@@ -239,6 +241,17 @@ TEST_F(SavedGameTest, ALostOrDamagedDeviceCopyNeverOverwritesTheServers) {
         save();
         EXPECT_THAT(statsOnServer(), FieldsAre(1, 0)) << damaged;
     }
+}
+
+// The fetch at start-up comes before login has named the player, so it is the login's own save that finds the change.
+TEST_F(SavedGameTest, ALaunchBringsInWhatAnotherDeviceSavedMeanwhile) {
+    bootSynced();
+    saveElsewhere();
+    restart();
+
+    EXPECT_EQ(stats().getValueOfStat("b"), 2);
+    EXPECT_THAT(statsOnServer(), FieldsAre(1, 2));
+    EXPECT_EQ(blob().getCurrentSyncState(), Synced);
 }
 
 TEST_F(SavedGameTest, ASaveDuringAnotherReachesTheDeviceOnly) {

@@ -46,6 +46,8 @@ std::vector<std::string> vmOptions() {
     }
     // -Xrs leaves Ctrl-C and CTest's time-out to end the process.
     std::vector<std::string> options{classPath, "-Xrs", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-Xmx512m"};
+    // As under an ASCII locale, so that any reliance on the default charset spoils a text.
+    options.emplace_back("-Dfile.encoding=US-ASCII");
     if (IS_CHECKED_BUILD) options.insert(options.end(), {"-Xcheck:jni", "-XX:TieredStopAtLevel=1"});
     return options;
 }

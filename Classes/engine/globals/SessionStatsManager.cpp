@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <utility>
 
 #include "engine/globals/ApplicationManager.h"
@@ -10,6 +9,7 @@
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/utilities/DecimalText.h"
 #include "engine/utilities/StringUtilities.h"
 #include "engine/utilities/TimeUtilities.h"
 
@@ -28,13 +28,6 @@ constexpr int SESSION_PRIORITY = 400;
 constexpr int MAX_SESSIONS_PER_DAY = TimeUtilities::SECONDS_PER_DAY;
 
 TrackManager& tracker() { return globals().getTrackManager(); }
-
-std::string decimalText(float number) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << number;
-    return text.str();
-}
 
 void logClocks(const char* occasion) {
     LOG(Notable) << "Session " << occasion << " Debug - Time: " << TimeUtilities::getCurrentTime()
@@ -129,7 +122,7 @@ void SessionStatsManager::reportCountersAndTimers() const {
         std::vector<std::string> categoryAndName = StringUtilities::split(key, TIMER_KEY_SEPARATOR);
         categoryAndName.resize(2);
         tracker().logCount(tracking::SESSION_STATS, categoryAndName[0], tracking::TOTAL_TIME, categoryAndName[1], "",
-                           sessionNumber, decimalText(seconds), "", TIMER_PRIORITY);
+                           sessionNumber, toDecimalText(seconds), "", TIMER_PRIORITY);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/utilities/DecimalText.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/MapUtilities.h"
 #include "engine/utilities/StringUtilities.h"
@@ -63,10 +64,7 @@ std::array<std::string, 3> trackingKeysOf(const Request& request) {
 
 /// Analytics knows a request by its time to six digits, such as "1.74887e+09".
 std::string sendKeyOf(const Request& request) {
-    std::ostringstream key;
-    key.imbue(std::locale::classic());
-    key << static_cast<double>(request.createdTime);
-    return key.str();
+    return engine::toDecimalText(static_cast<double>(request.createdTime));
 }
 
 }  // namespace

@@ -318,6 +318,25 @@ TEST_F(EconomyTest, GoodsCanBeBoughtWithTokensOrLent) {
     EXPECT_THAT(economy().getFullInventory(), ElementsAre(Pair("hat", 2)));
 }
 
+TEST_F(EconomyTest, IncurredTransactionsWaitForTheirCommitAndThenEnterTheHistory) {
+    start(player);
+    economy().incurTransaction(begin(30));
+    begin(7);
+    EXPECT_THAT(nextFrame(), IsEmpty());
+    economy().commitIncurredTransactions();
+    EXPECT_THAT(nextFrame(), ElementsAre("finished token:+30 @30"));
+    economy().setBalancesAndInventory({{"token", "12"}}, {}, {}, /*replace=*/true);
+    EXPECT_THAT(nextFrame(), ElementsAre("finished token:-18 @12"));
+
+    Answer<EconomyTransactionHistoryListener, EconomyRecords<EconomyTransactionRecord>> history;
+    economy().getLocalVirtualTransactionHistory(history);
+    ASSERT_EQ(await(history), std::nullopt);
+    const auto& [records] = history.result;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->getStatus(), EconomyTransactionRecord::Status::FINISHED);
+    EXPECT_TRUE(records[1]->isMigration());
+}
+
 TEST_F(EconomyTest, ATransferReachesItsReceiverWithAMessage) {
     const Player receiver = newPlayer();
     start(player);

@@ -68,6 +68,7 @@ TEST_F(JniTest, EveryJavaNameThatNativeCodeUsesResolves) {
 }
 
 TEST_F(JniTest, ANativeThreadLoadsSdkClassesAndKeepsTextIntact) {
+    ASSERT_EQ(support::java("java.lang.System.getProperty", "file.encoding"), "US-ASCII");
     std::thread([] {
         EXPECT_TRUE(LocalRef(JNIContext::getClassRef("com/mervo/core/net/jni/Client")));
         Net::Client client;

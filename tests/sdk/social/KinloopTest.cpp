@@ -130,6 +130,7 @@ TEST_F(KinloopTest, SessionsCanBeSetAndADamagedFileStartsWithNone) {
     restartHost();
     EXPECT_THAT(Kinloop::getSessionMap(KinloopSNIDType::GooglePlay), IsEmpty());
     EXPECT_THAT(connect(ANONYMOUS), StartsWith("connected"));
+    EXPECT_TRUE(exists(dataFolder() / "social-sessions.json.damaged")) << "it may hold the only key to an account";
 }
 
 TEST_F(KinloopTest, AFailedLoginLeavesNoSessionAndOnlyAMissingSettingIsCodeTwo) {

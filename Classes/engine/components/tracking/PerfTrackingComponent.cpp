@@ -4,6 +4,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/utilities/DecimalText.h"
 #include "engine/utilities/Logger.h"
 #include "stage/scene/Director.h"
 
@@ -43,11 +44,9 @@ void PerfTrackingComponent::takeSample() {
 
 void PerfTrackingComponent::endTracking() {
     if (mIsTracking && mSampleCount > 1) {
-        std::ostringstream average;
-        average << mAverageFrameRate;
         globals().getTrackManager().logCount(
             tracking::PERFORMANCE, tracking::FPS, mTrackingName, globals().getStateManager().getStateList(), "",
-            globals().getDeviceInfoManager().appVersionWithBuildNumber(), average.str());
+            globals().getDeviceInfoManager().appVersionWithBuildNumber(), toDecimalText(mAverageFrameRate));
     }
     stopTracking();
 }

@@ -12,7 +12,6 @@
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/Storage.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/poolManager/PoolManager.h"
 #include "engine/scenesCore/SceneState.h"
@@ -68,11 +67,6 @@ struct AssetRequest {
 
 }  // namespace
 
-AssetManager::~AssetManager() {
-    if (Globals::isDestructing() || !hasStartedInitializingForPhase(initializationPhases::Main)) return;
-    globals().getGlobalValueRegistry().unregisterValue(CONTENT_VERSION_VALUE);
-}
-
 void AssetManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::LoadLocalBlob, &AssetManager::initializeLoadLocalBlob);
     registerPhase(component, initializationPhases::Main, &AssetManager::initializeMain, globals().getAuthManager(),
@@ -101,8 +95,7 @@ void AssetManager::initializeMain() {
         mContentVersion.reset();
     }
 
-    globals().getGlobalValueRegistry().registerValue<std::string>(CONTENT_VERSION_VALUE,
-                                                                  [this] { return getContentVersion(); });
+    mGlobalValues.addText(CONTENT_VERSION_VALUE, [this] { return getContentVersion(); });
     completeInitializationForPhase(initializationPhases::Main);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/globals/BaseGlobal.h"
 #include "engine/globals/assetManager/AssetManagerData.h"
 #include "engine/globals/assetManager/Patcher.h"
+#include "engine/globals/globalValueRegistry/GlobalValues.h"
 
 namespace engine {
 
@@ -20,8 +21,6 @@ public:
     static constexpr char ASSET_MANAGER_DATA_KEY[] = "AssetManagerData";
     static constexpr char CONTENT_UPDATE_DIALOG[] = "states/UI/maps/progression/contentUpdateDialogComponent";
     static constexpr char LANDING_PAGE_STATE[] = "states/UI/initialization/landingPageState";
-
-    ~AssetManager() override;
 
     void setupInitializationPhases(InitializationManagerComponent* component) override;
 
@@ -70,6 +69,7 @@ private:
     SignalDispatcher<bool> mPatchingCompleteSignal;
     SignalDispatcher<> mNewContentReadySignal;
     SignalDispatcher<bool> mDialogCloseSignal;
+    GlobalValues mGlobalValues;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/JavaManager.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "game/configData/AppUpdateData.h"
 
 namespace engine {
@@ -18,18 +17,13 @@ int versionCodeOf(const std::string& text) { return std::atoi(text.c_str()); }
 
 }  // namespace
 
-AppUpdateManager::~AppUpdateManager() {
-    if (!Globals::isDestructing()) globals().getGlobalValueRegistry().unregisterValue(MINIMUM_VERSION_KEY);
-}
-
 void AppUpdateManager::setupInitializationPhases(InitializationManagerComponent* component) {
     registerPhase(component, initializationPhases::Main, &AppUpdateManager::initialize,
                   globals().getDeviceInfoManager());
 }
 
 void AppUpdateManager::initialize() {
-    globals().getGlobalValueRegistry().registerValue<std::string>(MINIMUM_VERSION_KEY,
-                                                                  [this] { return getMinimumAppVersion(); });
+    mGlobalValues.addText(MINIMUM_VERSION_KEY, [this] { return getMinimumAppVersion(); });
     getAppUpdateData();  // Loads the record behind the loading screen.
     completeInitializationForPhase(initializationPhases::Main);
 }

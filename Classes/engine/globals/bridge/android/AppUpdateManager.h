@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/globals/BaseGlobal.h"
+#include "engine/globals/globalValueRegistry/GlobalValues.h"
 
 namespace game {
 class AppUpdateData;
@@ -14,8 +15,6 @@ namespace engine {
 class AppUpdateManager : public BaseGlobal {
 public:
     enum class DeviceType { iPhone, iPad, Android };
-
-    ~AppUpdateManager() override;
 
     void setupInitializationPhases(InitializationManagerComponent* component) override;
 
@@ -32,6 +31,8 @@ private:
     static constexpr DeviceType DEVICE_TYPE = DeviceType::Android;
 
     void initialize();
+
+    GlobalValues mGlobalValues;
 };
 
 }  // namespace engine

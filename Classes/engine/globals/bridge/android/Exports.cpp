@@ -56,6 +56,7 @@ jstring askIdentity(JNIEnv* env) {
 jstring setting(JNIEnv* env, std::string_view key) { return newString(env, stage::Settings::get(key)); }
 
 void logShareClick(const std::string& option) {
+    if (!Globals::getIfReady()) return;
     auto& progression = game::gameGlobals().getLevelProgressionManager();
     const std::string level = progression.getLastPlayedLevelName();
     const std::string stars = std::to_string(progression.getNumberOfMasteryEarnedForLevel(level));

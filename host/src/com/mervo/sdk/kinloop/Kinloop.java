@@ -27,7 +27,7 @@ public final class Kinloop {
         T run(Networks networks) throws SocialError, ServerClient.Failure;
     }
 
-    static final String TAG = "Kinloop";
+    private static final String TAG = "Kinloop";
 
     private static final int DISCONNECTED = 0;
 

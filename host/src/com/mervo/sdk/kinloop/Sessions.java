@@ -1,14 +1,7 @@
 package com.mervo.sdk.kinloop;
 
-import android.util.Log;
-import com.google.gson.Gson;
-import com.google.gson.JsonParseException;
-import com.google.gson.reflect.TypeToken;
 import com.mervo.core.util.SocialUtil.SNID;
-import com.mervo.host.PrivateFiles;
-import java.io.IOException;
-import java.lang.reflect.Type;
-import java.nio.file.Files;
+import com.mervo.host.StateFile;
 import java.nio.file.Path;
 import java.util.HashMap;
 import java.util.Map;
@@ -20,15 +13,14 @@ final class Sessions {
     static final String USER_ID = "user_id";
     static final String ACCESS_TOKEN = "access_token";
 
-    private static final Gson GSON = new Gson();
-    private static final Type LAYOUT = new TypeToken<Map<String, Map<String, String>>>() {}.getType();
+    private record Stored(Map<String, Map<String, String>> byNetwork) {}
 
     private final Path file;
     private Map<String, Map<String, String>> byNetwork;
 
     Sessions(Path file) {
         this.file = file;
-        byNetwork = Files.exists(file) ? read(file) : Map.of();
+        byNetwork = StateFile.read(file, Stored.class).map(Stored::byNetwork).orElse(Map.of());
     }
 
     /** A copy; empty without a session. */
@@ -46,18 +38,8 @@ final class Sessions {
         if (!session.equals(get(network))) {
             var changed = new HashMap<>(byNetwork);
             changed.put(network.name(), new HashMap<>(session));
-            PrivateFiles.write(file, GSON.toJson(changed, LAYOUT));
+            StateFile.write(file, new Stored(changed));
             byNetwork = changed;
-        }
-    }
-
-    private static Map<String, Map<String, String>> read(Path file) {
-        try {
-            Map<String, Map<String, String>> stored = GSON.fromJson(Files.readString(file), LAYOUT);
-            return stored == null ? Map.of() : stored;
-        } catch (IOException | JsonParseException e) {
-            Log.w(Kinloop.TAG, "The stored sessions are unreadable; starting without any");
-            return Map.of();
         }
     }
 }
