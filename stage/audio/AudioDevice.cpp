@@ -1,6 +1,7 @@
 #include "stage/audio/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
@@ -47,6 +48,8 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
 }
 
 void AudioDevice::makeCurrent() { alcMakeContextCurrent(mHandles->context); }
+
+void AudioDevice::setGain(float gain) { alListenerf(AL_GAIN, gain); }
 
 std::vector<AudioDevice::Frame> AudioDevice::mix(int frameCount) {
     std::vector<Frame> frames(static_cast<std::size_t>(frameCount));

@@ -26,6 +26,9 @@ public:
 
     void makeCurrent();
 
+    /// Scales all that the current device plays.
+    void setGain(float gain);
+
     /// The next frames of a loopback device.
     std::vector<Frame> mix(int frameCount);
 

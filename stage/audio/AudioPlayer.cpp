@@ -31,6 +31,7 @@ void AudioPlayer::useDevice(std::unique_ptr<AudioDevice> device) {
     mDevice = std::move(device);
     mIsDeviceChosen = true;
     if (mDevice) mDevice->makeCurrent();
+    setMuted(mIsMuted);
 }
 
 void AudioPlayer::reset() {
@@ -40,6 +41,7 @@ void AudioPlayer::reset() {
     mMusicSound.reset();
     mEffectSounds.clear();
     mMusicVolume = mEffectsVolume = 1;
+    setMuted(false);
 }
 
 void AudioPlayer::playMusic(const std::string& path, bool loop) {
@@ -93,6 +95,11 @@ void AudioPlayer::setMusicVolume(float volume) {
 void AudioPlayer::setEffectsVolume(float volume) {
     mEffectsVolume = std::clamp(volume, 0.0f, 1.0f);
     for (auto& [id, voice] : mEffects) voice.setVolume(mEffectsVolume);
+}
+
+void AudioPlayer::setMuted(bool muted) {
+    mIsMuted = muted;
+    if (mDevice) mDevice->setGain(muted ? 0.0f : 1.0f);
 }
 
 bool AudioPlayer::hasDevice() {

@@ -27,7 +27,7 @@ public:
     /// opened when the first sound is played.
     void setDevice(std::unique_ptr<AudioDevice> device);
 
-    /// Stops all sound, forgets what was decoded and puts both volumes back to 1.
+    /// Stops all sound, forgets what was decoded, unmutes and puts both volumes back to 1.
     void reset();
 
     /// Replaces the music, from its beginning.
@@ -50,6 +50,9 @@ public:
     void setMusicVolume(float volume);
     void setEffectsVolume(float volume);
 
+    /// Silences everything, whatever the volumes and pauses, which it leaves as they are.
+    void setMuted(bool muted);
+
 private:
     AudioPlayer();
 
@@ -60,6 +63,7 @@ private:
     // The device comes first because it must outlive every sound and voice.
     std::unique_ptr<AudioDevice> mDevice;
     bool mIsDeviceChosen = false;
+    bool mIsMuted = false;
 
     std::string mMusicPath;
     std::shared_ptr<const Sound> mMusicSound;

@@ -47,13 +47,6 @@ Window::Events eventsForJava() {
     };
 }
 
-void resetSound() {
-    AudioPlayer& player = AudioPlayer::instance();
-    player.setDevice(nullptr);
-    player.setMusicVolume(1);
-    player.setEffectsVolume(1);
-}
-
 }  // namespace
 
 #define STAGE_EXPORT(Result, name) extern "C" JNIEXPORT Result JNICALL Java_com_mervo_host_Stage_##name
@@ -122,7 +115,7 @@ STAGE_EXPORT(void, destroyGame)(JNIEnv*, jclass) {
 
     // Managers let go of textures as they end, and those must go before the window's context does.
     Director::getInstance().shutDown();
-    resetSound();
+    AudioPlayer::instance().setDevice(nullptr);
 }
 
 STAGE_EXPORT(void, runFrame)(JNIEnv*, jclass) {

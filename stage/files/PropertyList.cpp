@@ -60,16 +60,6 @@ Property parseValue(const pugi::xml_node& element, int depth) {
     throw std::runtime_error("expected a value but found <" + std::string(kind) + ">");
 }
 
-PropertyMap parseDocument(std::string& text) {
-    pugi::xml_document document;
-    const auto result =
-        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
-    if (!result) throw std::runtime_error(result.description());
-    const auto root = document.child("plist").child("dict");
-    if (!root) throw std::runtime_error("it holds no dictionary");
-    return parseDictionary(root, 0);
-}
-
 }  // namespace
 
 bool Property::asBool(bool fallback) const {
@@ -101,11 +91,21 @@ const Property& property(const PropertyMap& entries, std::string_view key) {
     return found != entries.end() ? found->second : null;
 }
 
+PropertyMap parsePropertyList(std::string text) {
+    pugi::xml_document document;
+    const auto result =
+        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+    if (!result) throw std::runtime_error(result.description());
+    const auto root = document.child("plist").child("dict");
+    if (!root) throw std::runtime_error("it holds no dictionary");
+    return parseDictionary(root, 0);
+}
+
 std::optional<PropertyMap> readPropertyList(std::string_view path) {
     auto text = files::readText(path);
     if (!text) return std::nullopt;
     try {
-        return parseDocument(*text);
+        return parsePropertyList(std::move(*text));
     } catch (const std::runtime_error& error) {
         log::error("Cannot read the property list " + std::string(path) + ": " + error.what());
         return std::nullopt;

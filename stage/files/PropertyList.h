@@ -42,8 +42,10 @@ private:
 /// The entry under `key`, or a null property.
 const Property& property(const PropertyMap& entries, std::string_view key);
 
-/// Reads an XML property list whose root is a dictionary. A missing file silently gives nothing; a damaged one is also
-/// logged.
+/// Parses an XML property list whose root is a dictionary. A damaged one throws a `std::runtime_error`.
+PropertyMap parsePropertyList(std::string text);
+
+/// The same from a file. A missing one silently gives nothing; a damaged one is also logged.
 std::optional<PropertyMap> readPropertyList(std::string_view path);
 
 }  // namespace stage

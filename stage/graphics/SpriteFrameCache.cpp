@@ -1,6 +1,7 @@
 #include "stage/graphics/SpriteFrameCache.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "stage/core/Log.h"
 #include "stage/files/Files.h"
@@ -24,30 +25,46 @@ bool fitsInto(const Rect& pixels, const Texture& texture) {
 }  // namespace
 
 bool SpriteFrameCache::addAtlas(const std::string& path) {
+    if (!mWholeAtlases.contains(files::resolve(path)) && !files::exists(path)) return false;
+    try {
+        requireAtlas(path);
+        return true;
+    } catch (const std::runtime_error& fault) {
+        log::error(std::string("Cannot use ") + fault.what());
+        return false;
+    }
+}
+
+void SpriteFrameCache::requireAtlas(const std::string& path) {
     const std::string resolved = files::resolve(path);
-    if (mWholeAtlases.contains(resolved)) return true;
+    if (mWholeAtlases.contains(resolved)) return;
+    try {
+        addFrames(resolved);
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error("the atlas " + resolved + ": " + fault.what());
+    }
+    mWholeAtlases.insert(resolved);
+}
 
-    const auto description = readPropertyList(resolved);
-    if (!description) return false;
+void SpriteFrameCache::addFrames(const std::string& resolvedPath) {
+    auto text = files::readText(resolvedPath);
+    if (!text) throw std::runtime_error("the file cannot be opened");
+    const PropertyMap description = parsePropertyList(std::move(*text));
 
-    const std::string imagePath = std::filesystem::path(resolved).replace_extension(".png");
-    Texture* texture = Director::getInstance().getTextureCache().load(imagePath);
-    if (texture == nullptr) return false;
+    const std::string imagePath = std::filesystem::path(resolvedPath).replace_extension(".png");
+    Texture* texture = Director::getInstance().getTextureCache().require(imagePath);
 
-    const PropertyMap& frames = property(*description, "frames").asMap();
-    const float scale = property(*description, "scale").asFloat(1.0f);
+    const PropertyMap& frames = property(description, "frames").asMap();
+    const float scale = property(description, "scale").asFloat(1.0f);
     const auto isSound = [&](const auto& frame) { return fitsInto(readPixelRect(frame.second), *texture); };
     if (frames.empty() || !(scale > 0.0f) || !std::ranges::all_of(frames, isSound)) {
-        log::error("The atlas " + resolved + " does not describe frames of its image");
-        return false;
+        throw std::runtime_error("it does not describe frames of its image");
     }
 
     for (const auto& [name, frame] : frames) {
         // A frame that survived a sweep is in use; keeping it keeps the cache and its users in agreement.
         if (find(name) == nullptr) mFrames.add(name, makeRef<SpriteFrame>(texture, readPixelRect(frame), scale));
     }
-    mWholeAtlases.insert(resolved);
-    return true;
 }
 
 void SpriteFrameCache::remove(const std::string& name) {

@@ -15,6 +15,9 @@ public:
     /// again is cheap. False when it is missing (silently) or damaged (with a log line).
     bool addAtlas(const std::string& path);
 
+    /// For the readers of files that name atlases: any failure throws a `std::exception`.
+    void requireAtlas(const std::string& path);
+
     /// Null when no loaded atlas has it.
     SpriteFrame* find(const std::string& name) const { return mFrames.find(name); }
 
@@ -23,6 +26,8 @@ public:
     void clear();
 
 private:
+    void addFrames(const std::string& resolvedPath);
+
     NamedCache<SpriteFrame> mFrames;
     std::unordered_set<std::string> mWholeAtlases;  ///< Those known to have lost no frame.
 };

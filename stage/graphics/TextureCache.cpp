@@ -24,10 +24,12 @@ Texture* TextureCache::load(const std::string& path) {
 }
 
 Texture* TextureCache::require(const std::string& path) {
-    const std::string best = files::preferWritable(path);
-    Texture* texture = files::exists(best) ? load(best) : nullptr;
-    if (texture == nullptr) throw std::runtime_error("there is no image \"" + path + "\"");
-    return texture;
+    const std::string resolved = files::resolve(files::preferWritable(path));
+    if (Texture* cached = mTextures.find(resolved)) return cached;
+
+    std::optional<Image> image = readImage(resolved);
+    if (!image) throw std::runtime_error("the image \"" + path + "\" is missing or damaged");
+    return store(resolved, std::move(image));
 }
 
 void TextureCache::loadAsync(const std::string& path, Completion completion) {

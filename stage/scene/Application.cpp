@@ -1,5 +1,6 @@
 #include "stage/scene/Application.h"
 
+#include "stage/audio/AudioPlayer.h"
 #include "stage/scene/Director.h"
 
 namespace stage {
@@ -34,6 +35,7 @@ void Application::handleAnyMissingOstraLifeCycleEvents() {
 }
 
 void lifecycle::start() {
+    AudioPlayer::instance().setMuted(false);
     if (!notify(&Application::onWillEnterForeground)) pendingStart = true;
 }
 
@@ -47,6 +49,7 @@ void lifecycle::pause() {
 }
 
 void lifecycle::stop() {
+    AudioPlayer::instance().setMuted(true);
     notify(&Application::onEnteredBackground);
     forgetPending();
 }

@@ -94,8 +94,7 @@ float timeOfLastKey(const SkeletonAnimation& animation) {
 
 void SkeletonReader::read(const Json::Value& root) {
     for (const Json::Value& sheet : list(root, "atlases")) {
-        const std::string path = files::preferWritable(sheet.asString());
-        if (!Director::getInstance().getSpriteFrameCache().addAtlas(path)) failUnknown("atlas", path);
+        Director::getInstance().getSpriteFrameCache().requireAtlas(files::preferWritable(sheet.asString()));
     }
     for (const Json::Value& bone : list(root, "bones")) mData.bones.push_back(readBone(bone));
     if (mData.bones.empty()) throw std::runtime_error("it has no bones");

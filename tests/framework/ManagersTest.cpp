@@ -1,7 +1,6 @@
 #include <cmath>
 #include <thread>
 
-#include "LaunchTest.h"
 #include "engine/globals/CacheManager/CacheManager.h"
 #include "engine/globals/CacheManager/Caches/AnimationCache.h"
 #include "engine/globals/CacheManager/Caches/JsonCache.h"
@@ -9,20 +8,20 @@
 #include "engine/globals/CacheManager/Caches/SpriteFrameCache.h"
 #include "engine/globals/CacheManager/Caches/TextureCache.h"
 #include "engine/globals/Config.h"
+#include "engine/globals/ExperimentManager.h"
 #include "engine/globals/ExperimentNames.h"
-#include "engine/globals/PreferencesManager.h"
-#include "engine/globals/SceneFactory.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/audioManager/AudioManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
-#include "engine/scenesCore/SceneState.h"
 #include "engine/serialization/SerializedValues.h"
 #include "engine/utilities/FileUtilities.h"
 #include "qpx/net/Storage.h"
 #include "stage/graphics/SpriteFrame.h"
 #include "stage/input/InputDispatcher.h"
-#include "stage/scene/Application.h"
 #include "stage/scene/Director.h"
+#include "support/GameTest.h"
 #include "support/Recorder.h"
 #include "support/Speakers.h"
 
@@ -34,9 +33,9 @@ using support::Recorder;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ManagersTest : public LaunchTest {
+class ManagersTest : public support::GameTest {
 protected:
-    void SetUp() override { launch(); }
+    ManagersTest() { boot(); }
 };
 
 class CachesTest : public ManagersTest {
@@ -57,8 +56,7 @@ TEST_F(CachesTest, APatchedVariantReplacesARecordWithoutBreakingTheOldOne) {
     };
     EXPECT_EQ(reload().getValue(), 5);
 
-    FileUtilities::setVariantNameSource(
-        [](const std::string& experiment) { return experiment == experiments::LIFE_RECHARGE_TIME ? "Variant2" : ""; });
+    globals().getExperiment().overrideExperimentVariant(experiments::LIFE_RECHARGE_TIME, 2);
     const SerializedInt& old = reload();
     EXPECT_EQ(old.getValue(), 7);
     EXPECT_EQ(old.getName(), key);
@@ -97,9 +95,9 @@ TEST_F(CachesTest, EachBackgroundLoadIsAnnouncedOnceEvenWhenItFails) {
 
     for (const std::string& path : {IMAGE, IMAGE, std::string("res/damaged.png")})
         EXPECT_TRUE(textures.loadAsync(path));
-    runFrames(1);
+    step();
     EXPECT_FALSE(textures.loadAsync(IMAGE));
-    runFrames(1);
+    step();
 
     EXPECT_THAT(loaded.calls(), ElementsAre(std::tuple(1u, IMAGE), std::tuple(0u, "res/damaged.png")));
 }
@@ -148,7 +146,6 @@ protected:
             setResource(folder + "low.wav", support::toneFile(LOW, 1));
             setResource(folder + "high.wav", support::toneFile(HIGH, 1));
         }
-        globals().getPreferencesManager().loadDefaults();
     }
 
     static AudioManager& audio() { return globals().getAudioManager(); }
@@ -201,22 +198,22 @@ TEST_F(AudioManagerTest, AChannelThrottlesAndCutsOffItsEffects) {
 }
 
 TEST_F(AudioManagerTest, AStatesMusicReturnsWhenItIsUncoveredAndEndsWhenItIsPopped) {
-    const auto push = [](const std::string& settings) {
-        states().pushState(globals().getSceneFactory().createSceneStateFromJson(
-            support::parseJson(R"({"components": {"SceneStateSettingsComponent": )" + settings + "}}")));
+    StateManager& stack = globals().getStateManager();
+    const auto push = [this](const std::string& settings) {
+        pushScene(R"({"components": {"SceneStateSettingsComponent": )" + settings + "}}");
     };
-    states().popAllStates();
+    stack.popAllStates();
 
     push(R"({"MusicName": "low.wav"})");
     push(R"({"StopMusicOnEnter": true})");
     EXPECT_EQ(audio().getMusicName(), "");
-    states().popState();
+    stack.popState();
     EXPECT_EQ(audio().getMusicName(), "low.wav");
-    states().popState();
+    stack.popState();
     EXPECT_EQ(audio().getMusicName(), "");
 
     push(R"({"MusicName": "high.wav", "StopMusicOnExit": false})");
-    states().popState();
+    stack.popState();
     EXPECT_EQ(audio().getMusicName(), "high.wav");
 }
 
@@ -260,9 +257,9 @@ TEST_F(OrientationTest, AWobbleAtTheBoundaryDoesNotFlicker) {
 TEST_F(OrientationTest, TheSensorRestsWhileInactiveAndComesBackOnlyIfAskedFor) {
     for (const bool isAskedFor : {true, false}) {
         accelerometer().setAccelerometerEnabled(isAskedFor);
-        stage::lifecycle::pause();
+        pause();
         EXPECT_FALSE(input().isAccelerometerEnabled());
-        stage::lifecycle::resume();
+        resume();
         EXPECT_EQ(input().isAccelerometerEnabled(), isAskedFor);
         EXPECT_EQ(support::java("com.mervo.brevark.jni.managers.OrientationManager.isEnabled"), isAskedFor);
     }
@@ -278,7 +275,7 @@ TEST_F(OrientationTest, JavasReportsReachBothManagersOnTheGameThread) {
     }).join();
     EXPECT_THAT(screen.calls(), IsEmpty());
 
-    runFrames(1);
+    step();
     EXPECT_THAT(screen.calls(), ElementsAre(LandscapeRight, PortraitUpsideDown, LandscapeLeft));
     EXPECT_EQ(device.calls(), screen.calls());
 }

@@ -103,6 +103,15 @@ TEST_F(SceneObjectTest, AComponentHearsEachTurnOfItsLifeOnce) {
     EXPECT_THAT(events(), ElementsAre("removed", "disabled", "destroyed"));
 }
 
+TEST_F(SceneObjectTest, AnObjectThatItsChildRemovesOnTheWayInIsNeverAnnouncedAsAdded) {
+    SceneObject* const parent = build(R"x({"components": {"ProbeComponent": {}}, "children": {"Child": {"components": {
+        "LifeCycleTriggerComponent": {"Target": "root", "AddedToSceneTriggers": ["PutInPool(\"spare\")"]}}}}})x");
+
+    add(parent);
+    EXPECT_FALSE(parent->isInScene());
+    EXPECT_THAT(events(), ElementsAre("initialize", "enabled", "removed"));
+}
+
 TEST_F(SceneObjectTest, ComponentsMayComeAndGoWhileTheirOwnerRuns) {
     SceneObject* const owner = add(build(R"({"components": {"ProbeAdderComponent": {}}})"));
     EXPECT_THAT(events(), ElementsAre("initialize", "enabled", "added"));
@@ -224,6 +233,18 @@ TEST_F(TriggerTest, AListWaitsAndDiesWithItsComponent) {
     stepSeconds(1.0f);
     object("Sibling").sendMessage("TriggerMessages");
     EXPECT_EQ(std::tuple(a.count(), b.count(), finished.count()), std::tuple(2, 1, 1));
+}
+
+TEST_F(TriggerTest, AnObjectThatGoesDuringAPauseSendsNothingMore) {
+    add(build(R"x({"children": {"Sibling": {}, "Caller": {"components": {"GeneralTriggerComponent": {
+        "Target": "Sibling", "GeneralTriggers": ["Say(1)", "Wait(0.5)", "Say(2)"]}}}}})x"));
+    Recorder<int> said(object("Sibling"), "Say");
+    object("Caller").sendMessage("TriggerMessages");
+
+    object("Caller").removeFromParent(stage::Cleanup::No);
+    stepSeconds(1.0f);
+    object("Sibling").sendMessage("TriggerMessages");
+    EXPECT_THAT(said.calls(), ElementsAre(1));
 }
 
 TEST_F(TriggerTest, AnotherListsWaitDoesNotPauseAWaitingList) {

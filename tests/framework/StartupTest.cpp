@@ -1,17 +1,21 @@
-#include "LaunchTest.h"
+#include "GameApplication.h"
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/CacheManager/CacheManager.h"
 #include "engine/globals/CacheManager/Caches/TextureCache.h"
+#include "engine/globals/Globals.h"
 #include "engine/globals/InitializationManagerComponent.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/FileUtilities.h"
 #include "engine/utilities/StringUtilities.h"
 #include "engine/utilities/TaxonomyUtilities.h"
+#include "engine/utilities/TimeUtilities.h"
 #include "engine/utilities/UIUtilities.h"
 #include "stage/core/Clock.h"
 #include "stage/scene/Director.h"
+#include "support/GameTest.h"
 #include "support/Recorder.h"
 
 namespace engine {
@@ -77,40 +81,44 @@ struct Worker : BaseGlobal {
     std::chrono::milliseconds duration{};
 };
 
-class StartupTest : public LaunchTest {
+class StartupTest : public support::GameTest {
 protected:
     static constexpr int AMPLE_FRAMES = 60;
 
     static InitializationManagerComponent& initializer() {
-        return *states().getCurrentSceneState()->getRoot()->getComponent<InitializationManagerComponent>();
+        return *InitializationManagerComponent::findInCurrentState();
     }
 
     Journal starts;
 };
 
 TEST_F(StartupTest, AColdStartRunsThePhasesInOrderAndLandsOnTheNextState) {
-    Journal callbacks;
     stage::lifecycle::start();
     stage::lifecycle::resume();
     Worker friends(starts, "friends", Main), login(starts, "login", Main), save(starts, "save", LoadLocalBlob),
         reporter(starts, "reporter", CrashReporting);
     friends.dependency = &login;
-    createSurface([&] { return new WatchedApplication(callbacks); });
+    Journal callbacks;
+    std::unique_ptr<stage::Application> application;
+    stage::lifecycle::surfaceCreated(stage::View("test", {600, 1000}), [&] {
+        application = std::make_unique<WatchedApplication>(callbacks);
+        return application.get();
+    });
 
     EXPECT_THAT(callbacks, ElementsAre("foreground", "active", "launch"));
     EXPECT_EQ(Director::getInstance().getVisibleSize(), (stage::Size{682, 1136}));
     EXPECT_TRUE(UIUtilities::isOstraThread());
-    EXPECT_EQ(states().getStateList(), "initializationState");
+    EXPECT_EQ(states(), "initializationState");
 
     const Recorder finished(initializer().getPostInitializationSequenceSignal());
     const Recorder pushed(initializer().getNextStatePushedSignal());
-    ASSERT_TRUE(runUntil([&] { return finished.count() > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return finished.count() > 0; }));
     EXPECT_THAT(starts, ElementsAre("reporter", "save", "login", "friends"));
 
-    runFrames(5);
-    EXPECT_EQ(states().getStateList(), "initializationState");
-    runFrames(2);
-    EXPECT_EQ(states().getStateList(), "landingPageState");
+    step(5);
+    EXPECT_EQ(states(), "initializationState");
+    step(2);
+    EXPECT_EQ(states(), "landingPageState");
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(pushed.count(), 1);
 }
@@ -127,17 +135,17 @@ TEST_F(StartupTest, AnImageThatIsStillLoadingHoldsTheEndBack) {
         bool isLoading = true;
     } preloader;
     Worker last(starts, "last", Main + 1);
-    createSurface();
+    launch();
     preloader.textures.getFinishedLoadingImageSignal().connect<&Preloader::loadNext>(&preloader);
     preloader.loadNext();
     const Recorder finished(initializer().getPostInitializationSequenceSignal());
 
-    ASSERT_TRUE(runUntil([&] { return last.isFullyInitialized(); }));
-    runFrames(AMPLE_FRAMES);
+    ASSERT_TRUE(stepUntil([&] { return last.isFullyInitialized(); }));
+    step(AMPLE_FRAMES);
     EXPECT_EQ(finished.count(), 0);
 
     preloader.isLoading = false;
-    runFrames(2);
+    step(2);
     EXPECT_EQ(finished.count(), 1);
 }
 
@@ -145,29 +153,29 @@ TEST_F(StartupTest, AManagerThatAnswersLateHoldsBackItsDependentsAndTheNextPhase
     Worker slow(starts, "slow", LoadLocalBlob), dependent(starts, "dependent", LoadLocalBlob, &slow),
         later(starts, "later", Main);
     slow.completesAtOnce = dependent.completesAtOnce = false;
-    createSurface();
+    launch();
 
-    ASSERT_TRUE(runUntil([&] { return !starts.empty(); }));
-    runFrames(AMPLE_FRAMES);
+    ASSERT_TRUE(stepUntil([&] { return !starts.empty(); }));
+    step(AMPLE_FRAMES);
     EXPECT_THAT(starts, ElementsAre("slow"));
 
     slow.completeInitializationForPhase(LoadLocalBlob);
-    runFrames(AMPLE_FRAMES);
+    step(AMPLE_FRAMES);
     EXPECT_THAT(starts, ElementsAre("slow", "dependent"));
 
     dependent.completeInitializationForPhase(LoadLocalBlob);
-    EXPECT_TRUE(runUntil(hasLanded));
+    waitForState("landingPageState");
 }
 
 TEST_F(StartupTest, AFrameStartsNoMoreManagersOnceItHasSpentFiveMilliseconds) {
     Worker a(starts, "a", CrashReporting), b(starts, "b", CrashReporting), c(starts, "c", CrashReporting);
     a.duration = 4ms;
     b.duration = 1ms;
-    createSurface();
+    launch();
 
-    runFrames(1);
+    step();
     EXPECT_THAT(starts, ElementsAre("a", "b"));
-    runFrames(1);
+    step();
     EXPECT_THAT(starts, ElementsAre("a", "b", "c"));
 }
 
@@ -175,49 +183,49 @@ TEST_F(StartupTest, AListenerMayStillChooseAnotherNextState) {
     struct Redirect : virtual Liveness {
         void choose() { initializer().setNextStateName("states/firstLevel"); }
     } redirect;
-    setResource("data/content/states/firstLevel.json", "{}");
-    createSurface();
+    setContent("states/firstLevel", "{}");
+    launch();
     initializer().getPostInitializationSequenceSignal().connect<&Redirect::choose>(&redirect);
 
-    ASSERT_TRUE(runUntil([] { return states().getStateList() != "initializationState"; }));
-    EXPECT_EQ(states().getStateList(), "firstLevel");
+    ASSERT_TRUE(stepUntil([this] { return states() != "initializationState"; }));
+    EXPECT_EQ(states(), "firstLevel");
 }
 
 TEST_F(StartupTest, TheLifeCycleReachesTheManagersAndStopsTheAnimation) {
-    createSurface();
+    launch();
     const ApplicationManager& application = globals().getApplicationManager();
     const Recorder active(application.getApplicationBecomeActiveSignal()),
         inactive(application.getApplicationBecomeInactiveSignal()),
         backgrounded(application.getApplicationBecomeBackgroundedSignal());
     const auto counts = [&] { return std::vector{inactive.count(), backgrounded.count(), active.count()}; };
 
-    stage::lifecycle::pause();
+    pause();
     EXPECT_THAT(counts(), ElementsAre(1, 0, 0));
-    stage::lifecycle::stop();
+    minimize();
     EXPECT_FALSE(Director::getInstance().isAnimating());
-    stage::lifecycle::start();
+    restore();
     EXPECT_TRUE(Director::getInstance().isAnimating());
     EXPECT_THAT(counts(), ElementsAre(1, 1, 0));
-    stage::lifecycle::resume();
+    resume();
     EXPECT_THAT(counts(), ElementsAre(1, 1, 1));
 }
 
 TEST_F(StartupTest, ShuttingDownAtAnyMomentLeavesNothingForTheNextLaunch) {
     const std::size_t objectsBefore = stage::RefCounted::getLiveCount();
     for (const int frames : {0, 3, 9, AMPLE_FRAMES}) {
-        createSurface();
-        runFrames(frames);
+        launch();
+        step(frames);
         FileUtilities::setFileAlias("a.json", "b.json");
-        delete stage::Application::getInstance();
+        restartHost();
 
         EXPECT_EQ(Globals::getIfReady(), nullptr);
         EXPECT_EQ(stage::RefCounted::getLiveCount(), objectsBefore);
         EXPECT_EQ(FileUtilities::getVariantPath("a.json"), "a.json");
     }
-    launch();
+    boot();
 }
 
-class StartupAnalyticsTest : public LaunchTest {
+class StartupAnalyticsTest : public support::GameTest {
 protected:
     /// The given fields, joined by "/", of each waiting event whose `key` has this `value`.
     static Journal events(const char* key, const char* value, const std::vector<const char*>& fields) {
@@ -235,22 +243,23 @@ protected:
 };
 
 TEST_F(StartupAnalyticsTest, StartUpReportsTheDeviceAndHowLongItTook) {
-    stage::lifecycle::resume();
+    const std::int64_t start = TimeUtilities::getCurrentSteadyTimeInMilliseconds();
     advanceClock(1500ms);
     launch();
+    waitForState("landingPageState");
+    const std::int64_t duration = TimeUtilities::getCurrentSteadyTimeInMilliseconds() - start;
 
     EXPECT_THAT(events("vendriEvent", "visit", {"priority"}), ElementsAre("300"));
     EXPECT_THAT(events("vendriEvent", "associate", {"attribute"}), IsSupersetOf({"device_start", "device_launch"}));
     EXPECT_THAT(events("counter", "settings", {"kingdom", "phylum"}), Contains("twitter/logged_out"));
     EXPECT_THAT(events("kingdom", "initializationPhase", {"phylum"}), Contains(HasSubstr("StateManager")));
     EXPECT_THAT(events("kingdom", "load_time", {"phylum", "class", "value", "priority"}),
-                ElementsAre("load_screen/total_time/1500/100"));
+                ElementsAre("load_screen/total_time/" + std::to_string(duration) + "/100"));
 }
 
 TEST_F(StartupAnalyticsTest, TheDemographicWaitsForTheCountryAndIsSentOnce) {
     const auto demographics = [] { return events("vendriEvent", "demographic", {"age"}); };
-    createSurface();
-    stage::lifecycle::resume();
+    launch();
     EXPECT_THAT(demographics(), IsEmpty());
 
     globals().getDeviceInfoManager().countryCodeFetchFinished(true);
@@ -261,7 +270,7 @@ TEST_F(StartupAnalyticsTest, TheDemographicWaitsForTheCountryAndIsSentOnce) {
 TEST_F(StartupAnalyticsTest, ATaxonomyFromDataIsPaddedOrCutToEightTexts) {
     for (const char* taxonomy : {"a/b", "", "a/2/3/4/5/6/7/8/9"})
         TaxonomyUtilities::trackCounterFromString(taxonomy, 3);
-    createSurface();
+    launch();
 
     EXPECT_THAT(
         events("counter", "a", {"kingdom", "phylum", "class", "family", "genus", "value", "attribute", "priority"}),

@@ -1,8 +1,9 @@
 #include <thread>
 
-#include "LaunchTest.h"
 #include "engine/componentsCore/SceneComponent.h"
+#include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/dialogManager/DialogManager.h"
 #include "engine/globals/dialogManager/DialogSpawnData.h"
 #include "engine/globals/dialogManager/IDialogSpawnData.h"
@@ -10,6 +11,7 @@
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
 #include "stage/input/Listeners.h"
+#include "support/GameTest.h"
 #include "support/Recorder.h"
 #include "support/Stage.h"
 
@@ -32,20 +34,20 @@ REGISTER_SERIALIZED_TYPE(CountingSpawnData);
 struct LocalValuesComponent : SceneComponent, ValueRegistry {};
 REGISTER_SERIALIZED_TYPE(LocalValuesComponent);
 
-class StatesTest : public LaunchTest, public virtual Liveness {
+class StatesTest : public support::GameTest, public virtual Liveness {
 protected:
     /// The states that are left are popped after this part of the fixture has gone.
     ~StatesTest() override { expire(); }
 
     void SetUp() override {
-        setResource("data/content/states/map.json", "{}");
-        setResource("data/content/states/level.json", "{}");
-        setResource("data/content/states/dialog.json",
-                    R"({"components": {"SceneStateSettingsComponent": {"PutInPool": true}}})");
-        launch();
-        states().popAllStates();
+        setContent("states/map", "{}");
+        setContent("states/level", "{}");
+        setContent("states/dialog", R"({"components": {"SceneStateSettingsComponent": {"PutInPool": true}}})");
+        boot();
+        stack().popAllStates();
     }
 
+    static StateManager& stack() { return globals().getStateManager(); }
     static void tapScreen() { support::tapAt({100, 100}); }
 
     std::shared_ptr<SceneState> push(const std::string& name) {
@@ -54,7 +56,7 @@ protected:
         state->getOnEnterSignal().connectOnce<&StatesTest::onEnter>(this);
         state->getOnExitSignal().connectOnce<&StatesTest::onExit>(this);
         state->getOnPoppedSignal().connectOnce<&StatesTest::onPopped>(this);
-        states().pushState(state);
+        stack().pushState(state);
         return state;
     }
 
@@ -79,7 +81,7 @@ private:
 };
 
 TEST_F(StatesTest, APooledDialogCoversTheMapAndSpawnsItsSuccessorOnlyOnce) {
-    setResource("data/content/configData/offer.json", R"({"CountingSpawnData": {}})");
+    setConfig("offer", R"({"CountingSpawnData": {}})");
     DialogManager& dialogs = globals().getDialogManager();
     const auto offer = std::static_pointer_cast<CountingSpawnData>(dialogs.getSpawnData("configData/offer"));
     int mapTouches = 0;
@@ -89,22 +91,22 @@ TEST_F(StatesTest, APooledDialogCoversTheMapAndSpawnsItsSuccessorOnlyOnce) {
     dialogs.setupDialogToSpawnWhenScenePops(dialogs.getSpawnData("configData/offer"));
 
     EXPECT_THAT(takeEvents(), ElementsAre("map pushed", "map enter", "map exit", "dialog pushed", "dialog enter"));
-    EXPECT_EQ(states().getStateList(), "map.dialog");
+    EXPECT_EQ(states(), "map.dialog");
     tapScreen();
     EXPECT_EQ(mapTouches, 0);
 
-    EXPECT_EQ(states().popState(), dialog);
+    EXPECT_EQ(stack().popState(), dialog);
     EXPECT_THAT(takeEvents(), ElementsAre("dialog exit", "dialog popped", "map enter"));
     EXPECT_EQ(offer->spawns, 0);
-    runFrames(1);
+    step();
     EXPECT_EQ(offer->spawns, 1);
     tapScreen();
     EXPECT_EQ(mapTouches, 1);
 
     EXPECT_EQ(push("dialog"), dialog);
     EXPECT_EQ(resets.count(), 1);
-    states().popState();
-    runFrames(1);
+    stack().popState();
+    step();
     EXPECT_EQ(offer->spawns, 1);
 }
 
@@ -114,24 +116,24 @@ TEST_F(StatesTest, RemovingFromBelowLeavesTheTopAloneAndPoppingAllEntersEachUnco
     push("dialog");
     takeEvents();
 
-    states().removeState(level);
+    stack().removeState(level);
     EXPECT_THAT(takeEvents(), ElementsAre("level exit", "level popped"));
     EXPECT_FALSE(level->getRoot()->isRunning());
 
-    states().removeState(level);
-    states().removeState(nullptr);
+    stack().removeState(level);
+    stack().removeState(nullptr);
     EXPECT_THAT(takeEvents(), IsEmpty());
 
-    states().popAllStates();
+    stack().popAllStates();
     EXPECT_THAT(takeEvents(), ElementsAre("dialog exit", "dialog popped", "map enter", "map exit", "map popped"));
-    EXPECT_EQ(states().popState(), nullptr);
+    EXPECT_EQ(stack().popState(), nullptr);
 }
 
 TEST_F(StatesTest, AStateIsStillPooledWhenAListenerRemovesStatesDuringItsPop) {
     struct Remover : virtual Liveness {
         void removeBoth() {
-            states().removeState(states().getPoppingState());
-            states().removeState(other);
+            stack().removeState(stack().getPoppingState());
+            stack().removeState(other);
         }
         std::shared_ptr<IState> other;
     } remover;
@@ -140,7 +142,7 @@ TEST_F(StatesTest, AStateIsStillPooledWhenAListenerRemovesStatesDuringItsPop) {
     dialog->getOnExitSignal().connect<&Remover::removeBoth>(&remover);
     takeEvents();
 
-    states().popState();
+    stack().popState();
 
     EXPECT_THAT(takeEvents(), ElementsAre("dialog exit", "level exit", "level popped", "dialog popped"));
     EXPECT_EQ(globals().getSceneFactory().createSceneState("states/dialog"), dialog);
@@ -148,7 +150,7 @@ TEST_F(StatesTest, AStateIsStillPooledWhenAListenerRemovesStatesDuringItsPop) {
 
 TEST_F(StatesTest, NamesFollowTheStackAndItsOverrides) {
     const auto names = [] {
-        return states().getRootStateName() + "|" +
+        return stack().getRootStateName() + "|" +
                globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(
                    nullptr,
                    "[StateManager::getPreviousStateName]|[StateManager::getCurrentStateName]|"
@@ -165,17 +167,17 @@ TEST_F(StatesTest, NamesFollowTheStackAndItsOverrides) {
 
 TEST_F(StatesTest, AnotherThreadAlwaysReadsAWholeList) {
     push("map");
-    std::jthread java([&manager = states()](const std::stop_token& stop) {
+    std::jthread java([&manager = stack()](const std::stop_token& stop) {
         while (!stop.stop_requested()) ASSERT_THAT(manager.getStateList(), testing::AnyOf("map", "map.dialog"));
     });
     for (int i = 0; i < 300; ++i) {
         push("dialog");
-        states().popState();
+        stack().popState();
     }
 }
 
 TEST_F(StatesTest, SettingsNameTheStateLoadItsObjectsAndLetTouchesThrough) {
-    setResource("data/content/states/hud.json", R"({"components": {"SceneStateSettingsComponent": {
+    setContent("states/hud", R"({"components": {"SceneStateSettingsComponent": {
         "SwallowTouches": false, "StateNameOverride": "overlay", "ObjectsToLoad": ["states/map", "states/level"]}}})");
     int mapTouches = 0;
     const auto map = push("map");
@@ -184,7 +186,7 @@ TEST_F(StatesTest, SettingsNameTheStateLoadItsObjectsAndLetTouchesThrough) {
 
     tapScreen();
     EXPECT_EQ(mapTouches, 1);
-    EXPECT_EQ(states().getStateList(), "map.overlay");
+    EXPECT_EQ(states(), "map.overlay");
     const auto& children = hud->getRoot()->getChildren();
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[1]->getName(), "states/level");
@@ -213,6 +215,20 @@ TEST_F(StatesTest, TheNearestRegistryGivesAKeyItsValue) {
     EXPECT_EQ(global.replaceFunctionsWithRegisteredValues(nullptr, "[a]"), "global");
     ofRoot.unregisterValue("b");
     EXPECT_EQ(global.replaceFunctionsWithRegisteredValues(label, "[b]"), "global");
+}
+
+TEST_F(StatesTest, ADialogsGlobalValueMayPassToOneThatOpensInTheFrameItCloses) {
+    const std::string key = "TweetButtonComponent::getLastMessage";
+    setContent("states/tweet", R"({"components": {"TweetButtonComponent": {}}})");
+    push("tweet");
+    stack().popState();
+    push("tweet");
+    step();
+    EXPECT_TRUE(globals().getGlobalValueRegistry().hasValueForKey(key));
+
+    stack().popState();
+    step();
+    EXPECT_FALSE(globals().getGlobalValueRegistry().hasValueForKey(key));
 }
 
 TEST(ValueRegistryTest, BadKeysAreFatalAndNamed) {
@@ -259,10 +275,10 @@ TEST_F(StatesTest, APostedFunctionRunsInTheNextFrameUnlessItsOwnerHasGone) {
         UIUtilities::runOnUiThread(level.get(), [&] { ran.push_back("level"); });
         UIUtilities::runOnUiThread(map.get(), [&] { ran.push_back("map"); });
     }).join();
-    states().removeState(std::move(level));
+    stack().removeState(std::move(level));
     EXPECT_THAT(ran, IsEmpty());
 
-    runFrames(1);
+    step();
     EXPECT_THAT(ran, ElementsAre("map"));
 }
 

@@ -1,5 +1,6 @@
 #include "stage/audio/AudioDevice.h"
 #include "stage/audio/AudioPlayer.h"
+#include "stage/scene/Application.h"
 #include "support/Speakers.h"
 #include "support/Stage.h"
 
@@ -94,6 +95,20 @@ TEST_F(AudioTest, PausedSoundsGoOnWhereTheyStoppedAndEndedOnesStayEnded) {
     EXPECT_TRUE(mSpeakers.listen().isSilent());
     mPlayer.resumeMusic();
     EXPECT_NEAR(mSpeakers.listen().hertz, LOW, HERTZ_TOLERANCE);
+}
+
+TEST_F(AudioTest, NothingIsHeardInTheBackgroundAndComingBackEndsNoPause) {
+    mPlayer.playMusic("low.mp3", true);
+    lifecycle::stop();
+    mPlayer.playEffect("high.ogg");
+    EXPECT_TRUE(mSpeakers.listen().isSilent());
+
+    mPlayer.pauseAllEffects();
+    lifecycle::start();
+    EXPECT_NEAR(mSpeakers.listen().hertz, LOW, HERTZ_TOLERANCE);
+
+    // With no application to hear it, the start would be replayed to the next one.
+    lifecycle::pause();
 }
 
 TEST_F(AudioTest, StoppingOneEffectLeavesTheOthers) {

@@ -224,10 +224,15 @@ TEST_F(SkeletonTest, ADamagedFileIsRefusedWithOneLineThatNamesTheFault) {
         {withRoot(R"("slots": [{"name": "s", "bone": "leg"}])"), "leg"},
         {withRoot(R"("slots": [{"name": "s", "bone": "r", "color": "golden"}])"), "golden"},
         {withRoot(R"("slots": [{"name": "s", "bone": "r", "attachment": "hat.png"}])"), "hat.png"},
+        {withRoot(R"("slots": [{"name": "s", "bone": "r", "attachment": "torn.png"}])"), "torn.png"},
+        {withRoot(R"("atlases": ["gone.plist"])"), "gone.plist"},
+        {withRoot(R"("atlases": ["torn.plist"])"), "torn.plist"},
         {rotating(R"({"time": 1})"), "must be a list"},
         {rotating(R"([{"time": 1}, {"time": 0.5}])"), "order of time"},
         {rotating(R"([{"curve": "wobbly"}])"), "wobbly"},
     };
+    resources.write("torn.png", "no picture");
+    resources.write("torn.plist", "<plist><dict>");
     for (const auto& [text, fault] : cases) {
         resources.write("bad.json", text);
         EXPECT_EQ(SkeletonData::load("bad.json"), nullptr) << text;

@@ -166,7 +166,8 @@ TEST_F(LabelTest, ABadFontIsRefusedOnceAndAnUnknownSystemFontGetsTheDefault) {
     Label* label = addLabel("Words");
     const Size before = label->getContentSize();
     resources.write("bad.ttf", "not a font at all");
-    resources.write("bad.fnt", R"({"lineHeight": 10, "image": "gone.png"})");
+    resources.write("bad.fnt", R"({"lineHeight": 10, "image": "torn.png"})");
+    resources.write("torn.png", "no picture");
 
     EXPECT_FALSE(label->setTrueTypeFont("bad.ttf", 10));
     EXPECT_FALSE(label->setTrueTypeFont("bad.ttf", 12));

@@ -76,6 +76,8 @@ void SceneObject::onEnter() {
 
     initialize();
     Node::onEnter();
+    if (!isRunning()) return;  // A child has taken this object out again as it entered.
+
     scheduleUpdate(UPDATE_PRIORITY);
     mAddedToSceneSignal();
 }

@@ -1,28 +1,17 @@
 #include "engine/messages/MessageTrigger.h"
 
-#include <locale>
-#include <sstream>
-
 #include "engine/messages/MessageReceiver.h"
 #include "engine/serialization/ReadStatus.h"
+#include "engine/utilities/StringUtilities.h"
 
 namespace engine {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \f\n\r\t\v";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
-
 template <typename T>
-T parseParameter(std::string_view parameter, const std::string& messageName, ReadStatus& status) {
-    std::istringstream stream{std::string(parameter)};
-    stream.imbue(std::locale::classic());
+T parseParameter(const std::string& parameter, const std::string& messageName, ReadStatus& status) {
     T result{};
-    const bool isParsed = !(stream >> std::boolalpha >> result).fail();
-    READ_REQUIRE(status, isParsed,
-                 "Cannot Parse Parameter into String: " + std::string(parameter) + " in message " + messageName);
+    READ_REQUIRE(status, StringUtilities::parse<T>(parameter, result),
+                 "Cannot Parse Parameter into String: " + parameter + " in message " + messageName);
     return result;
 }
 
@@ -54,7 +43,9 @@ void MessageTrigger::parseRawMessage(std::string_view rawMessage, ReadStatus& st
     std::string_view rest = rawMessage.substr(paramStartIndex + 1, rawMessage.size() - paramStartIndex - 2);
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find(PARAMETER_SEPARATION_DELIMITER), rest.size());
-        addParameter(trimmed(rest.substr(0, end)), status);
+        std::string parameter(rest.substr(0, end));
+        StringUtilities::trimWhitespace(parameter);
+        addParameter(parameter, status);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     READ_REQUIRE(
@@ -80,11 +71,11 @@ MessageTrigger::Parameter MessageTrigger::getParameter(std::string_view paramete
         case ParameterType::String:
             return std::string(parameter.substr(1, parameter.size() - 2));
         case ParameterType::Bool:
-            return parseParameter<bool>(parameter, mName, status);
+            return parseParameter<bool>(std::string(parameter), mName, status);
         case ParameterType::Int:
-            return parseParameter<int>(parameter, mName, status);
+            return parseParameter<int>(std::string(parameter), mName, status);
         case ParameterType::Float:
-            return parseParameter<float>(parameter, mName, status);
+            return parseParameter<float>(std::string(parameter), mName, status);
     }
     logging::failAssertion("false", __FILE__, __LINE__, "Invalid ParameterType");
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/globals/ExperimentFileMap.h"
+#include "engine/utilities/JsonUtilities.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/StringUtilities.h"
 #include "stage/files/Files.h"
@@ -34,14 +35,9 @@ const char* findExperiment(std::string_view stem) {
 }
 
 bool parseJson(const std::string& text, Json::Value& document, std::string& errors) {
-    Json::Reader reader;
-    try {
-        if (reader.parse(text, document)) return true;
-        errors = reader.getFormattedErrorMessages();
-    } catch (const Json::Exception& tooDeep) {
-        errors = tooDeep.what();
-    }
-    return false;
+    std::optional<Json::Value> parsed = JsonUtilities::parse(text, &errors);
+    if (parsed) document = std::move(*parsed);
+    return parsed.has_value();
 }
 
 /// Writes beside the file and then renames, so that a failure half-way never costs the old contents.

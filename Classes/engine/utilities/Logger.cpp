@@ -5,6 +5,7 @@
 #include <locale>
 #include <utility>
 
+#include "engine/utilities/StringUtilities.h"
 #include "stage/core/Clock.h"
 #include "stage/core/Log.h"
 #include "stage/http/HttpClient.h"
@@ -29,9 +30,7 @@ void leaveBreadcrumbs(const std::string& text) {
     isLeaving = true;
     sink(text);
     if (text.size() > BREADCRUMB_LENGTH) {
-        std::size_t cut = BREADCRUMB_LENGTH;
-        while (cut > 0 && (text[cut] & 0xC0) == 0x80) --cut;
-        sink(text.substr(cut));
+        sink(text.substr(engine::StringUtilities::findCharacterBoundary(text, BREADCRUMB_LENGTH)));
     }
     isLeaving = false;
 }

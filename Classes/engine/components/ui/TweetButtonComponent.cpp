@@ -14,6 +14,9 @@ namespace {
 constexpr char PROGRESS_STATE[] = "states/UI/twitter/twitterProgressState";
 constexpr char LAST_MESSAGE_KEY[] = "TweetButtonComponent::getLastMessage";
 
+/// The newest button answers for the key: a closed dialog's lasts to the end of the frame, in which another may open.
+WeakPtr<TweetButtonComponent> gKeyOwner;
+
 }  // namespace
 
 REGISTER_SERIALIZED_TYPE(TweetButtonComponent);
@@ -30,7 +33,9 @@ void TweetButtonComponent::onRegisterSerializedMembers() {
 void TweetButtonComponent::onInitialize() {
     BaseTriggerComponent::onInitialize();
     mResultDelegate = BaseTwitterManager::TweetDelegate::create<&TweetButtonComponent::onTryTweet>(this);
-    mValues.addText(LAST_MESSAGE_KEY, [this] { return getLastMessage(); });
+    if (gKeyOwner) gKeyOwner->mValues.reset();
+    gKeyOwner = this;
+    mValues.emplace().addText(LAST_MESSAGE_KEY, [this] { return getLastMessage(); });
 }
 
 void TweetButtonComponent::onEnabled() {

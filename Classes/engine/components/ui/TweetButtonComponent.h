@@ -43,7 +43,7 @@ private:
     std::shared_ptr<BaseTwitterManager::TweetDelegate> mResultDelegate;
     std::shared_ptr<SceneState> mProgressState;
     std::optional<InputLock> mInputLock;
-    GlobalValues mValues;
+    std::optional<GlobalValues> mValues;
 };
 
 }  // namespace engine
