@@ -1,0 +1,55 @@
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
+#include "game/levelState/tutorial/TutorialComponent.h"
+#include "support/LevelTest.h"
+#include "support/Player.h"
+
+namespace game {
+namespace {
+
+class FirstJourneyTest : public support::LevelTest {
+protected:
+    void press(std::string_view button) {
+        ASSERT_TRUE(stepUntil([&] { return isShown(button); })) << button << " in " << states();
+        stepSeconds(2.5f);
+        screenshot("journey-before-" + std::string(button));
+        tap(button);
+    }
+
+    support::Player player{*this};
+};
+
+TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARelaunch) {
+    boot();
+    for (const char* button : {"PlayButton", "Level1", "StartButton"}) press(button);
+    ASSERT_TRUE(player.play().isWon);
+    EXPECT_EQ(playedWords().at(0), "CAT");
+
+    press("NextLevelButton");
+    waitForState("levelStartDialog_2");
+    EXPECT_EQ(states(), "paris.levelStartDialog_2");
+
+    restart();
+    EXPECT_TRUE(gameGlobals().getLevelProgressionManager().isLevelUnlocked("states/levels/paris/2"));
+}
+
+TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
+    for (const std::string level :
+         {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/9", "paris/10", "cairo/12",
+          "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21"}) {
+        SCOPED_TRACE(level);
+        startLevelFile("states/levels/" + level);
+        ASSERT_TRUE(player.findTutorialStep());
+        stepSeconds(0.3f);
+        screenshot("lesson-" + level.substr(level.find('/') + 1));
+        player.takeTurn();
+        player.takeTurn();
+        EXPECT_TRUE(component<TutorialComponent>().isTutorialOver());
+        EXPECT_EQ(playedWords().size(), 1u);
+    }
+    startLevelFile("states/levels/paris/2");
+    EXPECT_FALSE(player.findTutorialStep());
+}
+
+}  // namespace
+}  // namespace game
