@@ -100,6 +100,15 @@ protected:
         openMap(afterWinning());
     }
 
+    void buyWhatIsNeeded() {
+        const stage::Node* const tag =
+            findText(*globals().getStateManager().getCurrentSceneState()->getRoot(), "You Need");
+        ASSERT_TRUE(tag);
+        tap(tag->getParent()->convertToWorldSpace(tag->getPosition()));
+        settle();
+        waitForRest();
+    }
+
     void giveTokens(int amount) {
         payments().grantTokenAmount(amount, "test");
         settle();
@@ -195,6 +204,9 @@ TEST_F(ProgressionMapTest, WithoutLivesANodeOffersLivesUntilOneIsBack) {
 }
 
 TEST_F(ProgressionMapTest, PayingAtTheGateThroughTheStoreOpensItForGood) {
+    setConfig("tokenStoreData", R"({"TokenStoreData": {"PackageCodes": ["tokens_10", "tokens_100", "tokens_500"],
+        "TokenSpriteFileNames": ["tokens_1.png", "tokens_2.png", "tokens_3.png"],
+        "TokenSpriteAtlasName": "res/art/UI/general/general.plist"}})");
     boot();
     giveTokens(20);
     reachTheGate();
@@ -206,13 +218,9 @@ TEST_F(ProgressionMapTest, PayingAtTheGateThroughTheStoreOpensItForGood) {
 
     press("PayButton");
     ASSERT_EQ(states(), "paris.river.tokenStoreTableView");
-    const stage::Node* const tag = findText(*globals().getStateManager().getCurrentSceneState()->getRoot(), "You Need");
-    ASSERT_TRUE(tag);
-    tap(tag->getParent()->convertToWorldSpace(tag->getPosition()));
-    settle();
-    waitForRest();
+    buyWhatIsNeeded();
 
-    EXPECT_EQ(tokens(), 20) << "The smallest pack that covers the need holds just the toll";
+    EXPECT_EQ(tokens(), 70);
     EXPECT_EQ(states(), "paris.levelStartDialog_4");
     EXPECT_THAT(eventsWith("pay_unlock"), SizeIs(1));
 
@@ -312,6 +320,21 @@ TEST_F(ProgressionMapTest, AGateThatAMergeHasPassedCostsNothingAndLowersNothing)
     EXPECT_EQ(tokens(), 50);
 }
 
+TEST_F(ProgressionMapTest, TokensBoughtForAGateThatAMergeHasPassedMeanwhileAreKept) {
+    boot();
+    reachTheGate();
+    press("PayButton");
+    ASSERT_EQ(currentState(), "tokenStoreTableView");
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/paris": "states/levels/paris/5"})");
+    buyWhatIsNeeded();
+    ASSERT_EQ(tokens(), 50);
+
+    press("CloseButton");
+    press("PayButton");
+    EXPECT_EQ(states(), "paris");
+    EXPECT_EQ(tokens(), 50);
+}
+
 TEST_F(ProgressionMapTest, AnOpenMapKeepsItsCityWhenAMergeChangesTheCurrentOne) {
     boot();
     giveTokens(50);
@@ -362,6 +385,15 @@ TEST_F(ProgressionMapTest, ConnectingPaysTheIncentiveAndPutsFriendsOnTheMap) {
     EXPECT_LT(centerOf("N2/Friend").x, centerOf("N2").x);
     logIn();
     EXPECT_LT(centerOf("N2/Friend").x, centerOf("N2").x);
+}
+
+TEST_F(ProgressionMapTest, TheFriendsOfANewServerStandOnTheFirstMap) {
+    boot();
+    logIn();
+    openMap();
+    settle();
+    EXPECT_TRUE(isShown("N3/Friend"));
+    EXPECT_FALSE(isShown("N2/Friend"));
 }
 
 TEST_F(ProgressionMapTest, TheMarkerWaitsForTheRatingPromptWhichComesOnlySoOften) {

@@ -24,6 +24,8 @@ public:
     /// `popOnSuccess` closes the state that is on top now.
     bool trySpendCurrency(std::int64_t amount, const std::string& category, const std::string& name,
                           std::weak_ptr<SpentDelegate> onSpent, bool openStoreIfShort, bool popOnSuccess);
+    /// Forgets the spend that the open store was to pay for, so that tokens bought there stay with the player.
+    void cancelPendingSpend() { takePendingSpend(); }
 
     /// Both balances together.
     std::int64_t getDisplayTokenBalance() const;

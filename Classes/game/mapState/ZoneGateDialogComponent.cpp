@@ -14,6 +14,7 @@
 #include "engine/serialization/SerializedValues.h"
 #include "engine/utilities/SpriteUtilities.h"
 #include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "game/globals/RequestInboxManager.h"
 #include "game/mapState/ZoneGateDialogButtonComponent.h"
 #include "game/mapState/ZoneGateDialogParameters.h"
@@ -97,6 +98,10 @@ void ZoneGateDialogComponent::onAddedToScene() {
     values.registerValue<int>(RESPONSES_VALUE, [this] { return getNumberOfZoneGateResponses(); });
     values.registerValue<std::string>(GATE_ID_VALUE, [this] { return getZoneGateID(); });
     engine::AuthManager::getFacebookLoginSignal().connect<&ZoneGateDialogComponent::onFacebookLogin>(this);
+    gameGlobals()
+        .getLevelProgressionManager()
+        .getProgressionMergedSignal()
+        .connect<&ZoneGateDialogComponent::onProgressionMerged>(this);
 }
 
 void ZoneGateDialogComponent::onRemovedFromScene() {
@@ -105,6 +110,10 @@ void ZoneGateDialogComponent::onRemovedFromScene() {
     values.unregisterValue(RESPONSES_VALUE);
     values.unregisterValue(GATE_ID_VALUE);
     engine::AuthManager::getFacebookLoginSignal().disconnect<&ZoneGateDialogComponent::onFacebookLogin>(this);
+    gameGlobals()
+        .getLevelProgressionManager()
+        .getProgressionMergedSignal()
+        .disconnect<&ZoneGateDialogComponent::onProgressionMerged>(this);
 }
 
 ZoneGateNodeComponent& ZoneGateDialogComponent::getZoneGate() const {
@@ -196,13 +205,22 @@ void ZoneGateDialogComponent::onPayUnlockTapped() {
 
 void ZoneGateDialogComponent::payForGate() {
     setTouchable(mPayUnlockButton, true);
-    if (getZoneGate().isGateOpen() || getZoneGate().isWayAheadUnlocked()) {
+    if (isGatePassed()) {
         // A merge has got the player through since the dialog opened: there is nothing left to sell.
         openZoneGate();
         return;
     }
     gameGlobals().getVirtualCurrencySpendManager().trySpendCurrency(getTokenCost(), tracking::ZONE_UNLOCK,
                                                                     getZoneGateID(), mPurchaseDelegate, true, true);
+}
+
+bool ZoneGateDialogComponent::isGatePassed() const {
+    return getZoneGate().isGateOpen() || getZoneGate().isWayAheadUnlocked();
+}
+
+void ZoneGateDialogComponent::onProgressionMerged() const {
+    // The store may lie on top of us, and would pay the toll by itself after the next purchase.
+    if (isGatePassed()) gameGlobals().getVirtualCurrencySpendManager().cancelPendingSpend();
 }
 
 void ZoneGateDialogComponent::onGatePurchased() {

@@ -46,6 +46,8 @@ private:
     void onStarsUnlockTapped();
     void onPayUnlockTapped();
     void payForGate();
+    bool isGatePassed() const;
+    void onProgressionMerged() const;
     void onGatePurchased();
     void onFacebookConnectTapped() const;
     void onFacebookLogin(const std::string& result);

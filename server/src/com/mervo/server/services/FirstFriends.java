@@ -16,6 +16,8 @@ public final class FirstFriends {
             new Friend("Hana Sato", 0, 0));
 
     private static final String FIRST_CITY = "states/levels/paris/";
+    /** A score on the board of a map is the level at which the player stands there. */
+    private static final String FIRST_MAP = "states/maps/progression/paris";
     private static final int FIRST_LEVEL_SCORE = 1500;
     private static final int SCORE_PER_LEVEL = 250;
     private static final int LUCK = 400;
@@ -36,6 +38,8 @@ public final class FirstFriends {
         Account account = backend.accounts().facebookAccount(friend.name);
         if (friend.levelsPlayed > 0) {
             backend.socialGraph().grant(account, List.of("public_profile", GraphService.FRIENDS_PERMISSION));
+            leaderboards.put(new LeaderboardService.Entry(
+                    LeaderboardService.friendBoardOf(FIRST_MAP), account.qid(), friend.levelsPlayed, friend.name));
         }
         var luck = new Random(friend.name.hashCode());
         for (int level = 1; level <= friend.levelsPlayed; level++) {
