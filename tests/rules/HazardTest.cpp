@@ -1,5 +1,6 @@
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/rendering/SpriteComponent.h"
+#include "engine/components/touch/Touchable.h"
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/UserStatsManager.h"
@@ -44,7 +45,7 @@ protected:
         tile->getComponent<LetterTileComponent>()->setLetter(letter, false);
         board().getGridSpace(x, y)->removeTileObject();
         board().getGridSpace(x, y)->addTileObject(tile);
-        TileComponent::setTouchable(*tile, true);
+        engine::setTouchable(tile, true);
         return tile;
     }
 
