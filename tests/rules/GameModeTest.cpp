@@ -3,11 +3,14 @@
 #include "engine/globals/UserStatsManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/configData/BaseLoseEndConditionDialogData.h"
+#include "game/configData/ConfigDataUtilities.h"
+#include "game/configData/LevelMetaData.h"
 #include "game/levelState/LevelStateParameters.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/endConditions/PhraseGuessedEndCondition.h"
 #include "game/levelState/gameMode/GolfGameModeComponent.h"
 #include "game/levelState/gameMode/HangmanGameModeComponent.h"
+#include "game/levelState/gameMode/TowerGameModeComponent.h"
 #include "game/levelState/golfTiles/GoalTileComponent.h"
 #include "game/levelState/score/TileScoreData.h"
 #include "game/levelState/tiles/TowerOverflowWarningComponent.h"
@@ -384,6 +387,19 @@ TEST_F(GameModeTest, AFullColumnIsWarnedAndThenOverflowsWithoutAnOffer) {
     EXPECT_EQ(globals().getStateManager().getNumberOfStates(), 2u);
     EXPECT_EQ(progression().getNumberOfFailedAttemptsForLevel(LEVEL), 1u);
     EXPECT_THAT(levelStats(), Contains("fail/overflow/0.08=91"));
+}
+
+// A refill would fill the tower to its top, and the next word would lose the level.
+TEST_F(GameModeTest, TheCampaignsTowersLockThePowerUpsThatRefillTheBoard) {
+    for (const std::string level : {"paris/10", "cairo/20", "kyoto/30"}) {
+        SCOPED_TRACE(level);
+        startLevelFile("states/levels/" + level);
+        ASSERT_TRUE(root().getComponent<TowerGameModeComponent>());
+        const LevelMetaData& record = ConfigDataUtilities::getLevelMetaData(status().getCurrentLevelName());
+        for (const char* const powerUp : {"HammerPowerUp", "TravelCompanionsPowerUp", "TwitterPowerUp"}) {
+            EXPECT_TRUE(record.isPowerUpDisabled(powerUp)) << powerUp;
+        }
+    }
 }
 
 TEST(LevelStartParametersTest, RemovingAPowerUpTakesOneEntry) {

@@ -1,8 +1,6 @@
 #include "game/levelState/finale/FinaleComponent.h"
 
-#include "engine/globals/Globals.h"
-#include "engine/globals/StateManager.h"
-#include "engine/scenesCore/SceneState.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/finale/FinaleStates.h"
 
 namespace game {
@@ -22,9 +20,7 @@ void FinaleComponent::onInitialize() {
 }
 
 void FinaleComponent::closeAllDialogs() const {
-    engine::StateManager& states = engine::globals().getStateManager();
-    const engine::IState* const level = getOwner()->getSceneState();
-    while (states.getNumberOfStates() > 1 && states.getCurrentState().get() != level) states.popState();
+    requireRootComponent<LevelStatusManagerComponent>("No LevelStatusManagerComponent found!").closeSettingsMenu();
 }
 
 }  // namespace game
