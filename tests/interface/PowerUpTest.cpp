@@ -169,6 +169,43 @@ TEST_F(PowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullIdleBoard
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
 }
 
+TEST_F(PowerUpTest, TheBarsPowerUpsAndTheirDialogWorkWithTheDeviceTurned) {
+    for (const char* name : {"SwapTilesPowerUp", "InspirationPowerUp", "TwitterPowerUp"}) give(name);
+    startLevel(BOARD, WITH_METER);
+    tilt(Direction::Left);
+
+    tapButton("HammerButton");
+    stepSeconds(0.6f);
+    screenshot("turned-purchase");
+    tapButton("PurchaseButton");
+    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    tapCell(2, 2);
+    stepSeconds(0.3f);
+    screenshot("turned-hammer");
+    waitForPowerUp();
+    EXPECT_EQ(rows()[2], "ECTSE");
+
+    tapButton("SwapButton");
+    tapCell(0, 0);
+    tapCell(0, 1);
+    waitForPowerUp();
+    EXPECT_EQ(letterAt(0, 0), 'D');
+
+    for (const std::string button : {"InspirationButton", "SongbirdButton"}) {
+        tapButton(button);
+        tapButton("ConfirmPowerUp");
+        stepSeconds(0.6f);
+        screenshot("turned-" + button);
+        waitForPowerUp();
+    }
+    EXPECT_EQ(stockOf("InspirationPowerUp") + stockOf("TwitterPowerUp"), 0u);
+
+    tapButton("SwapButton");
+    tapButton("CloseButton");
+    stepSeconds(0.3f);
+    EXPECT_EQ(states(), "1");
+}
+
 TEST_F(PowerUpTest, ALevelThatForbidsAPowerUpLocksItsButton) {
     setConfig("levels/paris/2", R"({"TileGameModeDescription": {"DisabledPowerUps": ["HammerPowerUp"]}})");
     give("HammerPowerUp");
