@@ -263,8 +263,8 @@ void GolfObjectiveHudComponent::createAnimationAlongPath(std::size_t from, std::
     steps.push_back(call(whileAlive([this] { onAnimationFinished(); })));
 
     // An earlier advance round a corner could outlast this one, and pull the tracker back.
-    mProgressTrackerIcon->stopAllActions();
-    mProgressTrackerIcon->runAction(sequence(steps));
+    if (mAdvance) mProgressTrackerIcon->stopAction(mAdvance);
+    mAdvance = mProgressTrackerIcon->runAction(sequence(steps));
     getOwner()->getUpdateSignal().connectOnce<&Hud::update>(this);
 }
 

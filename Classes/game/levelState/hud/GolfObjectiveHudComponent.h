@@ -85,6 +85,7 @@ private:
     std::vector<PathInfo> mSegments;
     stage::Ref<stage::ClippingNode> mClippingNode;
     stage::Ref<stage::Sprite> mStencil;
+    stage::Ref<stage::Action> mAdvance;
     std::vector<stage::Ref<engine::SceneObject>> mCheckmarks;
     std::vector<stage::Ref<engine::SceneObject>> mGoalIcons;
     std::vector<float> mGoalPositions;  ///< Fractions of the track, ascending.
