@@ -23,6 +23,7 @@ void ConstrainGroupsInteractionComponent::onInitialize() {
 
 void ConstrainGroupsInteractionComponent::onAddedToScene() {
     runAtNextStep([this] {
+        if (BaseTutorialStepEndConditionComponent::of(*getOwner()).hasBeenMet()) return;
         initializeDisableSet();
         setConstrained(true);
     });

@@ -35,10 +35,7 @@ class TileSelectorComponent::InactiveState : public engine::FSMStateParameterize
 class TileSelectorComponent::IdleState : public engine::FSMState {
     void onEnter() override {
         auto& hand = getFSM<TileSelectorComponent>();
-        if (!selectionOf(hand).getSelectedTiles().empty()) {
-            hand.rest(false);
-            return;
-        }
+        if (!selectionOf(hand).getSelectedTiles().empty()) hand.rest(false);
         hand.getOwner()->sendMessage(MESSAGE_IDLE);
         hand.getOwner()->setPosition(hand.convertGridPositionToTileSelectorPosition(*hand.mCells.front()));
         hand.moveThenEnter<SelectingState>({delay(hand.mIdleTime)});

@@ -7,6 +7,7 @@
 #include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
 #include "game/levelState/gameboard/WordRestrictions.h"
+#include "game/levelState/tutorial/TutorialStepComponent.h"
 
 namespace game {
 
@@ -157,8 +158,9 @@ RemoveOnTapAnywhereTutorialStepEndCondition::RemoveOnTapAnywhereTutorialStepEndC
     : mListener(stage::makeRef<stage::TouchListener>()) {
     mListener->swallowsTouches = true;
     mListener->onBegan = [this](stage::Touch*) {
-        // Not remembered: a tap during the intro must not dismiss a text that nobody could read yet.
-        conditionMet();
+        // A tap during the intro must not dismiss a text that nobody could read yet, nor lift the step's constraints.
+        const auto* const step = getOwner()->getComponent<TutorialStepComponent>();
+        if (!step || !step->isInState<TutorialStepComponent::IntroState>()) conditionMet();
         return true;
     };
 }
