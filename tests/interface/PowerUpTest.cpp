@@ -144,7 +144,12 @@ TEST_F(PowerUpTest, ATweetSendsSongbirdsIntoTheMeterAndThenHasToRest) {
     EXPECT_FALSE(isShown("TweetButton"));
 }
 
-TEST_F(PowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullIdleBoard) {
+/// The parameter is the quarter turns at which the device is held as the level opens.
+class PregamePowerUpTest : public PowerUpTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Held, PregamePowerUpTest, testing::Values(0, 1));
+
+TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullIdleBoard) {
     give("TravelCompanionsPowerUp", 2);
     give("VerticalLineBonusTilePowerUp");
     items().setItemExtraData("items/powerUps/TravelCompanionsPowerUp", {"ada", "bob"});
@@ -153,11 +158,13 @@ TEST_F(PowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullIdleBoard
     chosen->addPowerUp("objects/levels/powerUps/VerticalLineBonusTilePowerUp");
     buildLevel(describeLevel(BOARD));
     root().getSceneState()->setSceneStateParameters(chosen);
+    turn(GetParam());
+    step(2);
     showLevel();
 
     ASSERT_TRUE(stepUntil([&] { return find("Boat"); }));
     stepSeconds(2.4f);
-    screenshot("powerup-companions");
+    screenshot("powerup-companions-" + std::to_string(GetParam()));
     EXPECT_FALSE(engine::TouchComponent::isInputEnabled());
     waitForPowerUp();
 
