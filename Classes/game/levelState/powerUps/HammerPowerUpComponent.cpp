@@ -36,6 +36,7 @@ void HammerPowerUpComponent::onRemovedFromScene() {
 }
 
 void HammerPowerUpComponent::onTileAdded() {
+    if (isSpent()) return;
     getTileSelection().getTileAddedSignal().disconnect<&HammerPowerUpComponent::onTileAdded>(this);
     onUserInteractionCompleted();
 }

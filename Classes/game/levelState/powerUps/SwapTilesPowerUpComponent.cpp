@@ -68,6 +68,7 @@ void SwapTilesPowerUpComponent::onPowerupSelectionBegan() {
 }
 
 void SwapTilesPowerUpComponent::onTileAdded() {
+    if (isSpent()) return;
     const std::vector<engine::SceneObject*> selected = getTileSelection().getSelectedTiles();
     if (selected.size() == 1) {
         tileOf(selected.front()).setBoardConnectorEnabled(false);

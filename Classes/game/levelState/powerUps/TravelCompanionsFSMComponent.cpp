@@ -138,7 +138,7 @@ void TravelCompanionsFSMComponent::onLifesaverArrived(engine::SceneObject& lifes
 
     if (lists->hasTriggers(LIFESAVER_ARRIVAL_LIST)) lists->triggerMessages(LIFESAVER_ARRIVAL_LIST);
     auto* const tileTriggers = tile.getComponent<engine::GeneralTriggerComponent>();
-    if (tileTriggers && lists->hasTriggers(TILE_ARRIVAL_LIST)) {
+    if (tile.isInScene() && tileTriggers && lists->hasTriggers(TILE_ARRIVAL_LIST)) {
         tileTriggers->triggerMessages(lists->getTriggers(TILE_ARRIVAL_LIST).getMessageTriggers());
     }
 }

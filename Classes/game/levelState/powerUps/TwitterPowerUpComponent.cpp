@@ -9,6 +9,7 @@
 #include "game/animation/FlyupComponent.h"
 #include "game/levelState/UI/LevelUIManagerComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/hud/BonusTileFormationUIComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 
@@ -42,6 +43,7 @@ void TwitterPowerUpComponent::performPowerUpAction() {
         getOwner()->getParent()->convertToNodeSpace(bar->getConfirmButton()->convertToWorldSpace({}));
     const BonusTileFormationUIComponent& meter = getMeter();
 
+    requireRootComponent<GameboardComponent>("Root must have a GameboardComponent");
     blockGameboard();
     for (int i = 0; i < birds; ++i) {
         runAfterDelay(i * SECONDS_BETWEEN_BIRDS,
