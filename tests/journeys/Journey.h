@@ -55,11 +55,12 @@ protected:
         waitForRest();
     }
 
-    /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end.
-    Player::Result playLevel(int number) {
+    /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end. The seed chooses the
+    /// player.
+    Player::Result playLevel(int number, std::uint32_t seed = 1) {
         press("Level" + std::to_string(number));
         press("StartButton");
-        return player.play();
+        return seed == 1 ? player.play() : Player(*this, seed).play();
     }
 
     Player player{*this};
