@@ -55,13 +55,13 @@ protected:
         waitForRest();
     }
 
-    /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end. The seed chooses the
-    /// player.
-    Player::Result playLevel(int number, std::uint32_t seed = 1) {
+    /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end.
+    Player::Result playLevel(int number, Player& who) {
         press("Level" + std::to_string(number));
         press("StartButton");
-        return seed == 1 ? player.play() : Player(*this, seed).play();
+        return who.play();
     }
+    Player::Result playLevel(int number) { return playLevel(number, player); }
 
     Player player{*this};
 };

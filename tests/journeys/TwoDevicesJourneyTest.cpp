@@ -56,6 +56,10 @@ protected:
         return {progression().getHighestUnlockedLevelName(PARIS), progression().getScoreForLevel(paris(2)),
                 progression().getNumberOfMasteryEarnedForLevel(paris(2))};
     }
+
+    /// They notice different words.
+    support::Player onePlayer{*this, 7};
+    support::Player anotherPlayer{*this, 3};
 };
 
 TEST_F(TwoDevicesJourneyTest, EachDeviceKeepsTheBetterOfWhatBothPlayedOffline) {
@@ -70,19 +74,19 @@ TEST_F(TwoDevicesJourneyTest, EachDeviceKeepsTheBetterOfWhatBothPlayedOffline) {
     EXPECT_TRUE(progression().isLevelBeaten(paris(1))) << "The tablet takes up the phone's game";
 
     setOnline(false);
-    const support::Player::Result onTheTablet = playLevel(2, 7);
+    const support::Player::Result onTheTablet = playLevel(2, onePlayer);
     ASSERT_TRUE(onTheTablet.isWon);
     backToTheMap();
 
     pickUp("phone");
-    const support::Player::Result onThePhone = playLevel(2, 3);
+    const support::Player::Result onThePhone = playLevel(2, anotherPlayer);
     ASSERT_TRUE(onThePhone.isWon);
     backToTheMap();
-    ASSERT_TRUE(playLevel(3, 3).isWon);
+    ASSERT_TRUE(playLevel(3, anotherPlayer).isWon);
     backToTheMap();
     EXPECT_EQ(progress().highest, paris(4));
 
-    ASSERT_NE(onTheTablet.score, onThePhone.score) << "The two players find different words";
+    ASSERT_NE(onTheTablet.score, onThePhone.score);
     const Progress best{paris(4), std::max(onTheTablet.score, onThePhone.score),
                         std::max(onTheTablet.stars, onThePhone.stars)};
     setOnline(true);
