@@ -50,6 +50,10 @@ protected:
         unsigned secondLevelScore = 0;
         unsigned secondLevelStars = 0;
         bool operator==(const Progress&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Progress& progress) {
+            return out << progress.highest << ", level 2 at " << progress.secondLevelScore << " with "
+                       << progress.secondLevelStars << " stars";
+        }
     };
 
     static Progress progress() {
