@@ -1,0 +1,480 @@
+#include <gtest/gtest-spi.h>
+
+#include <pugixml.hpp>
+#include <regex>
+#include <set>
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/SerializedFactory.h"
+#include "engine/scenesCore/SceneState.h"
+#include "engine/serialization/Serialized.h"
+#include "engine/utilities/Logger.h"
+#include "stage/files/Files.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::globals;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view CONTENT = "data/content/";
+constexpr std::string_view CONFIG = "configData/";
+
+/// The keys of an object description; any other is a typing error that the scene factory would pass over.
+const std::set<std::string> DESCRIPTION_KEYS = {
+    "base", "children", "components", "enableChildInheritance", "position", "rotation", "scale", "visible", "zorder"};
+
+bool endsWith(std::string_view text, std::string_view ending) { return text.ends_with(ending); }
+
+std::string extensionOf(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos
+               ? ""
+               : std::string(name.substr(dot));
+}
+
+/// What the shipped resources hold, read once from the folder that the game reads.
+class Resources {
+public:
+    explicit Resources(fs::path root) : mRoot(std::move(root)) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(mRoot, fs::directory_options::follow_directory_symlink)) {
+            const std::string name = entry.path().lexically_relative(mRoot).generic_string();
+            if (entry.is_directory()) continue;
+            mFiles.insert(name);
+            if (endsWith(name, ".plist")) readAtlas(name);
+            if (name.starts_with("res/") && endsWith(name, ".json")) readSkeleton(name);
+        }
+    }
+
+    const fs::path& root() const { return mRoot; }
+    bool hasFile(std::string_view name) const { return !name.empty() && fs::exists(mRoot / name); }
+    bool hasFolder(std::string_view name) const { return !name.empty() && fs::is_directory(mRoot / name); }
+    bool hasScene(std::string_view name) const { return hasFile(std::string(CONTENT) + std::string(name) + ".json"); }
+    bool hasFrame(const std::string& frame) const { return mFrameAtlas.contains(frame); }
+
+    /// A folder, or the start of names that code completes, such as a city's background.
+    bool isPrefix(const std::string& start) const {
+        const auto after = mFiles.lower_bound(start);
+        return after != mFiles.end() && after->starts_with(start);
+    }
+    bool hasFrame(const std::string& frame, const std::string& atlas) const {
+        const auto found = mAtlasFrames.find(atlas);
+        return found != mAtlasFrames.end() && found->second.contains(frame);
+    }
+    bool hasSound(const std::string& name) const {
+        return hasFile("res/audio/effects/" + name) || hasFile("res/audio/music/" + name);
+    }
+    bool hasAnimation(const std::string& name) const { return mAllAnimations.contains(name); }
+    const std::set<std::string>* animationsOf(const std::string& skeleton) const {
+        const auto found = mSkeletonAnimations.find(skeleton);
+        return found == mSkeletonAnimations.end() ? nullptr : &found->second;
+    }
+
+    /// The first folders of "configData/", such as "tokenCosts": a text that begins with one names a record.
+    bool isConfigFolder(std::string_view segment) const {
+        return !segment.empty() && hasFolder(std::string(CONTENT) + std::string(CONFIG) + std::string(segment));
+    }
+
+private:
+    void readAtlas(const std::string& name) {
+        pugi::xml_document document;
+        if (!document.load_file((mRoot / name).c_str())) return;
+        const pugi::xml_node frames = document.select_node("/plist/dict/key[.='frames']").node().next_sibling("dict");
+        for (const pugi::xml_node key : frames.children("key")) {
+            mAtlasFrames[name].insert(key.text().get());
+            mFrameAtlas.emplace(key.text().get(), name);
+        }
+    }
+
+    void readSkeleton(const std::string& name) {
+        const Json::Value skeleton = support::parseJson(stage::files::readText((mRoot / name).string()).value());
+        if (!skeleton.isObject() || !skeleton.isMember("animations")) return;
+        auto& animations = mSkeletonAnimations[name.substr(0, name.size() - std::string_view(".json").size())];
+        for (const std::string& animation : skeleton["animations"].getMemberNames()) {
+            animations.insert(animation);
+            mAllAnimations.insert(animation);
+        }
+    }
+
+    fs::path mRoot;
+    std::set<std::string, std::less<>> mFiles;
+    std::map<std::string, std::set<std::string>> mAtlasFrames;
+    std::map<std::string, std::string> mFrameAtlas;
+    std::map<std::string, std::set<std::string>> mSkeletonAnimations;
+    std::set<std::string> mAllAnimations;
+};
+
+/// Checks every name that a text gives for a file, a frame, a sound, a scene or a config record. Names are told
+/// by their look, the same way for content and for code.
+class NameChecker {
+public:
+    explicit NameChecker(const Resources& resources) : mResources(resources) {}
+
+    /// Empty when the name is fine or names nothing; otherwise what is missing.
+    std::string check(const std::string& name) const {
+        if (name.empty() || name.starts_with('.') || name.find_first_of(" %{}$<>*") != std::string::npos) return "";
+        const std::string extension = extensionOf(name);
+        const bool isPath = name.find('/') != std::string::npos;
+        if (extension == ".png" || extension == ".jpg") {
+            if (isPath) return mResources.hasFile(name) ? "" : "no image file";
+            return mResources.hasFrame(name) || mResources.hasFile(name) ? "" : "no atlas frame";
+        }
+        if (extension == ".wav" || extension == ".mp3") {
+            if (isPath) return mResources.hasFile(name) ? "" : "no sound file";
+            return mResources.hasSound(name) ? "" : "no sound";
+        }
+        if (!extension.empty()) {
+            if (!name.starts_with("res/") && !name.starts_with("data/")) return "";
+            return mResources.hasFile(name) ? "" : "no file";
+        }
+        if (!isPath || name.starts_with('/') || name.find("//") != std::string::npos) return "";
+        return checkPath(name);
+    }
+
+private:
+    std::string checkPath(const std::string& name) const {
+        const std::string segment = name.substr(0, name.find('/'));
+        const bool isFolder = name.ends_with('/');
+        if (segment == "res" || segment == "data") {
+            return mResources.hasFile(name) || mResources.hasFile(name + ".json") || mResources.hasFolder(name)
+                       ? ""
+                       : "no file";
+        }
+        if (segment == "objects" || segment == "states" || segment == "configData") {
+            if (isFolder) return mResources.hasFolder(std::string(CONTENT) + name) ? "" : "no content folder";
+            return mResources.hasScene(name) || mResources.isPrefix(std::string(CONTENT) + name) ? "" : "no scene file";
+        }
+        if (mResources.isConfigFolder(segment)) {
+            const std::string path = std::string(CONTENT) + std::string(CONFIG) + name;
+            if (isFolder) return mResources.hasFolder(path) ? "" : "no config folder";
+            return mResources.hasFile(path + ".json") || mResources.isPrefix(path) ? "" : "no config record";
+        }
+        return "";
+    }
+
+    const Resources& mResources;
+};
+
+/// Walks one JSON file and collects every fault as "file: key/path: what".
+class JsonSweep {
+public:
+    JsonSweep(const Resources& resources, std::vector<std::string>& faults)
+        : mResources(resources), mNames(resources), mFaults(faults) {}
+
+    void sweepScene(const std::string& file, const Json::Value& root) {
+        mFile = file;
+        describe(root, "");
+    }
+
+    void sweepRecord(const std::string& file, const Json::Value& root) {
+        mFile = file;
+        walk(root, "");
+    }
+
+private:
+    void describe(const Json::Value& description, const std::string& path) {
+        if (!description.isObject()) return;
+        for (const std::string& key : description.getMemberNames()) {
+            if (!DESCRIPTION_KEYS.contains(key)) fault(join(path, key), "no object reads this key");
+        }
+        if (const Json::Value& base = description["base"]; base.isString() && !mResources.hasScene(base.asString())) {
+            fault(join(path, "base"), "no scene file \"" + base.asString() + '"');
+        }
+        walk(description["components"], join(path, "components"));
+        const Json::Value& children = description["children"];
+        if (!children.isObject()) return;
+        for (const std::string& key : children.getMemberNames())
+            describe(children[key], join(join(path, "children"), key));
+    }
+
+    void walk(const Json::Value& value, const std::string& path) {
+        if (value.isString()) {
+            checkText(value.asString(), path);
+        } else if (value.isArray()) {
+            for (Json::ArrayIndex i = 0; i < value.size(); ++i) walk(value[i], join(path, std::to_string(i)));
+        } else if (value.isObject()) {
+            const std::set<std::string> checked = checkPairs(value, path);
+            for (const std::string& key : value.getMemberNames()) {
+                if (!checked.contains(key)) walk(value[key], join(path, key));
+            }
+        }
+    }
+
+    /// Members that only make sense together: a frame of a named atlas, an animation of a named skeleton. Gives the
+    /// keys that it has checked.
+    std::set<std::string> checkPairs(const Json::Value& members, const std::string& path) {
+        std::set<std::string> checked;
+        const Json::Value& texture = members["Texture"];
+        const Json::Value& atlas = members["Atlas"];
+        if (texture.isString() && atlas.isString() && !atlas.asString().empty() &&
+            texture.asString().find('/') == std::string::npos) {
+            checked.insert("Texture");
+            if (!mResources.hasFrame(texture.asString(), atlas.asString())) {
+                fault(join(path, "Texture"), "no frame \"" + texture.asString() + "\" in " + atlas.asString());
+            }
+        }
+        const Json::Value& skeleton = members["Skeleton"];
+        const Json::Value& starting = members["StartingAnimation"];
+        if (skeleton.isString() && !skeleton.asString().empty()) {
+            checked.insert({"Skeleton", "StartingAnimation"});
+            const auto* animations = mResources.animationsOf(skeleton.asString());
+            if (!animations) {
+                fault(join(path, "Skeleton"), "no skeleton \"" + skeleton.asString() + '"');
+            } else if (starting.isString() && !starting.asString().empty() &&
+                       !animations->contains(starting.asString())) {
+                fault(join(path, "StartingAnimation"),
+                      "no animation \"" + starting.asString() + "\" in " + skeleton.asString());
+            }
+        }
+        return checked;
+    }
+
+    void checkText(const std::string& text, const std::string& path) {
+        static const std::regex TRIGGER(R"(^\s*(\w+)\((.*)\)\s*$)");
+        static const std::regex QUOTED(R"lit("([^"]*)")lit");
+        std::smatch trigger;
+        if (!std::regex_match(text, trigger, TRIGGER)) {
+            checkName(text, path);
+            return;
+        }
+        const std::string message = trigger[1];
+        const std::string arguments = trigger[2];
+        bool isFirst = true;
+        for (auto it = std::sregex_iterator(arguments.begin(), arguments.end(), QUOTED); it != std::sregex_iterator();
+             ++it, isFirst = false) {
+            const std::string argument = (*it)[1];
+            const bool namesAnimation = isFirst && (message == "PlayAnimation" || message == "AddAnimation");
+            if (namesAnimation && !mResources.hasAnimation(argument)) {
+                fault(path, "no skeleton has the animation \"" + argument + '"');
+            } else {
+                checkName(argument, path);
+            }
+        }
+    }
+
+    void checkName(const std::string& name, const std::string& path) {
+        if (const std::string missing = mNames.check(name); !missing.empty()) {
+            fault(path, missing + " \"" + name + '"');
+        }
+    }
+
+    static std::string join(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + '/' + key;
+    }
+
+    void fault(const std::string& path, const std::string& what) {
+        mFaults.push_back(mFile + ": " + path + ": " + what);
+    }
+
+    const Resources& mResources;
+    NameChecker mNames;
+    std::vector<std::string>& mFaults;
+    std::string mFile;
+};
+
+/// The content as the game names it: "states/UI/settings/settingsDialog", "configData/tokenCosts/extraMovesCost".
+std::vector<std::string> contentNames(const fs::path& resources, const std::string& below = "") {
+    const fs::path content = resources / CONTENT;
+    std::vector<std::string> names;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(content / below, fs::directory_options::follow_directory_symlink)) {
+        if (entry.is_directory() || entry.path().extension() != ".json") continue;
+        names.push_back(entry.path().lexically_relative(content).replace_extension().generic_string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+bool isRecord(std::string_view name) { return name.starts_with(CONFIG); }
+
+Json::Value readJson(const fs::path& file) { return support::parseJson(stage::files::readText(file.string()).value()); }
+
+/// Lists files that a variant may replace, whether or not the game ships them.
+constexpr std::string_view VARIANT_LIST = "ExperimentFileMap.h";
+
+/// Action groups look like config keys.
+const std::regex ACTION_GROUP(R"(_GROUP\b)");
+
+/// The string literals of the C++ sources below `folder`, outside comments, with the place of each.
+std::vector<std::pair<std::string, std::string>> literalsIn(const fs::path& folder) {
+    static const std::regex LITERAL(R"lit("((?:[^"\\\n]|\\.)*)")lit");
+    std::vector<std::pair<std::string, std::string>> literals;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string extension = entry.path().extension();
+        if ((extension != ".cpp" && extension != ".h") || entry.path().filename() == VARIANT_LIST) continue;
+        std::istringstream source(stage::files::readText(entry.path().string()).value());
+        int number = 0;
+        for (std::string line; std::getline(source, line);) {
+            ++number;
+            if (std::regex_search(line, ACTION_GROUP)) continue;
+            const std::string place =
+                entry.path().lexically_relative(folder).generic_string() + ':' + std::to_string(number);
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), LITERAL); it != std::sregex_iterator();
+                 ++it) {
+                const std::string before = line.substr(0, it->position());
+                if (before.find("//") != std::string::npos || before.find("R\"") != std::string::npos) break;
+                if (before.ends_with('\'') || before.ends_with("include ")) continue;
+                literals.emplace_back(place, (*it)[1]);
+            }
+        }
+    }
+    return literals;
+}
+
+/// The whole shipped content, loaded by the game's own factories and checked for what it names.
+class ContentTest : public support::GameTest {
+protected:
+    /// Builds each screen and record as the game would, which fails the test on a key that no member reads. A prefab
+    /// may need the screen that it is made for, so its components are only created and given their members.
+    void load(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            if (isRecord(name)) {
+                globals().getSerializedFactory().createSerializedObject(name);
+            } else if (name.starts_with("states/")) {
+                globals().getSceneFactory().createSceneState(name);
+            } else {
+                const logging::ContentScope scope(name);
+                createComponents(readJson(resourceFolder() / CONTENT / (name + ".json")));
+            }
+            step();
+        }
+    }
+
+    static void createComponents(const Json::Value& description) {
+        if (!description.isObject()) return;
+        if (const Json::Value& components = description["components"]; components.isObject()) {
+            for (const std::string& type : components.getMemberNames()) {
+                engine::Serialized::create(type, components[type]);
+            }
+        }
+        if (const Json::Value& children = description["children"]; children.isObject()) {
+            for (const Json::Value& child : children) createComponents(child);
+        }
+    }
+
+    /// Everything that the files name, and every key that their object descriptions misspell.
+    std::vector<std::string> referenceFaults(const std::vector<std::string>& names) {
+        const Resources resources(resourceFolder());
+        std::vector<std::string> faults;
+        JsonSweep sweep(resources, faults);
+        for (const std::string& name : names) {
+            const Json::Value json = readJson(resourceFolder() / CONTENT / (name + ".json"));
+            isRecord(name) ? sweep.sweepRecord(name, json) : sweep.sweepScene(name, json);
+        }
+        return faults;
+    }
+
+    /// Every content name among the literals of the sources below `folder` that names nothing.
+    std::vector<std::string> codeFaults(const fs::path& folder) const {
+        const Resources resources(resourceFolder());
+        const NameChecker names(resources);
+        std::vector<std::string> faults;
+        for (const auto& [place, literal] : literalsIn(folder)) {
+            if (const std::string missing = names.check(literal); !missing.empty()) {
+                faults.push_back(place + ": " + missing + " \"" + literal + '"');
+            }
+        }
+        return faults;
+    }
+
+    /// The messages of the failures that `run` adds, which are caught instead of failing this test.
+    static std::vector<std::string> failuresOf(const std::function<void()>& run) {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            run();
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < results.size(); ++i) messages.emplace_back(results.GetTestPartResult(i).message());
+        return messages;
+    }
+};
+
+TEST_F(ContentTest, EverySceneAndRecordLoadsAndReadsAllItsKeys) {
+    boot();
+    load(contentNames(resourceFolder()));
+}
+
+TEST_F(ContentTest, EveryFileFrameSoundAndAnimationThatContentNamesExists) {
+    EXPECT_THAT(referenceFaults(contentNames(resourceFolder())), IsEmpty());
+}
+
+TEST_F(ContentTest, AKeyThatNoMemberReadsFailsWithItsFileAndName) {
+    setContent("states/test/misspelt", R"({"components": {"SpriteComponent": {"Textur": "res/art/UI/logo.png"}}})");
+    setContent("objects/test/misspelt",
+               R"({"children": {"Title": {"components": {"LabelComponent": {"FontNam": ""}}}}})");
+    setConfig("test/misspelt", R"({"SerializedInt": {"Valu": 3}})");
+    boot();
+
+    EXPECT_THAT(failuresOf([&] {
+                    load({"configData/test/misspelt", "objects/test/misspelt", "states/test/misspelt"});
+                }),
+                ElementsAre(HasSubstr("configData/test/misspelt: SerializedInt has no member \"Valu\""),
+                            HasSubstr("objects/test/misspelt: LabelComponent has no member \"FontNam\""),
+                            HasSubstr("states/test/misspelt: SpriteComponent has no member \"Textur\"")));
+}
+
+TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
+    setContent("objects/test/mistakes", R"json({
+        "postion": [10, 20],
+        "base": "objects/test/nowhere",
+        "components": {"SpriteComponent": {"Texture": "large_star_ful.png", "Atlas": "res/art/UI/general/general.plist"}},
+        "children": {
+            "Picture": {"components": {"SpriteComponent": {"Texture": "res/art/UI/nothing.png"}}},
+            "Badge": {"components": {
+                "SpineAnimationComponent": {"Skeleton": "res/art/skeletons/pop", "StartingAnimation": "popp"},
+                "ImmediateTriggerComponent": {"Triggers": ["PlaySound(\"sfx_buton.wav\")", "PlayAnimation(\"wobble\")"]
+}
+}
+}
+}
+})json");
+    setConfig("test/mistake", R"({"SerializedString": {"Value": "tokenCosts/extraMoveCost"}})");
+
+    EXPECT_THAT(
+        referenceFaults({"configData/test/mistake", "objects/test/mistakes"}),
+        testing::UnorderedElementsAre(
+            "configData/test/mistake: SerializedString/Value: no config record \"tokenCosts/extraMoveCost\"",
+            "objects/test/mistakes: postion: no object reads this key",
+            "objects/test/mistakes: base: no scene file \"objects/test/nowhere\"",
+            "objects/test/mistakes: components/SpriteComponent/Texture: no frame \"large_star_ful.png\" in "
+            "res/art/UI/general/general.plist",
+            "objects/test/mistakes: children/Picture/components/SpriteComponent/Texture: no image file "
+            "\"res/art/UI/nothing.png\"",
+            "objects/test/mistakes: children/Badge/components/SpineAnimationComponent/StartingAnimation: no animation "
+            "\"popp\" in res/art/skeletons/pop",
+            "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/0: no sound "
+            "\"sfx_buton.wav\"",
+            "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/1: no skeleton has "
+            "the animation \"wobble\""));
+}
+
+TEST_F(ContentTest, CodeIsHeldToTheNamesInItsLiteralsAndNotInItsComments) {
+    const support::TemporaryFolder sources;
+    sources.write("game/Dialog.cpp", R"(
+constexpr char DIALOG[] = "states/UI/dialogs/nowhere";  // "states/UI/commentedOut"
+// playSound("sfx_commentedOut.wav");
+constexpr char SOUND[] = "sfx_nothing.wav";
+constexpr char KEPT[] = "states/UI/initialization/landingPageState";
+constexpr char SOME_GROUP[] = "gameboard/someAnimationGroup";
+)");
+
+    EXPECT_THAT(codeFaults(sources.path()),
+                ElementsAre("game/Dialog.cpp:2: no scene file \"states/UI/dialogs/nowhere\"",
+                            "game/Dialog.cpp:4: no sound \"sfx_nothing.wav\""));
+}
+
+TEST_F(ContentTest, EveryFileFrameSoundSceneAndRecordThatCodeNamesExists) {
+    EXPECT_THAT(codeFaults(fs::path(LEXIROAM_SOURCE_FOLDER) / "Classes"), IsEmpty());
+}
+
+}  // namespace
