@@ -10,6 +10,7 @@
 #include "engine/scenesCore/SceneState.h"
 #include "engine/serialization/Serialized.h"
 #include "engine/utilities/Logger.h"
+#include "stage/core/Log.h"
 #include "stage/files/Files.h"
 #include "support/GameTest.h"
 
@@ -38,6 +39,8 @@ std::string extensionOf(std::string_view name) {
                ? ""
                : std::string(name.substr(dot));
 }
+
+Json::Value readJson(const fs::path& file) { return support::parseJson(stage::files::readText(file.string()).value()); }
 
 /// What the shipped resources hold, read once from the folder that the game reads.
 class Resources {
@@ -94,7 +97,7 @@ private:
     }
 
     void readSkeleton(const std::string& name) {
-        const Json::Value skeleton = support::parseJson(stage::files::readText((mRoot / name).string()).value());
+        const Json::Value skeleton = readJson(mRoot / name);
         if (!skeleton.isObject() || !skeleton.isMember("animations")) return;
         auto& animations = mSkeletonAnimations[name.substr(0, name.size() - std::string_view(".json").size())];
         for (const std::string& animation : skeleton["animations"].getMemberNames()) {
@@ -170,7 +173,7 @@ public:
 
     void sweepScene(const std::string& file, const Json::Value& root) {
         mFile = file;
-        describe(root, "");
+        describe(root, root, {}, "");
     }
 
     void sweepRecord(const std::string& file, const Json::Value& root) {
@@ -179,7 +182,9 @@ public:
     }
 
 private:
-    void describe(const Json::Value& description, const std::string& path) {
+    using Keys = std::vector<std::string>;
+
+    void describe(const Json::Value& root, const Json::Value& description, const Keys& keys, const std::string& path) {
         if (!description.isObject()) return;
         for (const std::string& key : description.getMemberNames()) {
             if (!DESCRIPTION_KEYS.contains(key)) fault(join(path, key), "no object reads this key");
@@ -187,53 +192,127 @@ private:
         if (const Json::Value& base = description["base"]; base.isString() && !mResources.hasScene(base.asString())) {
             fault(join(path, "base"), "no scene file \"" + base.asString() + '"');
         }
-        walk(description["components"], join(path, "components"));
+        if (const Json::Value& components = description["components"]; components.isObject()) {
+            for (const std::string& type : components.getMemberNames()) {
+                const std::string where = join(join(path, "components"), type);
+                const bool isFrameChecked = checkFrame(root, keys, type, components[type], where);
+                walk(components[type], where, isFrameChecked ? "Texture" : "");
+            }
+        }
         const Json::Value& children = description["children"];
         if (!children.isObject()) return;
-        for (const std::string& key : children.getMemberNames())
-            describe(children[key], join(join(path, "children"), key));
+        for (const std::string& key : children.getMemberNames()) {
+            Keys childKeys = keys;
+            childKeys.push_back(nameOf(key));
+            describe(root, children[key], childKeys, join(join(path, "children"), key));
+        }
     }
 
-    void walk(const Json::Value& value, const std::string& path) {
+    /// A picture without a folder is a frame of the sprite's atlas, which a base may give. Without one the sprite
+    /// looks for a file of that name. Gives whether it has checked the texture.
+    bool checkFrame(const Json::Value& root, const Keys& keys, const std::string& type, const Json::Value& members,
+                    const std::string& path) {
+        const Json::Value& texture = members["Texture"];
+        if (!texture.isString() || extensionOf(texture.asString()) != ".png" ||
+            texture.asString().find('/') != std::string::npos) {
+            return false;
+        }
+        std::vector<const Json::Value*> merged;
+        collectMerged(root, keys, merged, 0);
+        for (const Json::Value* description : merged) {
+            const Json::Value& atlas = (*description)["components"][type]["Atlas"];
+            if (!atlas.isString() || atlas.asString().empty()) continue;
+            if (!mResources.hasFrame(texture.asString(), atlas.asString())) {
+                fault(join(path, "Texture"), "no frame \"" + texture.asString() + "\" in " + atlas.asString());
+            }
+            return true;
+        }
+        fault(join(path, "Texture"), "the frame \"" + texture.asString() + "\" has no Atlas");
+        return true;
+    }
+
+    /// The descriptions that the scene factory merges into the object named `names` below `root`, the deriving one
+    /// first: its own, its base's, and those of the bases of its ancestors, for as far as it and they inherit.
+    void collectMerged(const Json::Value& root, const Keys& names, std::vector<const Json::Value*>& merged, int depth) {
+        constexpr int DEEPEST_BASE = 16;
+        if (depth > DEEPEST_BASE) return;
+        std::vector<const Json::Value*> line{&root};
+        for (const std::string& name : names) {
+            const Json::Value* const child = childNamed(*line.back(), name);
+            if (!child) break;
+            line.push_back(child);
+        }
+        if (line.size() == names.size() + 1) {
+            merged.push_back(line.back());
+            if (const Json::Value& base = (*line.back())["base"]; base.isString()) {
+                collectMerged(document(base.asString()), {}, merged, depth + 1);
+            }
+        }
+        for (std::size_t i = line.size() - 1; i-- > 0;) {
+            if (!(*line[i + 1])["enableChildInheritance"].asBool()) break;
+            if (const Json::Value& base = (*line[i])["base"]; base.isString()) {
+                collectMerged(document(base.asString()), Keys(names.begin() + i, names.end()), merged, depth + 1);
+            }
+        }
+        if (line.size() == 1 && !names.empty()) {
+            if (const Json::Value& base = root["base"]; base.isString()) {
+                collectMerged(document(base.asString()), names, merged, depth + 1);
+            }
+        }
+    }
+
+    /// The child whose name, which its key gives, is `name`.
+    static const Json::Value* childNamed(const Json::Value& description, const std::string& name) {
+        const Json::Value& children = description["children"];
+        if (!children.isObject()) return nullptr;
+        for (auto child = children.begin(); child != children.end(); ++child) {
+            if (child->isObject() && nameOf(child.name()) == name) return &*child;
+        }
+        return nullptr;
+    }
+
+    /// "Star_::left" is called "Star", so that one file can hold several objects of one name.
+    static std::string nameOf(const std::string& key) {
+        const std::size_t separator = key.rfind("::");
+        return separator == std::string::npos || separator == 0 ? key : key.substr(0, separator - 1);
+    }
+
+    const Json::Value& document(const std::string& scene) {
+        auto [entry, isNew] = mDocuments.try_emplace(scene);
+        if (isNew && mResources.hasScene(scene)) {
+            entry->second = readJson(mResources.root() / CONTENT / (scene + ".json"));
+        }
+        return entry->second;
+    }
+
+    void walk(const Json::Value& value, const std::string& path, const std::string& skipped = "") {
         if (value.isString()) {
             checkText(value.asString(), path);
         } else if (value.isArray()) {
             for (Json::ArrayIndex i = 0; i < value.size(); ++i) walk(value[i], join(path, std::to_string(i)));
         } else if (value.isObject()) {
-            const std::set<std::string> checked = checkPairs(value, path);
+            const bool isSkeletonChecked = checkSkeleton(value, path);
             for (const std::string& key : value.getMemberNames()) {
-                if (!checked.contains(key)) walk(value[key], join(path, key));
+                const bool isChecked =
+                    key == skipped || (isSkeletonChecked && (key == "Skeleton" || key == "StartingAnimation"));
+                if (!isChecked) walk(value[key], join(path, key));
             }
         }
     }
 
-    /// Members that only make sense together: a frame of a named atlas, an animation of a named skeleton. Gives the
-    /// keys that it has checked.
-    std::set<std::string> checkPairs(const Json::Value& members, const std::string& path) {
-        std::set<std::string> checked;
-        const Json::Value& texture = members["Texture"];
-        const Json::Value& atlas = members["Atlas"];
-        if (texture.isString() && atlas.isString() && !atlas.asString().empty() &&
-            texture.asString().find('/') == std::string::npos) {
-            checked.insert("Texture");
-            if (!mResources.hasFrame(texture.asString(), atlas.asString())) {
-                fault(join(path, "Texture"), "no frame \"" + texture.asString() + "\" in " + atlas.asString());
-            }
-        }
+    /// An animation belongs to the skeleton beside it. Gives whether it has checked the two.
+    bool checkSkeleton(const Json::Value& members, const std::string& path) {
         const Json::Value& skeleton = members["Skeleton"];
         const Json::Value& starting = members["StartingAnimation"];
-        if (skeleton.isString() && !skeleton.asString().empty()) {
-            checked.insert({"Skeleton", "StartingAnimation"});
-            const auto* animations = mResources.animationsOf(skeleton.asString());
-            if (!animations) {
-                fault(join(path, "Skeleton"), "no skeleton \"" + skeleton.asString() + '"');
-            } else if (starting.isString() && !starting.asString().empty() &&
-                       !animations->contains(starting.asString())) {
-                fault(join(path, "StartingAnimation"),
-                      "no animation \"" + starting.asString() + "\" in " + skeleton.asString());
-            }
+        if (!skeleton.isString() || skeleton.asString().empty()) return false;
+        const auto* animations = mResources.animationsOf(skeleton.asString());
+        if (!animations) {
+            fault(join(path, "Skeleton"), "no skeleton \"" + skeleton.asString() + '"');
+        } else if (starting.isString() && !starting.asString().empty() && !animations->contains(starting.asString())) {
+            fault(join(path, "StartingAnimation"),
+                  "no animation \"" + starting.asString() + "\" in " + skeleton.asString());
         }
-        return checked;
+        return true;
     }
 
     void checkText(const std::string& text, const std::string& path) {
@@ -277,6 +356,7 @@ private:
     NameChecker mNames;
     std::vector<std::string>& mFaults;
     std::string mFile;
+    std::map<std::string, Json::Value> mDocuments;
 };
 
 /// The content as the game names it: "states/UI/settings/settingsDialog", "configData/tokenCosts/extraMovesCost".
@@ -293,8 +373,6 @@ std::vector<std::string> contentNames(const fs::path& resources, const std::stri
 }
 
 bool isRecord(std::string_view name) { return name.starts_with(CONFIG); }
-
-Json::Value readJson(const fs::path& file) { return support::parseJson(stage::files::readText(file.string()).value()); }
 
 /// Lists files that a variant may replace, whether or not the game ships them.
 constexpr std::string_view VARIANT_LIST = "ExperimentFileMap.h";
@@ -334,6 +412,12 @@ protected:
     /// Builds each screen and record as the game would, which fails the test on a key that no member reads. A prefab
     /// may need the screen that it is made for, so its components are only created and given their members.
     void load(const std::vector<std::string>& names) {
+        std::mutex mutex;
+        std::vector<std::string> complaints;
+        stage::log::setListener([&](stage::log::Priority priority, std::string_view, std::string_view text) {
+            const std::lock_guard lock(mutex);
+            if (priority >= stage::log::Priority::Warning) complaints.emplace_back(text);
+        });
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
             if (isRecord(name)) {
@@ -345,7 +429,11 @@ protected:
                 createComponents(readJson(resourceFolder() / CONTENT / (name + ".json")));
             }
             step();
+            const std::lock_guard lock(mutex);
+            for (const std::string& complaint : std::exchange(complaints, {}))
+                ADD_FAILURE() << name << ": " << complaint;
         }
+        stage::log::setListener(nullptr);
     }
 
     static void createComponents(const Json::Value& description) {
@@ -423,6 +511,16 @@ TEST_F(ContentTest, AKeyThatNoMemberReadsFailsWithItsFileAndName) {
                             HasSubstr("states/test/misspelt: SpriteComponent has no member \"Textur\"")));
 }
 
+TEST_F(ContentTest, AScreenThatLogsAFaultWhileLoadingFailsWithItsFile) {
+    // A frame without its atlas is looked for as a file.
+    setContent("states/test/pictureless",
+               R"({"children": {"Star": {"components": {"SpriteComponent": {"Texture": "large_star_full.png"}}}}})");
+    boot();
+
+    EXPECT_THAT(failuresOf([&] { load({"states/test/pictureless"}); }),
+                ElementsAre(AllOf(HasSubstr("states/test/pictureless: "), HasSubstr("large_star_full.png"))));
+}
+
 TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
     setContent("objects/test/mistakes", R"json({
         "postion": [10, 20],
@@ -430,6 +528,10 @@ TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
         "components": {"SpriteComponent": {"Texture": "large_star_ful.png", "Atlas": "res/art/UI/general/general.plist"}},
         "children": {
             "Picture": {"components": {"SpriteComponent": {"Texture": "res/art/UI/nothing.png"}}},
+            "Icon": {"components": {"SpriteComponent": {"Texture": "icon_life.png"}}},
+            "Play": {"base": "objects/UI/common/glyphButton", "children": {
+                "Glyph_::check": {"enableChildInheritance": true, "components": {"SpriteComponent": {"Texture": "glyph_chek.png"}}}
+            }},
             "Badge": {"components": {
                 "SpineAnimationComponent": {"Skeleton": "res/art/skeletons/pop", "StartingAnimation": "popp"},
                 "ImmediateTriggerComponent": {"Triggers": ["PlaySound(\"sfx_buton.wav\")", "PlayAnimation(\"wobble\")"]
@@ -450,6 +552,10 @@ TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
             "res/art/UI/general/general.plist",
             "objects/test/mistakes: children/Picture/components/SpriteComponent/Texture: no image file "
             "\"res/art/UI/nothing.png\"",
+            "objects/test/mistakes: children/Icon/components/SpriteComponent/Texture: the frame \"icon_life.png\" has "
+            "no Atlas",
+            "objects/test/mistakes: children/Play/children/Glyph_::check/components/SpriteComponent/Texture: no frame "
+            "\"glyph_chek.png\" in res/art/UI/general/general.plist",
             "objects/test/mistakes: children/Badge/components/SpineAnimationComponent/StartingAnimation: no animation "
             "\"popp\" in res/art/skeletons/pop",
             "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/0: no sound "
