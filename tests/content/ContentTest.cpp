@@ -85,11 +85,53 @@ public:
         return !segment.empty() && hasFolder(std::string(CONTENT) + std::string(CONFIG) + std::string(segment));
     }
 
+    /// What skeletons, emitters and atlases name and the resources lack, as "file: where: what".
+    std::vector<std::string> artFaults() const {
+        std::vector<std::string> faults;
+        for (const auto& [name, skeleton] : mSkeletons) skeletonFaults(name, skeleton, faults);
+        for (const auto& [name, texture] : mEmitterTextures) {
+            const std::string image = fs::path(name).parent_path().append(texture).generic_string();
+            if (!hasFile(image)) faults.push_back(name + ": textureFileName: no image file \"" + image + '"');
+        }
+        for (const auto& [name, frames] : mAtlasFrames) {
+            const std::string image = name.substr(0, name.rfind('.')) + ".png";
+            if (!hasFile(image)) faults.push_back(name + ": no image file \"" + image + '"');
+        }
+        return faults;
+    }
+
 private:
+    void skeletonFaults(const std::string& name, const Json::Value& skeleton, std::vector<std::string>& faults) const {
+        for (const Json::Value& atlas : skeleton["atlases"]) {
+            if (!hasFile(atlas.asString())) faults.push_back(name + ": atlases: no file \"" + atlas.asString() + '"');
+        }
+        const Json::Value& attachments = skeleton["attachments"];
+        const auto checkAttachment = [&](const std::string& where, const Json::Value& attachment) {
+            if (!attachment.isString()) return;
+            const Json::Value& listed = attachments[attachment.asString()];
+            const std::string image =
+                listed.isObject() && listed["image"].isString() ? listed["image"].asString() : attachment.asString();
+            if (!hasFrame(image) && !hasFile(image))
+                faults.push_back(name + ": " + where + ": no image \"" + image + '"');
+        };
+        for (const Json::Value& slot : skeleton["slots"]) checkAttachment("slots", slot["attachment"]);
+        for (const std::string& animation : skeleton["animations"].getMemberNames()) {
+            const Json::Value& slots = skeleton["animations"][animation]["slots"];
+            for (const std::string& slot : slots.getMemberNames()) {
+                for (const Json::Value& key : slots[slot]["attachment"]) {
+                    checkAttachment("animations/" + animation + "/" + slot, key["name"]);
+                }
+            }
+        }
+    }
+
     void readAtlas(const std::string& name) {
         pugi::xml_document document;
         if (!document.load_file((mRoot / name).c_str())) return;
+        const pugi::xml_node texture = document.select_node("/plist/dict/key[.='textureFileName']").node();
+        if (texture) mEmitterTextures.emplace(name, texture.next_sibling().text().get());
         const pugi::xml_node frames = document.select_node("/plist/dict/key[.='frames']").node().next_sibling("dict");
+        if (frames) mAtlasFrames[name];
         for (const pugi::xml_node key : frames.children("key")) {
             mAtlasFrames[name].insert(key.text().get());
             mFrameAtlas.emplace(key.text().get(), name);
@@ -99,6 +141,7 @@ private:
     void readSkeleton(const std::string& name) {
         const Json::Value skeleton = readJson(mRoot / name);
         if (!skeleton.isObject() || !skeleton.isMember("animations")) return;
+        mSkeletons.emplace(name, skeleton);
         auto& animations = mSkeletonAnimations[name.substr(0, name.size() - std::string_view(".json").size())];
         for (const std::string& animation : skeleton["animations"].getMemberNames()) {
             animations.insert(animation);
@@ -107,6 +150,8 @@ private:
     }
 
     fs::path mRoot;
+    std::map<std::string, Json::Value> mSkeletons;
+    std::map<std::string, std::string> mEmitterTextures;  ///< Beside their property lists.
     std::set<std::string, std::less<>> mFiles;
     std::map<std::string, std::set<std::string>> mAtlasFrames;
     std::map<std::string, std::string> mFrameAtlas;
@@ -577,6 +622,31 @@ constexpr char SOME_GROUP[] = "gameboard/someAnimationGroup";
     EXPECT_THAT(codeFaults(sources.path()),
                 ElementsAre("game/Dialog.cpp:2: no scene file \"states/UI/dialogs/nowhere\"",
                             "game/Dialog.cpp:4: no sound \"sfx_nothing.wav\""));
+}
+
+TEST_F(ContentTest, AnImageThatArtNamesAndTheResourcesLackIsNamed) {
+    setResource("res/art/skeletons/broken.json", R"({
+        "atlases": ["res/art/nothing.plist"],
+        "bones": [{"name": "root"}],
+        "slots": [{"name": "face", "bone": "root", "attachment": "face"}, {"name": "star", "bone": "root"}],
+        "attachments": {"face": {"image": "res/art/face.png"}},
+        "animations": {"shine": {"slots": {"star": {"attachment": [{"name": "tile_whit.png"}, {"name": null}]}}}}
+    })");
+    setResource("res/art/particles/broken.plist",
+                "<plist><dict><key>textureFileName</key><string>sprk.png</string></dict></plist>");
+    setResource("res/art/lonely.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+
+    EXPECT_THAT(Resources(resourceFolder()).artFaults(),
+                testing::UnorderedElementsAre(
+                    "res/art/skeletons/broken.json: atlases: no file \"res/art/nothing.plist\"",
+                    "res/art/skeletons/broken.json: slots: no image \"res/art/face.png\"",
+                    "res/art/skeletons/broken.json: animations/shine/star: no image \"tile_whit.png\"",
+                    "res/art/particles/broken.plist: textureFileName: no image file \"res/art/particles/sprk.png\"",
+                    "res/art/lonely.plist: no image file \"res/art/lonely.png\""));
+}
+
+TEST_F(ContentTest, EveryImageThatSkeletonsEmittersAndAtlasesNameExists) {
+    EXPECT_THAT(Resources(resourceFolder()).artFaults(), IsEmpty());
 }
 
 TEST_F(ContentTest, EveryFileFrameSoundSceneAndRecordThatCodeNamesExists) {
