@@ -352,18 +352,26 @@ private:
             return;
         }
         const std::string message = trigger[1];
-        const std::string arguments = trigger[2];
-        bool isFirst = true;
-        for (auto it = std::sregex_iterator(arguments.begin(), arguments.end(), QUOTED); it != std::sregex_iterator();
-             ++it, isFirst = false) {
-            const std::string argument = (*it)[1];
-            const bool namesAnimation = isFirst && (message == "PlayAnimation" || message == "AddAnimation");
-            if (namesAnimation && !mResources.hasAnimation(argument)) {
-                fault(path, "no skeleton has the animation \"" + argument + '"');
-            } else {
-                checkName(argument, path);
-            }
+        const std::string inside = trigger[2];
+        std::vector<std::string> arguments;
+        for (auto it = std::sregex_iterator(inside.begin(), inside.end(), QUOTED); it != std::sregex_iterator(); ++it) {
+            arguments.push_back((*it)[1]);
         }
+        if (arguments.empty()) return;
+        if (message == "PlayAnimation" || message == "AddAnimation") {
+            if (!mResources.hasAnimation(arguments[0])) {
+                fault(path, "no skeleton has the animation \"" + arguments[0] + '"');
+            }
+            return;
+        }
+        if (message == "SetTexture" && arguments.size() == 2 && !arguments[1].empty()) {
+            checkName(arguments[1], path);
+            if (!mResources.hasFrame(arguments[0], arguments[1])) {
+                fault(path, "no frame \"" + arguments[0] + "\" in " + arguments[1]);
+            }
+            return;
+        }
+        for (const std::string& argument : arguments) checkName(argument, path);
     }
 
     void checkName(const std::string& name, const std::string& path) {

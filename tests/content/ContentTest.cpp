@@ -128,7 +128,8 @@ TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
             }},
             "Badge": {"components": {
                 "SpineAnimationComponent": {"Skeleton": "res/art/skeletons/pop", "StartingAnimation": "popp"},
-                "ImmediateTriggerComponent": {"Triggers": ["PlaySound(\"sfx_buton.wav\")", "PlayAnimation(\"wobble\")"]
+                "ImmediateTriggerComponent": {"Triggers": ["PlaySound(\"sfx_buton.wav\")", "PlayAnimation(\"wobble\")",
+                    "SetTexture(\"ice_3.png\", \"res/art/gameboard/gameboard.plist\")"]
 }
 }
 }
@@ -155,7 +156,9 @@ TEST_F(ContentTest, AMissingFileFrameSoundOrAnimationIsNamedWithItsKey) {
             "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/0: no sound "
             "\"sfx_buton.wav\"",
             "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/1: no skeleton has "
-            "the animation \"wobble\""));
+            "the animation \"wobble\"",
+            "objects/test/mistakes: children/Badge/components/ImmediateTriggerComponent/Triggers/2: no frame "
+            "\"ice_3.png\" in res/art/gameboard/gameboard.plist"));
 }
 
 TEST_F(ContentTest, CodeIsHeldToTheNamesInItsLiteralsAndNotInItsComments) {
