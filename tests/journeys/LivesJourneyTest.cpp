@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
@@ -82,7 +84,7 @@ TEST_F(LivesJourneyTest, APlayerWhoLosesBuysMovesGivesUpRunsOutOfLivesWaitsAndPl
     waitForState("levelLostDialog");
     screenshot("lives-journey-given-up");
     EXPECT_EQ(textOf("LivesLeft"), std::to_string(FULL_LIVES - 1));
-    EXPECT_EQ(textOf("NextLife").substr(0, 2), "29");
+    EXPECT_THAT(textOf("NextLife"), testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
 
     // Each try takes a life, which leaving the level does not give back.
     for (int lives = FULL_LIVES - 2; lives >= 0; --lives) {

@@ -1,3 +1,6 @@
+#include <cctype>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/components/rendering/LabelComponent.h"
@@ -104,6 +107,22 @@ protected:
         throw std::runtime_error("No package is tagged " + tag);
     }
 
+    /// A letter tile near the middle of the board's window, for a power-up to aim at.
+    support::Cell findLetterTile() const {
+        const Rows shown = rows();
+        const int height = static_cast<int>(shown.size());
+        const int width = static_cast<int>(shown.front().size());
+        for (int distance = 0; distance < width + height; ++distance) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (std::abs(x - width / 2) + std::abs(y - height / 2) != distance) continue;
+                    if (std::isupper(static_cast<unsigned char>(letterAt(x, y)))) return {x, y};
+                }
+            }
+        }
+        throw std::runtime_error("The board has no letter tile");
+    }
+
     /// Plays the level that is opening until it is won, trying again after a loss.
     void playUntilWon() {
         for (int tries = 1; !player.play().isWon; ++tries) {
@@ -151,7 +170,8 @@ TEST_F(TravelJourneyTest, APlayerBuysAHammerOpensThreeGatesThreeWaysAndReachesTh
     EXPECT_EQ(engine::globals().getPaymentsManager().getRealTokenBalance(), tokensBeforeHammer - price);
     const Rows before = rows();
     const unsigned moves = status().getNumberOfMovesRemaining();
-    tapCell(2, 2);
+    const support::Cell target = findLetterTile();
+    tapCell(target.x, target.y);
     waitForIdle();
     screenshot("travel-journey-hammered");
     EXPECT_NE(rows(), before);
