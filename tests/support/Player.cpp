@@ -34,6 +34,7 @@ constexpr float ARROW_TURN_SECONDS = 1.0f;
 constexpr int FRAMES_TO_LOOK = 3;
 constexpr int MOST_TURNS = 200;
 constexpr char POWER_UP_BUTTONS[] = "PowerUpButtons";
+constexpr char CONFIRM_POWER_UP[] = "ConfirmPowerUp";
 
 /// Of a thousand words on the board, by their length. It makes for words of four or five letters.
 constexpr unsigned NOTICED_PER_THOUSAND[game::WordList::MAX_WORD_LENGTH + 1] = {0, 0, 100, 400, 100, 12, 5, 3};
@@ -123,9 +124,14 @@ void Player::follow(const engine::SceneObject& step) {
     } else if (step.getComponent<game::PowerUpSelectedTutorialStepEndConditionComponent>()) {
         tapOfferedPowerUp(step);
     } else if (step.getComponent<game::ItemQuantityChangedTutorialStepEndConditionComponent>()) {
-        // A power-up that picks tiles is left only those that the step allows.
-        for (const Cell cell : touchableCells()) mLevel.tapCell(cell.x, cell.y);
-        mLevel.stepSeconds(1.0f);
+        // A power-up that picks tiles is left only those that the step allows; any other is still to be chosen.
+        const std::vector<Cell> cells = touchableCells();
+        if (cells.empty()) {
+            tapOfferedPowerUp(step);
+            if (mLevel.isShown(CONFIRM_POWER_UP)) mLevel.tap(CONFIRM_POWER_UP);
+        }
+        for (const Cell cell : cells) mLevel.tapCell(cell.x, cell.y);
+        mLevel.stepSeconds(ARROW_TURN_SECONDS);
     } else if (step.getComponentDynamic<game::BaseWordTutorialStepEndCondition>()) {
         // A step that traces a word leaves only that word's tiles to be touched.
         const std::vector<Path> words = findCommonWords();
