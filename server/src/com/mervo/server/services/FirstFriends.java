@@ -24,7 +24,7 @@ public final class FirstFriends {
      * What a friend of ordinary skill scores on each Cairo level, by its number less 11: about the second star. The
      * tower of level 17 scores more than its neighbours.
      */
-    private static final int[] CAIRO_SCORES = {3700, 4000, 3900, 3900, 4100, 2500, 7700, 5300, 2700, 3100};
+    private static final int[] CAIRO_SCORES = {3700, 4000, 3700, 3900, 4100, 2500, 7700, 5300, 2700, 3100};
     private static final int LUCK = 400;
 
     private FirstFriends() {}
