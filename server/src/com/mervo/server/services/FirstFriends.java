@@ -21,10 +21,10 @@ public final class FirstFriends {
     private static final int FIRST_LEVEL_SCORE = 1500;
     private static final int SCORE_PER_LEVEL = 250;
     /**
-     * What a friend of ordinary skill scores on each Cairo level, by its number less 11: about the second star. The
-     * tower of level 17 scores more than its neighbours.
+     * What a friend of ordinary skill scores on each Cairo level, by its number less 11: what the test player makes of
+     * it half of the time, a little above the second star.
      */
-    private static final int[] CAIRO_SCORES = {3700, 4000, 3700, 3900, 4100, 2500, 7700, 5300, 2700, 3100};
+    private static final int[] CAIRO_SCORES = {3700, 4000, 3600, 3800, 4100, 2300, 7700, 5300, 2700, 3100};
     private static final int LUCK = 400;
 
     private FirstFriends() {}
