@@ -1,34 +1,36 @@
 #include <cstdint>
 #include <string>
 
-#include "support/Campaign.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
 
 namespace game {
 namespace {
 
-struct Play {
-    int level;
+struct Row {
+    const char* level;
     std::uint32_t seed;
 };
 
-/// A seed on which the test player wins each level. The campaign benchmark plays twenty of them.
-constexpr Play PLAYS[] = {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}};
+// One seed each on which the test player wins; the campaign benchmark plays twenty.
+constexpr Row ROWS[] = {
+    {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 1}, {"cairo/14", 1}, {"cairo/15", 1},
+    {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 1}, {"cairo/19", 1}, {"cairo/20", 1},
+    {"kyoto/21", 1}, {"kyoto/22", 1}, {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/25", 3},
+    {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 1}, {"kyoto/29", 1}, {"kyoto/30", 5},
+};
 
-class CampaignTest : public support::LevelTest, public testing::WithParamInterface<Play> {};
+class CampaignTest : public support::LevelTest {};
 
-TEST_P(CampaignTest, TheTestPlayerWinsWithAtLeastOneStar) {
-    const auto [level, seed] = GetParam();
-    const support::Player::Result result =
-        support::Player(*this, seed).playLevelFile(support::campaignLevels().at(level));
-    EXPECT_TRUE(result.isWon) << "after " << result.wordsPlayed << " words";
-    EXPECT_GE(result.stars, 1u) << result.score << " points";
+TEST_F(CampaignTest, AnOrdinaryPlayerWinsEveryLevelAndEarnsAStar) {
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(std::string(row.level) + " on seed " + std::to_string(row.seed));
+        const support::Player::Result result =
+            support::Player(*this, row.seed).playLevelFile(std::string("states/levels/") + row.level);
+        EXPECT_TRUE(result.isWon);
+        EXPECT_GE(result.stars, 1u);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(PLAYS), [](const auto& info) {
-    return "Level" + std::to_string(info.param.level) + "Seed" + std::to_string(info.param.seed);
-});
 
 }  // namespace
 }  // namespace game

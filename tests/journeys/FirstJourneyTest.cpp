@@ -41,7 +41,8 @@ TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
     const std::pair<std::string, int> lessons[] = {
         {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 1},  {"paris/6", 1},  {"paris/7", 1},
         {"paris/9", 1},  {"paris/10", 1}, {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 3}, {"cairo/14", 1},
-        {"cairo/15", 2}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 3}, {"kyoto/21", 1}};
+        {"cairo/15", 2}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 3}, {"kyoto/21", 1}, {"kyoto/22", 1},
+        {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/30", 1}};
     for (const auto& [level, turns] : lessons) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
