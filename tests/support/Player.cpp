@@ -31,6 +31,8 @@ using Path = Level::Path;
 constexpr char WON_DIALOG[] = "levelWonDialog";
 constexpr float LONGEST_FINALE_SECONDS = 90.0f;
 constexpr float ARROW_TURN_SECONDS = 1.0f;
+/// Long enough for a power-up's button, and its effect on the tiles, to be done.
+constexpr float POWER_UP_SECONDS = 1.0f;
 constexpr int FRAMES_TO_LOOK = 3;
 constexpr int MOST_TURNS = 200;
 constexpr char POWER_UP_BUTTONS[] = "PowerUpButtons";
@@ -131,7 +133,7 @@ void Player::follow(const engine::SceneObject& step) {
             if (mLevel.isShown(CONFIRM_POWER_UP)) mLevel.tap(CONFIRM_POWER_UP);
         }
         for (const Cell cell : cells) mLevel.tapCell(cell.x, cell.y);
-        mLevel.stepSeconds(ARROW_TURN_SECONDS);
+        mLevel.stepSeconds(POWER_UP_SECONDS);
     } else if (step.getComponentDynamic<game::BaseWordTutorialStepEndCondition>()) {
         // A step that traces a word leaves only that word's tiles to be touched.
         const std::vector<Path> words = findCommonWords();
@@ -151,7 +153,7 @@ void Player::tapOfferedPowerUp(const engine::SceneObject& step) {
         const auto* const power = button->getComponentDynamic<game::BasePowerUpButtonComponent>();
         if (!touch || !touch->isEnabled() || !power || !power->hasPowerUp()) continue;
         mLevel.tap(button->getName());
-        mLevel.stepSeconds(ARROW_TURN_SECONDS);
+        mLevel.stepSeconds(POWER_UP_SECONDS);
         return;
     }
     throw std::runtime_error(step.getName() + " asks for a power-up that cannot be had");
