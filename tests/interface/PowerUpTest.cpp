@@ -186,6 +186,12 @@ TEST_F(PowerUpTest, TheBarsPowerUpsAndTheirDialogWorkWithTheDeviceTurned) {
     screenshot("turned-purchase");
     tapButton("PurchaseButton");
     ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    stepSeconds(0.3f);
+    screenshot("turned-description");
+    EXPECT_FALSE(isShown("PowerUpDescription")) << "the bar's text would run up the screen";
+    EXPECT_TRUE(isShown("SidewaysDescription"));
+    EXPECT_FLOAT_EQ(get("SidewaysText").getRotation(), 90.0f);
+    EXPECT_EQ(get<engine::SceneObject>("SidewaysTitle").getComponent<engine::LabelComponent>()->getString(), "Hammer");
     tapCell(2, 2);
     stepSeconds(0.3f);
     screenshot("turned-hammer");
