@@ -176,6 +176,20 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
 }
 
+TEST_F(PowerUpTest, TheStoreOpensUprightOverATurnedLevelAndSells) {
+    startLevel(BOARD);
+    turnDevice(Direction::Left);
+    gameGlobals().getVirtualCurrencySpendManager().trySpendCurrency(1000, "powerup", "hammer", {}, true, false);
+    stepSeconds(1.0f);
+    ASSERT_EQ(currentState(), "tokenStoreTableView");
+    screenshot("turned-store");
+    EXPECT_FLOAT_EQ(get("Card").getRotation(), 90.0f);
+
+    tap("Packages/Price");
+    stepSeconds(1.0f);
+    EXPECT_EQ(currentState(), "1");
+}
+
 TEST_F(PowerUpTest, TheBarsPowerUpsAndTheirDialogWorkWithTheDeviceTurned) {
     for (const char* name : {"SwapTilesPowerUp", "InspirationPowerUp", "TwitterPowerUp"}) give(name);
     startLevel(BOARD, WITH_METER);
