@@ -337,7 +337,7 @@ TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
     stepSeconds(1.0f);
     expectWhole("levelWonDialog");
     tap("RetryButton");
-    waitForState("levelStartDialog_1");
+    expectWhole("levelStartDialog_1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HeldDialogsTest,
