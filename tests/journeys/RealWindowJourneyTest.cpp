@@ -19,6 +19,8 @@ constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr auto POLL = std::chrono::milliseconds(100);
 constexpr auto STEADY = std::chrono::milliseconds(600);  ///< Longer than a button's pop-in.
 constexpr int TOLERANCE = 40;
+constexpr int WINDOW_WIDTH = 640;
+constexpr int WINDOW_HEIGHT = 1136;
 
 /// A point of the upright 640 × 1136 window, from its top left, where the shipped content puts something.
 struct Place {
@@ -66,7 +68,7 @@ protected:
             if (Clock::now() - since >= STEADY) return;
             std::this_thread::sleep_for(POLL);
         }
-        const std::filesystem::path picture = buildFolder() / "screenshots/real-window.png";
+        const std::filesystem::path picture = buildFolder() / "screenshots/window-failure.png";
         std::filesystem::create_directories(picture.parent_path());
         display.picture().savePng(picture);
         ADD_FAILURE() << picture.string() << ": at " << place.x << "," << place.y << " the window shows " << +seen.r
@@ -74,11 +76,23 @@ protected:
                       << game.output();
     }
 
+    /// Keeps what the window shows as screenshots/window-NAME.png in the build folder, to be looked at.
+    void look(const std::string& name) const {
+        const stage::Image screen = display.picture();
+        stage::Image window = stage::Image::filled(WINDOW_WIDTH, WINDOW_HEIGHT, {});
+        for (int y = 0; y < WINDOW_HEIGHT; ++y) {
+            for (int x = 0; x < WINDOW_WIDTH; ++x) window.at(x, y) = screen.at(x, y);
+        }
+        const std::filesystem::path file = buildFolder() / ("screenshots/window-" + name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        window.savePng(file);
+    }
+
     void click(Place place) {
         display.perform("mousemove " + std::to_string(place.x) + " " + std::to_string(place.y) + " click 1");
     }
 
-    /// Presses on the first place and glides through the others, half a tile at a time, before letting go.
+    /// Presses on the first place and glides through the others, half a tile at a time, looks, and lets go.
     void drag(std::span<const Place> places) {
         std::string actions = "mousemove " + std::to_string(places.front().x) + " " + std::to_string(places.front().y) +
                               " mousedown 1 sleep 0.1";
@@ -90,7 +104,9 @@ protected:
                            std::to_string(std::lround(from.y + (to.y - from.y) * share)) + " sleep 0.05";
             }
         }
-        display.perform(actions + " mouseup 1");
+        display.perform(actions);
+        look("swipe");
+        display.perform("mouseup 1");
     }
 
     std::string windowSize() const {
@@ -110,8 +126,10 @@ protected:
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
     ASSERT_EQ(windowSize(), "640x1136");
     waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON);
+    look("landing");
     click(PLAY_ON_LANDING_PAGE);
     waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    look("map");
     click(FIRST_LEVEL_ON_MAP);
     waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
     click(PLAY_IN_LEVEL_START);
