@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <span>
 #include <thread>
 
@@ -19,6 +20,7 @@ constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr auto POLL = std::chrono::milliseconds(100);
 constexpr auto STEADY = std::chrono::milliseconds(600);  ///< Longer than a button's pop-in.
 constexpr int TOLERANCE = 40;
+constexpr int TRIES = 6;
 constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 1136;
 
@@ -57,17 +59,35 @@ protected:
 
     stage::Color4 colorAt(Place place) const { return display.picture().at(place.x, place.y); }
 
-    /// Waits until the place has shown that colour, or not, for a while, and fails if it never does.
-    void waitFor(Place place, stage::Color3 color, bool shown = true) {
-        const auto deadline = Clock::now() + PATIENCE;
+    /// Whether the place comes to show that colour, or not, for a while, within that time.
+    bool becomes(Place place, stage::Color3 color, bool shown, std::chrono::seconds patience) {
+        const auto deadline = Clock::now() + patience;
         auto since = Clock::now();
-        stage::Color4 seen;
         while (Clock::now() < deadline) {
             seen = colorAt(place);
             if (isNear(seen, color) != shown) since = Clock::now();
-            if (Clock::now() - since >= STEADY) return;
+            if (Clock::now() - since >= STEADY) return true;
             std::this_thread::sleep_for(POLL);
         }
+        return false;
+    }
+
+    /// Waits until the place has shown that colour, or not, for a while, and fails if it never does.
+    void waitFor(Place place, stage::Color3 color, bool shown = true) {
+        if (!becomes(place, color, shown, PATIENCE)) fail(place);
+    }
+
+    /// Acts until the place shows that colour, or not, for a while: a touch that comes while a screen still fades in
+    /// can be lost.
+    void repeatUntil(const std::function<void()>& act, Place place, stage::Color3 color, bool shown = true) {
+        for (int tries = 0; tries < TRIES; ++tries) {
+            act();
+            if (becomes(place, color, shown, PATIENCE / TRIES)) return;
+        }
+        fail(place);
+    }
+
+    void fail(Place place) const {
         const std::filesystem::path picture = buildFolder() / "screenshots/window-failure.png";
         std::filesystem::create_directories(picture.parent_path());
         display.picture().savePng(picture);
@@ -121,6 +141,7 @@ protected:
                   buildFolder() / "bin/lexiroam", "--data-dir", path("phone"), "--frames", "1000000000", "--screenshot",
                   path("last.png")}};
     std::string window;
+    stage::Color4 seen;  ///< The colour last looked at.
 };
 
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
@@ -134,15 +155,15 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWind
     waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
     click(PLAY_IN_LEVEL_START);
 
-    // The first lesson greets the player, and then waits for the word that its hand shows.
+    // The first lesson greets the player, and then waits for the word that its hand shows. Its bubble goes with the
+    // word; until then a drag is ignored, and so is a tap once the greeting has gone.
     waitFor(TUTORIAL_BUBBLE, stage::WHITE);
-    click(TAP_TO_CONTINUE);
-    for (int tries = 0; tries < 5 && isNear(colorAt(TUTORIAL_BUBBLE), stage::WHITE); ++tries) {
-        std::this_thread::sleep_for(STEADY);
+    const auto greetAndSwipe = [&] {
+        click(TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * STEADY);
         drag(LETTERS_OF_CAT);
-        std::this_thread::sleep_for(STEADY);
-    }
-    waitFor(TUTORIAL_BUBBLE, stage::WHITE, false);
+    };
+    repeatUntil(greetAndSwipe, TUTORIAL_BUBBLE, stage::WHITE, false);
 
     display.perform("key Left");
     const auto deadline = Clock::now() + PATIENCE;
