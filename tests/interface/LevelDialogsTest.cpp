@@ -359,6 +359,11 @@ TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
     expectWhole("levelLostDialog");
     tap("RetryButton");
     expectWhole("outOfEnergyDialog");
+    logIn();
+    tap("AskButton");
+    expectWhole("mfs");
+    tap("CloseButton");
+    waitForDialog("outOfEnergyDialog");
 
     win();
     stepSeconds(1.0f);
