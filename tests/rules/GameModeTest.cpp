@@ -391,7 +391,7 @@ TEST_F(GameModeTest, AFullColumnIsWarnedAndThenOverflowsWithoutAnOffer) {
 
 // A refill would fill the tower to its top, and the next word would lose the level.
 TEST_F(GameModeTest, TheCampaignsTowersLockThePowerUpsThatRefillTheBoard) {
-    for (const std::string level : {"paris/10", "cairo/20", "kyoto/30"}) {
+    for (const std::string level : {"paris/10", "cairo/20", "kyoto/28"}) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(root().getComponent<TowerGameModeComponent>());
