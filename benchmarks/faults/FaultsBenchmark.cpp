@@ -1,5 +1,6 @@
 // Trials that try to break the game, each a parameterised test of its own file, run through GoogleTest so that
-// `runAndKill` and death tests work. Each trial file declares its figure; this prints them all, as failure counts.
+// `runAndKill` and death tests work. Each trial file declares its figure; this prints those whose trials ran, as counts
+// of failures.
 //
 //     bench_faults                                   every trial
 //     bench_faults --gtest_filter='KillTrials*'      one kind
@@ -15,25 +16,36 @@
 namespace faults {
 namespace {
 
-std::map<std::string, int>& failures() {
-    static std::map<std::string, int> counts;
-    return counts;
+struct Tally {
+    int trials = 0;
+    int failures = 0;
+};
+
+std::map<std::string, Tally>& tallies() {
+    static std::map<std::string, Tally> figures;
+    return figures;
 }
 
 }  // namespace
 
 bool declareFigure(const char* name) {
-    failures().try_emplace(name, 0);
+    tallies().try_emplace(name);
     return true;
 }
 
-void countFailure(const char* name) { ++failures()[name]; }
+void countTrial(const char* name, bool failed) {
+    Tally& tally = tallies()[name];
+    ++tally.trials;
+    tally.failures += failed ? 1 : 0;
+}
 
 }  // namespace faults
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
-    for (const auto& [name, count] : faults::failures()) bench::report(name.c_str(), count, "count");
+    for (const auto& [name, tally] : faults::tallies()) {
+        if (tally.trials > 0) bench::report(name.c_str(), tally.failures, "count");
+    }
     return status;
 }

@@ -16,7 +16,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, KillTrials, testing::Range(1u, KILLS + 1));
 TEST_P(KillTrials, Kill) {
     const std::vector<std::string> losses = support::KillTrial(*this).run(GetParam());
     EXPECT_THAT(losses, testing::IsEmpty());
-    if (HasFailure()) faults::countFailure(FIGURE);
+    faults::countTrial(FIGURE, HasFailure());
 }
 
 }  // namespace

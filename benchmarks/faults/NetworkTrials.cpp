@@ -15,7 +15,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkTrials, testing::ValuesIn(support::Networ
 
 TEST_P(NetworkTrials, Fault) {
     EXPECT_THAT(support::NetworkTrial(*this).run(GetParam()), testing::IsEmpty()) << GetParam();
-    if (HasFailure()) faults::countFailure(FIGURE);
+    faults::countTrial(FIGURE, HasFailure());
 }
 
 }  // namespace
