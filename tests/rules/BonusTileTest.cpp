@@ -248,6 +248,16 @@ TEST_F(FinaleTest, BonusTilesThatAreLeftExplodeForAHundredATile) {
     EXPECT_THAT(rows(), Each(Not(HasSubstr("."))));
 }
 
+TEST_F(FinaleTest, ALettersTileWithNoWordTakesTheTilesOfItsOwnLetter) {
+    defineBonus('l', "LettersInWord", 'Q');
+    winWithCat({"CATQ", "DOGQ", "XXQl"}, 0);
+    expectOneWonDialog();
+
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 1u);
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT + 4 * 101);
+    EXPECT_EQ(rows().back().substr(0, 2), "XX");
+}
+
 TEST_F(FinaleTest, ABonusTileOutOfSightOrWithHitsToSpareIsLeftStanding) {
     defineBonus('h', "HorizontalLine", 'X');
     defineTile('t', R"({"base": "objects/levels/tiles/bonusTileVerticalLine", "components": {
