@@ -9,6 +9,8 @@ namespace {
 
 class FirstJourneyTest : public support::LevelTest {
 protected:
+    static constexpr int MOST_LESSON_STEPS = 3;
+
     void press(std::string_view button) {
         ASSERT_TRUE(stepUntil([&] { return isShown(button); })) << button << " in " << states();
         stepSeconds(2.5f);
@@ -35,17 +37,22 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
     for (const std::string level :
-         {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/9", "paris/10", "cairo/12",
+         {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/8", "paris/9", "cairo/12",
           "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21"}) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(player.findTutorialStep());
-        stepSeconds(0.3f);
-        screenshot("lesson-" + level.substr(level.find('/') + 1));
+        // A lesson has a step or two, and the first word after it is the player's own.
+        for (int step = 1; step <= MOST_LESSON_STEPS && !component<TutorialComponent>().isTutorialOver(); ++step) {
+            stepSeconds(0.3f);
+            screenshot("lesson-" + level.substr(level.find('/') + 1) + (step > 1 ? "-" + std::to_string(step) : ""));
+            player.takeTurn();
+        }
+        ASSERT_TRUE(component<TutorialComponent>().isTutorialOver());
         player.takeTurn();
-        player.takeTurn();
-        EXPECT_TRUE(component<TutorialComponent>().isTutorialOver());
         EXPECT_EQ(playedWords().size(), 1u);
+        // The tilting lesson leaves the device turned.
+        turnDevice(Direction::Down);
     }
     startLevelFile("states/levels/paris/2");
     EXPECT_FALSE(player.findTutorialStep());
