@@ -18,8 +18,11 @@ public final class FirstFriends {
     private static final String FIRST_CITY = "states/levels/paris/";
     /** A score on the board of a map is the level at which the player stands there. */
     private static final String FIRST_MAP = "states/maps/progression/paris";
-    private static final int FIRST_LEVEL_SCORE = 1500;
-    private static final int SCORE_PER_LEVEL = 250;
+    /**
+     * What an ordinary player scores in a win of each level of the first city, from the campaign benchmark. A friend of
+     * skill 1 lands near it, and one of 1.5 near the third star.
+     */
+    private static final int[] TYPICAL_SCORES = {2500, 3900, 3600, 3000, 2000, 3000, 2700, 2800, 1800, 2900};
     private static final int LUCK = 400;
 
     private FirstFriends() {}
@@ -43,8 +46,7 @@ public final class FirstFriends {
         }
         var luck = new Random(friend.name.hashCode());
         for (int level = 1; level <= friend.levelsPlayed; level++) {
-            long score =
-                    Math.round(friend.skill * (FIRST_LEVEL_SCORE + SCORE_PER_LEVEL * (level - 1))) + luck.nextInt(LUCK);
+            long score = Math.round(friend.skill * TYPICAL_SCORES[level - 1]) + luck.nextInt(LUCK);
             String board = LeaderboardService.friendBoardOf(FIRST_CITY + level);
             leaderboards.put(new LeaderboardService.Entry(board, account.qid(), score, friend.name));
         }
