@@ -15,6 +15,7 @@
 #include "game/levelState/score/TileScoreData.h"
 #include "game/levelState/tiles/TowerOverflowWarningComponent.h"
 #include "rules/RulesTest.h"
+#include "support/Campaign.h"
 #include "support/Json.h"
 
 namespace game {
@@ -391,15 +392,18 @@ TEST_F(GameModeTest, AFullColumnIsWarnedAndThenOverflowsWithoutAnOffer) {
 
 // A refill would fill the tower to its top, and the next word would lose the level.
 TEST_F(GameModeTest, TheCampaignsTowersLockThePowerUpsThatRefillTheBoard) {
-    for (const std::string level : {"paris/10", "cairo/20", "kyoto/30"}) {
+    int towers = 0;
+    for (const auto& [number, level] : support::campaignLevels()) {
         SCOPED_TRACE(level);
-        startLevelFile("states/levels/" + level);
-        ASSERT_TRUE(root().getComponent<TowerGameModeComponent>());
+        startLevelFile(level);
+        if (!root().getComponent<TowerGameModeComponent>()) continue;
+        ++towers;
         const LevelMetaData& record = ConfigDataUtilities::getLevelMetaData(status().getCurrentLevelName());
         for (const char* const powerUp : {"HammerPowerUp", "TravelCompanionsPowerUp", "TwitterPowerUp"}) {
             EXPECT_TRUE(record.isPowerUpDisabled(powerUp)) << powerUp;
         }
     }
+    EXPECT_GT(towers, 0);
 }
 
 TEST(LevelStartParametersTest, RemovingAPowerUpTakesOneEntry) {
