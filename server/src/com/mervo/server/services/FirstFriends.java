@@ -22,7 +22,7 @@ public final class FirstFriends {
      * What an ordinary player scores in a win of each level of the first city, from the campaign benchmark. A friend of
      * skill 1 lands near it, and one of 1.5 near the third star.
      */
-    private static final int[] TYPICAL_SCORES = {2500, 3900, 3600, 3000, 2000, 3000, 2700, 2800, 1800, 2900};
+    private static final int[] TYPICAL_SCORES = {2500, 3900, 3700, 3000, 2000, 3000, 2700, 2800, 1800, 2900};
     private static final int LUCK = 400;
 
     private FirstFriends() {}
