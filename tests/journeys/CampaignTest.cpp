@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/levelState/gameboard/GameboardComponent.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
 
@@ -25,6 +26,22 @@ TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelWithoutEarningEveryStar) {
     // A win is worth a star, and the last star is left for players who find the longer words.
     EXPECT_GE(result.stars, 1u) << result.score;
     EXPECT_LT(result.stars, 3u) << result.score;
+}
+
+class TiltingLessonTest : public support::LevelTest {};
+
+// Players meet the turning board in the seventh level's lesson, and not before.
+TEST_F(TiltingLessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
+    constexpr int FIRST_TILTING_LEVEL = 7;
+    support::Player player(*this);
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        startLevelFile("states/levels/paris/" + std::to_string(number));
+        while (player.findTutorialStep()) player.takeTurn();
+        tilt(Direction::Left);
+        EXPECT_EQ(board().getGravity() == Direction::Left, number >= FIRST_TILTING_LEVEL);
+        turnDevice(Direction::Down);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paris, CampaignTest,
