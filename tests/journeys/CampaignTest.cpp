@@ -1,6 +1,8 @@
 #include <ostream>
 #include <string>
 
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
@@ -28,22 +30,39 @@ TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelWithoutEarningEveryStar) {
     EXPECT_LT(result.stars, 3u) << result.score;
 }
 
-class TiltingLessonTest : public support::LevelTest {};
+class LessonTest : public support::LevelTest {
+protected:
+    void startAfterTheLesson(const std::string& level) {
+        startLevelFile("states/levels/" + level);
+        while (player.findTutorialStep()) player.takeTurn();
+    }
+
+    support::Player player{*this};
+};
 
 // Players meet the turning board in the seventh level's lesson, and not before.
-TEST_F(TiltingLessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
+TEST_F(LessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
     constexpr int FIRST_TILTING_LEVEL = 7;
-    support::Player player(*this);
     for (int number = 1; number <= 10; ++number) {
         SCOPED_TRACE(number);
-        startLevelFile("states/levels/paris/" + std::to_string(number));
-        while (player.findTutorialStep()) player.takeTurn();
+        startAfterTheLesson("paris/" + std::to_string(number));
         tilt(Direction::Left);
         EXPECT_EQ(board().getGravity() == Direction::Left, number >= FIRST_TILTING_LEVEL);
         turnDevice(Direction::Down);
     }
 }
 
+TEST_F(LessonTest, TheHammerIsAGiftOnlyTheFirstTime) {
+    const auto hammers = [] { return gameGlobals().getItemManager().getQuantity("items/powerUps/HammerPowerUp"); };
+    boot();
+    const auto before = hammers();
+    startAfterTheLesson("paris/8");
+    EXPECT_EQ(hammers(), before + 1);
+    startAfterTheLesson("paris/8");
+    EXPECT_EQ(hammers(), before + 1);
+}
+
+// Each city lists its levels in a suite of its own.
 INSTANTIATE_TEST_SUITE_P(Paris, CampaignTest,
                          testing::Values(Play{"paris/1", 1}, Play{"paris/2", 1}, Play{"paris/3", 1}, Play{"paris/4", 2},
                                          Play{"paris/5", 1}, Play{"paris/6", 1}, Play{"paris/7", 1}, Play{"paris/8", 1},
