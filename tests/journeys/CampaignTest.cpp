@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -10,25 +12,39 @@
 namespace game {
 namespace {
 
-/// A shipped level and a seed on which the test player wins it. The benchmark plays many seeds; this plays one.
-struct Play {
-    std::string level;
+/// A shipped level and a seed on which the test player wins it.
+struct Row {
+    const char* level;
     std::uint32_t seed;
 
-    friend std::ostream& operator<<(std::ostream& out, const Play& play) { return out << play.level; }
+    friend std::ostream& operator<<(std::ostream& out, const Row& row) { return out << row.level; }
 };
 
-class CampaignTest : public support::LevelTest, public testing::WithParamInterface<Play> {};
+// One seed each; the campaign benchmark plays twenty.
+constexpr Row ROWS[] = {
+    {"paris/1", 1},  {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 2},  {"paris/5", 1},
+    {"paris/6", 1},  {"paris/7", 1},  {"paris/8", 1},  {"paris/9", 1},  {"paris/10", 1},
+    {"kyoto/21", 1}, {"kyoto/22", 1}, {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/25", 3},
+    {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 1}, {"kyoto/29", 1}, {"kyoto/30", 5},
+};
 
-TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelWithoutEarningEveryStar) {
-    const Play& play = GetParam();
-    const auto result = support::Player(*this, play.seed).playLevelFile("states/levels/" + play.level);
+class CampaignTest : public support::LevelTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelAndEarnsAStar) {
+    const Row& row = GetParam();
+    const auto result = support::Player(*this, row.seed).playLevelFile(std::string("states/levels/") + row.level);
 
     EXPECT_TRUE(result.isWon);
-    // A win is worth a star, and the last star is left for players who find the longer words.
     EXPECT_GE(result.stars, 1u) << result.score;
-    EXPECT_LT(result.stars, 3u) << result.score;
+    // Paris leaves its last star to players who find the longer words.
+    if (std::string_view(row.level).starts_with("paris/")) EXPECT_LT(result.stars, 3u) << result.score;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignTest, testing::ValuesIn(ROWS), [](const auto& info) {
+    std::string name = info.param.level;
+    name.replace(name.find('/'), 1, "_");
+    return name;
+});
 
 class LessonTest : public support::LevelTest {
 protected:
@@ -61,17 +77,6 @@ TEST_F(LessonTest, TheHammerIsAGiftOnlyTheFirstTime) {
     startAfterTheLesson("paris/8");
     EXPECT_EQ(hammers(), before + 1);
 }
-
-// Each city lists its levels in a suite of its own.
-INSTANTIATE_TEST_SUITE_P(Paris, CampaignTest,
-                         testing::Values(Play{"paris/1", 1}, Play{"paris/2", 1}, Play{"paris/3", 1}, Play{"paris/4", 2},
-                                         Play{"paris/5", 1}, Play{"paris/6", 1}, Play{"paris/7", 1}, Play{"paris/8", 1},
-                                         Play{"paris/9", 1}, Play{"paris/10", 1}),
-                         [](const auto& info) {
-                             std::string name = info.param.level;
-                             name.replace(name.find('/'), 1, "_");
-                             return name;
-                         });
 
 }  // namespace
 }  // namespace game

@@ -38,7 +38,7 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
     for (const std::string level :
          {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/8", "paris/9", "cairo/12",
-          "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21"}) {
+          "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21", "kyoto/22", "kyoto/23", "kyoto/24", "kyoto/30"}) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(player.findTutorialStep());
