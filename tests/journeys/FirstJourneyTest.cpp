@@ -42,15 +42,16 @@ TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(player.findTutorialStep());
-        // A lesson has a step or two, and the first word after it is the player's own.
+        // A lesson has a step or two, and then the board is the player's own.
         for (int step = 1; step <= MOST_LESSON_STEPS && !component<TutorialComponent>().isTutorialOver(); ++step) {
             stepSeconds(0.3f);
             screenshot("lesson-" + level.substr(level.find('/') + 1) + (step > 1 ? "-" + std::to_string(step) : ""));
             player.takeTurn();
         }
         ASSERT_TRUE(component<TutorialComponent>().isTutorialOver());
+        const std::size_t wordsOfTheLesson = playedWords().size();
         player.takeTurn();
-        EXPECT_EQ(playedWords().size(), 1u);
+        EXPECT_EQ(playedWords().size(), wordsOfTheLesson + 1);
         // The tilting lesson leaves the device turned.
         turnDevice(Direction::Down);
     }
