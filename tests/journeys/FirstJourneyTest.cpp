@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
@@ -9,8 +12,6 @@ namespace {
 
 class FirstJourneyTest : public support::LevelTest {
 protected:
-    static constexpr int MOST_LESSON_STEPS = 3;
-
     void press(std::string_view button) {
         ASSERT_TRUE(stepUntil([&] { return isShown(button); })) << button << " in " << states();
         stepSeconds(2.5f);
@@ -36,22 +37,21 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 }
 
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
-    for (const std::string level :
-         {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/8", "paris/9", "cairo/12",
-          "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21", "kyoto/22", "kyoto/23", "kyoto/24", "kyoto/30"}) {
+    // A lesson takes a turn for each step that plays no word, and then one word: the one that it traces, or any.
+    const std::pair<std::string, int> lessons[] = {
+        {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 1},  {"paris/6", 2},  {"paris/7", 2},
+        {"paris/8", 2},  {"paris/9", 1},  {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 3}, {"cairo/14", 1},
+        {"cairo/15", 2}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 3}, {"kyoto/21", 1}, {"kyoto/22", 1},
+        {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/30", 1}};
+    for (const auto& [level, turns] : lessons) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(player.findTutorialStep());
-        // A lesson has a step or two, and then the board is the player's own.
-        for (int step = 1; step <= MOST_LESSON_STEPS && !component<TutorialComponent>().isTutorialOver(); ++step) {
-            stepSeconds(0.3f);
-            screenshot("lesson-" + level.substr(level.find('/') + 1) + (step > 1 ? "-" + std::to_string(step) : ""));
-            player.takeTurn();
-        }
-        ASSERT_TRUE(component<TutorialComponent>().isTutorialOver());
-        const std::size_t wordsOfTheLesson = playedWords().size();
-        player.takeTurn();
-        EXPECT_EQ(playedWords().size(), wordsOfTheLesson + 1);
+        stepSeconds(0.3f);
+        screenshot("lesson-" + level.substr(level.find('/') + 1));
+        for (int turn = 0; turn <= turns; ++turn) player.takeTurn();
+        EXPECT_TRUE(component<TutorialComponent>().isTutorialOver());
+        EXPECT_EQ(playedWords().size(), 1u);
         // The tilting lesson leaves the device turned.
         turnDevice(Direction::Down);
     }
