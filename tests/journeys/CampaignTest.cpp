@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,15 +11,12 @@
 namespace game {
 namespace {
 
-/// A shipped level and a seed on which the test player wins it.
 struct Row {
     const char* level;
     std::uint32_t seed;
-
-    friend std::ostream& operator<<(std::ostream& out, const Row& row) { return out << row.level; }
 };
 
-// One seed each; the campaign benchmark plays twenty.
+// One seed each on which the test player wins; the campaign benchmark plays twenty.
 constexpr Row ROWS[] = {
     {"paris/1", 1},  {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 2},  {"paris/5", 1},  {"paris/6", 1},
     {"paris/7", 1},  {"paris/8", 1},  {"paris/9", 1},  {"paris/10", 1}, {"cairo/11", 1}, {"cairo/12", 1},
@@ -29,23 +25,27 @@ constexpr Row ROWS[] = {
     {"kyoto/25", 3}, {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 1}, {"kyoto/29", 1}, {"kyoto/30", 5},
 };
 
+// Each level runs in a process of its own, as a new player's game would: what earlier levels leave behind, such as
+// the tuning that follows a loss, would otherwise change the board that a seed deals.
 class CampaignTest : public support::LevelTest, public testing::WithParamInterface<Row> {};
 
 TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelAndEarnsAStar) {
     const Row& row = GetParam();
-    const auto result = support::Player(*this, row.seed).playLevelFile(std::string("states/levels/") + row.level);
-
-    EXPECT_TRUE(result.isWon);
+    const support::Player::Result result =
+        support::Player(*this, row.seed).playLevelFile(std::string("states/levels/") + row.level);
+    EXPECT_TRUE(result.isWon) << row.level << " on seed " << row.seed;
     EXPECT_GE(result.stars, 1u) << result.score;
     // Paris leaves its last star to players who find the longer words.
     if (std::string_view(row.level).starts_with("paris/")) EXPECT_LT(result.stars, 3u) << result.score;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, CampaignTest, testing::ValuesIn(ROWS), [](const auto& info) {
+std::string nameOf(const testing::TestParamInfo<Row>& info) {
     std::string name = info.param.level;
-    name.replace(name.find('/'), 1, "_");
+    name[name.find('/')] = '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(ROWS), nameOf);
 
 class LessonTest : public support::LevelTest {
 protected:
