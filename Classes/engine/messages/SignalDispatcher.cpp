@@ -5,6 +5,24 @@
 #include "engine/utilities/Logger.h"
 
 namespace engine {
+namespace {
+
+using Delegates = std::vector<std::unique_ptr<IDelegate>>;
+
+/// Whether the two are one connection.
+bool compareDelegates(const IDelegate* first, const IDelegate* second) { return first == second; }
+
+/// Destroys a connection that the signal holds, active or pending; one that it does not hold is ignored.
+void deleteDelegate(Delegates& active, Delegates& pending, const IDelegate* delegate) {
+    const auto same = [delegate](const auto& held) { return compareDelegates(held.get(), delegate); };
+    if (const auto found = std::ranges::find_if(active, same); found != active.end()) {
+        active.erase(found);
+    } else if (const auto waiting = std::ranges::find_if(pending, same); waiting != pending.end()) {
+        pending.erase(waiting);
+    }
+}
+
+}  // namespace
 
 BaseSignalDispatcher::~BaseSignalDispatcher() {
     for (Invocation* invocation = mInvocation; invocation; invocation = invocation->outer) {
@@ -40,7 +58,7 @@ void BaseSignalDispatcher::onDisconnect(IDelegate::Function function, const void
         return compareDelegateToConnectParams(*delegate, function, object);
     };
     if (const auto pending = std::ranges::find_if(mPendingAdditions, matches); pending != mPendingAdditions.end()) {
-        mPendingAdditions.erase(pending);
+        deleteDelegate(mDelegates, mPendingAdditions, pending->get());
         return;
     }
 
@@ -49,7 +67,7 @@ void BaseSignalDispatcher::onDisconnect(IDelegate::Function function, const void
     if (mInvokingCount > 0) {
         mPendingRemovals.push_back(active->get());
     } else {
-        mDelegates.erase(active);
+        deleteDelegate(mDelegates, mPendingAdditions, active->get());
     }
 }
 
@@ -78,8 +96,11 @@ bool BaseSignalDispatcher::isConnected(const IDelegate& delegate) const {
 }
 
 void BaseSignalDispatcher::applyPendingChanges() {
-    std::erase_if(mDelegates, [this](const auto& delegate) { return !isConnected(*delegate); });
+    for (auto removal = mPendingRemovals.rbegin(); removal != mPendingRemovals.rend(); ++removal) {
+        deleteDelegate(mDelegates, mPendingAdditions, *removal);
+    }
     mPendingRemovals.clear();
+    std::erase_if(mDelegates, [](const auto& delegate) { return !delegate->isListenerAlive(); });
     std::ranges::move(mPendingAdditions, std::back_inserter(mDelegates));
     mPendingAdditions.clear();
 }
