@@ -211,6 +211,15 @@ TEST_F(ServerTest, VariantsAreAnsweredAndEventsKept) {
     EXPECT_EQ(variants["lxr_a"]["variant"], 2);
     EXPECT_EQ(variants["lxr_b"]["variant"], 0);
 
+    server.useNewPlayerVariants();
+    server.setVariant("lxr_content_dorvent", 1);
+    const Json::Value newPlayers = post(phone, "/experiment/logAndGetMultiWithVariantName",
+                                        R"({"experiments":["lxr_tilt_hint","lxr_content_dorvent","lxr_b"]})")
+                                       .answerJson();
+    EXPECT_EQ(newPlayers["lxr_tilt_hint"]["variant"], 2);
+    EXPECT_EQ(newPlayers["lxr_content_dorvent"]["variant"], 1);
+    EXPECT_EQ(newPlayers["lxr_b"]["variant"], 0);
+
     EXPECT_EQ(post(phone, "/track/logMulti", R"({"data":[{"n":0},7]})").status, 400);
     EXPECT_EQ(post(phone, "/track/logMulti", R"({"data":[{"n":1},{"n":2}]})").status, 200);
     EXPECT_EQ(jsonText(server.events()), R"([{"n":1},{"n":2}])");

@@ -61,6 +61,7 @@ Device::Device() {
     srand48(FIRST_SEED);
     java("Wire.reset");
     startHost();
+    if (!parentFolder) java("Admin.setNewPlayerVariantsToZero");
 }
 
 Device::~Device() {

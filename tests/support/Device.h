@@ -64,6 +64,9 @@ public:
 
     std::filesystem::path dataFolder() const { return mRoot / mName; }
 
+    /// What the game reads as its resources: the shipped ones, with the files that the test has laid over them.
+    std::filesystem::path resourceFolder() const { return mRoot / "resources"; }
+
     /// All that Java and the library have logged since the host last started.
     std::string log() const;
 
@@ -74,7 +77,6 @@ protected:
     void stopHost();
 
 private:
-    std::filesystem::path resourceFolder() const { return mRoot / "resources"; }
     std::filesystem::path makeWayFor(const std::filesystem::path& name) const;
 
     TemporaryFolder mOwnFolder;

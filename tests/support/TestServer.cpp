@@ -67,6 +67,8 @@ void TestServer::setVariant(const std::string& experiment, int variant) const {
     java("Admin.setVariant", experiment, variant);
 }
 
+void TestServer::useNewPlayerVariants() const { java("Admin.useNewPlayerVariants"); }
+
 Json::Value TestServer::savedGame(const std::string& playerId) const {
     return parseJson(java("Admin.savedGame", playerId).asString());
 }

@@ -72,8 +72,12 @@ public:
     Exchange send(const std::string& method, const std::string& target, const std::string& authorization = "",
                   const std::string& body = "") const;
 
-    /// What the experiment service answers from now on. The game uses it after its next fetch.
+    /// What the experiment service answers from now on. The game uses it after its next fetch. Every experiment starts
+    /// at variant 0 in a test.
     void setVariant(const std::string& experiment, int variant) const;
+
+    /// Hands out what a new server gives a new player, as `./run` does: the features behind experiments switched on.
+    void useNewPlayerVariants() const;
 
     /// Null when the player has none. Setting it changes its CAS token, as another device's save would.
     Json::Value savedGame(const std::string& playerId) const;

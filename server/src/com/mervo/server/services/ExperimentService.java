@@ -10,9 +10,17 @@ import com.mervo.server.Service;
 import com.mervo.server.http.Fields;
 import com.mervo.server.http.Json;
 import com.mervo.server.http.Response;
+import java.util.Map;
 
-/** Tells the game which variant of each experiment to run. All players get the same; 0 unless one was assigned. */
+/**
+ * Tells the game which variant of each experiment to run. All players get the same: the assigned one, else the one that
+ * a new player is given, else 0.
+ */
 public final class ExperimentService implements Service {
+    /** The features that the game keeps behind an experiment, and that every new player should have. */
+    public static final Map<String, Integer> NEW_PLAYER_VARIANTS =
+            Map.of("lxr_tilt_hint", 2, "lxr_content_dorvent", 2, "lxr_content_update_dialog", 2);
+
     private final Database database;
 
     public ExperimentService(Backend backend) {
@@ -36,7 +44,8 @@ public final class ExperimentService implements Service {
         request.permitIf(body.text("primaryQid", body.text("primaryQid;", qid)).equals(qid));
         var answer = new JsonObject();
         for (String experiment : body.texts("experiments")) {
-            long variant = database.number("SELECT variant FROM variants WHERE experiment = ?", experiment).orElse(0L);
+            long variant = database.number("SELECT variant FROM variants WHERE experiment = ?", experiment)
+                                   .orElse((long) NEW_PLAYER_VARIANTS.getOrDefault(experiment, 0));
             answer.add(experiment, Json.object("variant", variant, "variant_name", "Variant" + variant));
         }
         return Response.ok(answer);

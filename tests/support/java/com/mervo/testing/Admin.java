@@ -25,6 +25,16 @@ final class Admin {
         server().service(ExperimentService.class).assign(experiment, variant);
     }
 
+    /** Tests start with every experiment at 0, so that each names the features that it relies on. */
+    static void setNewPlayerVariantsToZero() {
+        ExperimentService.NEW_PLAYER_VARIANTS.keySet().forEach(experiment -> setVariant(experiment, 0));
+    }
+
+    static void useNewPlayerVariants() {
+        ExperimentService.NEW_PLAYER_VARIANTS.keySet().forEach(
+                experiment -> backend().database().update("DELETE FROM variants WHERE experiment = ?", experiment));
+    }
+
     static String savedGame(String playerId) {
         var storage = server().service(StorageService.class);
         return storage.read(SAVED_GAME, playerId).map(StorageService.Blob::value).orElse("null");

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "journeys/Journey.h"
+
+namespace game {
+namespace {
+
+using support::User;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char PARIS_MAP[] = "states/maps/progression/paris";
+constexpr char FIRST_LEVEL[] = "states/levels/paris/1";
+
+/// Alex has two friends: Bo, who has reached the second level and has a score on the first, and Cy, who does not play.
+class FacebookJourneyTest : public support::Journey {
+protected:
+    FacebookJourneyTest() {
+        server.removeFacebookUsers();
+        alex = server.facebookUser("Alex");
+        bo = server.facebookUser("Bo");
+        cy = server.facebookUser("Cy", false);
+        server.setScore(bo, PARIS_MAP, 2);
+        server.setScore(bo, FIRST_LEVEL, 1234);
+        setSetting("facebookUser", alex.name);
+    }
+
+    /// The names on the friends' board of the dialog that ends a level.
+    std::vector<std::string> namesOnTheBoard() const {
+        std::vector<std::string> names;
+        for (stage::Node* cell : get("Cells").getChildren()) {
+            for (stage::Node* child : cell->getChildren()) {
+                if (child->getName() != "Name") continue;
+                names.push_back(
+                    dynamic_cast<engine::SceneObject&>(*child).getComponent<engine::LabelComponent>()->getString());
+            }
+        }
+        return names;
+    }
+
+    void openTheInbox() {
+        press("InboxButton");
+        settle();
+        waitForRest();
+    }
+
+    User alex;
+    User bo;
+    User cy;
+};
+
+TEST_F(FacebookJourneyTest, FriendsShowUpSendAndAnswerLivesAndGoAtTheLogout) {
+    boot();
+    press("LongConnectButton");
+    settle();
+    ASSERT_EQ(currentState(), "fbConnectSuccess");
+    press("OkButton");
+    settle();
+
+    ASSERT_TRUE(stepUntil([&] { return currentState() == "giftingDialog"; })) << states();
+    screenshot("journey-gifting");
+    press("SendAllButton");
+    EXPECT_EQ(states(), "paris");
+    for (const User& friendOfAlex : {bo, cy}) {
+        EXPECT_THAT(server.requestsTo(friendOfAlex), ElementsAre(HasSubstr("gift_send"))) << friendOfAlex.name;
+    }
+    EXPECT_TRUE(stepUntil([&] { return isShown("Level2/Friend"); })) << "Bo stands on the second level";
+    screenshot("journey-friends-on-the-map");
+
+    ASSERT_TRUE(playLevel(1).isWon);
+    stepSeconds(2.0f);
+    screenshot("journey-friends-in-a-level");
+    EXPECT_THAT(namesOnTheBoard(), Contains("Bo"));
+
+    press("NextLevelButton");
+    press("StartButton");
+    ASSERT_FALSE(player.playBadly().isWon);
+    press("GiveUpButton");
+    press("CloseButton");
+    ASSERT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
+    waitForRest();
+    EXPECT_EQ(textOf("LivesCount"), "4");
+
+    openTheInbox();
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    press("SendButton");
+    EXPECT_THAT(server.requestsTo(bo), Contains(HasSubstr("life_request")));
+
+    for (const std::string& afterClosing : {"paris.requestInbox", "paris"}) {
+        press("CloseButton");
+        EXPECT_EQ(states(), afterClosing);
+    }
+
+    minimize();
+    server.sendRequest(bo, alex, R"({"type": "life_gift"})");
+    restore();
+    settle();
+    openTheInbox();
+    screenshot("journey-inbox");
+    press("AcceptAllButton");
+    EXPECT_EQ(textOf("LivesCount"), "5");
+
+    press("SettingsButton");
+    press("DisconnectButton");
+    settle();
+    EXPECT_TRUE(isShown("ConnectButton"));
+    pressBack();
+    press("HomeButton");
+    EXPECT_TRUE(isShown("LongConnectButton"));
+    goToTheMap();
+    EXPECT_FALSE(isShown("Level2/Friend"));
+    screenshot("journey-logged-out");
+}
+
+}  // namespace
+}  // namespace game

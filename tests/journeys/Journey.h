@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/touch/TouchComponent.h"
+#include "engine/componentsCore/SceneObject.h"
+#include "engine/utilities/StringUtilities.h"
+#include "support/LevelTest.h"
+#include "support/Player.h"
+
+namespace support {
+
+/// A player who goes through the game by touches alone, on the shipped content, against the local server as a new
+/// player finds it.
+class Journey : public LevelTest {
+protected:
+    Journey() { server.useNewPlayerVariants(); }
+
+    /// Waits for the button to appear and to take touches, and taps it.
+    void press(std::string_view button) {
+        ASSERT_TRUE(stepUntil([&] { return isShown(button); })) << button << " in " << states();
+        waitForRest();
+        tap(button);
+        waitForRest();
+    }
+
+    /// Steps until input has been on for longer than a button ignores a second tap.
+    void waitForRest() {
+        constexpr int QUIET_FRAMES = 40;
+        int quiet = 0;
+        EXPECT_TRUE(stepUntil([&] {
+            quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
+            return quiet >= QUIET_FRAMES;
+        })) << "The input stays off in "
+            << states();
+    }
+
+    /// Without the line breaks and blanks of wrapping.
+    std::string textOf(std::string_view path) const {
+        using engine::StringUtilities;
+        const auto* label = get<engine::SceneObject>(path).getComponent<engine::LabelComponent>();
+        if (!label) throw std::runtime_error(std::string(path) + " has no label");
+        return StringUtilities::join(StringUtilities::split(label->getString(), " \n"), " ");
+    }
+
+    int tokens() const { return std::stoi(textOf("TokenCount")); }
+
+    /// From the landing page to the map of the city that was played last.
+    void goToTheMap() {
+        press("PlayButton");
+        ASSERT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
+        settle();
+        waitForRest();
+    }
+
+    /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end.
+    Player::Result playLevel(int number, Player& who) {
+        press("Level" + std::to_string(number));
+        press("StartButton");
+        return who.play();
+    }
+    Player::Result playLevel(int number) { return playLevel(number, player); }
+
+    Player player{*this};
+};
+
+}  // namespace support
