@@ -31,8 +31,6 @@ public:
 
     static constexpr char SESSION_START_KEY[] = "GameModeSessionStartTimeStamp";
 
-    ~BaseGameModeComponent() override;
-
     // Each mode's own. Unless it says otherwise, nothing flies to its HUD.
 
     virtual std::string getHudName() const;
