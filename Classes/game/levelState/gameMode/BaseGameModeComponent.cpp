@@ -82,6 +82,8 @@ void BaseGameModeComponent::onRemovedFromScene() {
     }
 }
 
+void BaseGameModeComponent::releaseHeldLife() { setHeldLives(0); }
+
 GameboardComponent& BaseGameModeComponent::getGameboard() const {
     return getOwner()->requireComponent<GameboardComponent>("No GameboardComponent found!");
 }

@@ -66,6 +66,8 @@ public:
     unsigned calculateScoreMultiplierForWordLength() const;
     void updateDynamicTuningRating(bool won);
     const engine::SignalDispatcher<LevelEndType>& getLevelEndedSignal() const { return mLevelEndedSignal; }
+    /// A level that is quit keeps the life that it took.
+    static void releaseHeldLife();
 
     // Analytics
 
