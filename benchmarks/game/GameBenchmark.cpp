@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -5,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/globals/Globals.h"
@@ -30,6 +34,50 @@ constexpr unsigned MOST_SEEDS = 20;
 
 const Level::Rows FULL_BOARD(8, "???????");
 
+constexpr int FLOOR_ROUNDS = 200;
+
+/// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
+struct Batch {
+    std::vector<std::byte> vertices;
+    GLsizei indices = 0;
+    GLint program = 0;
+    GLint texture = 0;
+};
+
+/// While set, the draw calls of this process are written here.
+std::vector<Batch>* recordedBatches = nullptr;
+std::vector<std::byte> lastUpload;
+
+template <typename Function>
+Function* realGl(const char* name) {
+    static_assert(std::is_function_v<Function>);
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The renderer's GL calls pass through these two, so that the batches of a real frame can be replayed bare.
+extern "C" void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    static auto* const real = realGl<void(GLenum, GLsizeiptr, const void*, GLenum)>("glBufferData");
+    if (recordedBatches != nullptr && target == GL_ARRAY_BUFFER) {
+        const auto* bytes = static_cast<const std::byte*>(data);
+        lastUpload.assign(bytes, bytes + size);
+    }
+    real(target, size, data, usage);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static auto* const real = realGl<void(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    if (recordedBatches != nullptr) {
+        Batch& batch = recordedBatches->emplace_back(Batch{.vertices = lastUpload, .indices = count});
+        glGetIntegerv(GL_CURRENT_PROGRAM, &batch.program);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &batch.texture);
+    }
+    real(mode, count, type, indices);
+}
+
+namespace {
+
 /// The fastest build of a full board, once its images are in the cache. The level is released outside the timing.
 double levelBuildMilliseconds(Level& level) {
     const Json::Value description = level.describeLevel(FULL_BOARD);
@@ -52,6 +100,46 @@ int drawCallsAtRest(Level& level) {
     const int calls = stage::Director::getInstance().getRenderer().getDrawCallCount();
     level.setDrawing(false);
     return calls;
+}
+
+/// The least that GL needs to draw the same batches: no masks, scissor, uniforms or blending changes; only a program
+/// or texture where it differs from the last batch's. It relies on the buffers that the frame left bound.
+void drawBare(const std::vector<Batch>& batches) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLint program = -1;
+    GLint texture = -1;
+    for (const Batch& batch : batches) {
+        if (std::exchange(program, batch.program) != batch.program) glUseProgram(static_cast<GLuint>(program));
+        if (std::exchange(texture, batch.texture) != batch.texture) glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size()), batch.vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, batch.indices, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glFinish();
+}
+
+/// A whole frame of the level at rest, its update included, against its own batches drawn bare, fastest of each.
+double frameOverFloor(Level& level) {
+    level.setDrawing(true);
+    std::vector<Batch> batches;
+    recordedBatches = &batches;
+    level.step();
+    recordedBatches = nullptr;
+    lastUpload.clear();
+    const auto frame = [&] {
+        level.step();
+        glFinish();
+    };
+
+    // In turns, so that both see the same load on the machine.
+    double fastestFrame = std::numeric_limits<double>::max();
+    double fastestFloor = fastestFrame;
+    for (int round = 0; round < FLOOR_ROUNDS; ++round) {
+        fastestFrame = std::min(fastestFrame, bench::milliseconds(frame));
+        fastestFloor = std::min(fastestFloor, bench::milliseconds([&] { drawBare(batches); }));
+    }
+    level.setDrawing(false);
+    return fastestFrame / fastestFloor;
 }
 
 double residentMegabytes() {
@@ -99,6 +187,7 @@ int main() {
 
     bench::report("game.level_build_ms", levelBuildMilliseconds(level), "ms");
     bench::report("game.draw_calls", drawCallsAtRest(level), "calls");
+    bench::report("game.frame_vs_floor", frameOverFloor(level), "ratio");
     bench::report("game.resident_mb", residentMegabytes(), "MB");
     bench::report("game.frame_cpu_p99_ms", frameMillisecondsP99(level), "ms");
 
