@@ -1,12 +1,16 @@
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "support/FrameTimer.h"
 #include "support/Level.h"
 #include "support/Player.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -35,6 +40,11 @@ constexpr unsigned MOST_SEEDS = 20;
 const Level::Rows FULL_BOARD(8, "???????");
 
 constexpr int FLOOR_ROUNDS = 200;
+
+/// Long enough for the launcher to show its landing page, and then for a minimised game to settle.
+constexpr std::chrono::seconds LANDING_TIME{10};
+constexpr std::chrono::seconds SETTLING_TIME{2};
+constexpr std::chrono::seconds BACKGROUND_TIME{20};
 
 /// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
 struct Batch {
@@ -142,6 +152,41 @@ double frameOverFloor(Level& level) {
     return fastestFrame / fastestFloor;
 }
 
+/// The processor time, user and system, of all of a process's threads.
+std::chrono::duration<double> processorTime(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields count from after the name, which may hold blanks; user and system time are the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    constexpr int FIELDS_BEFORE_USER_TIME = 11;
+    std::string skipped;
+    for (int field = 0; field < FIELDS_BEFORE_USER_TIME; ++field) fields >> skipped;
+    long userTicks = 0;
+    long systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return std::chrono::duration<double>(static_cast<double>(userTicks + systemTicks) /
+                                         static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+/// The share of one core that the real launcher takes while its window is minimised, over a fresh data folder.
+double backgroundCorePercent() {
+    const support::VirtualDisplay display;
+    const support::TemporaryFolder data;
+    support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
+                           "--data-dir", data.path().string(), "--offline"});
+    const std::string window = display.windowOf(game);
+    std::this_thread::sleep_for(LANDING_TIME);
+    display.minimize(window);
+    std::this_thread::sleep_for(SETTLING_TIME);
+
+    const auto before = processorTime(game.id());
+    std::this_thread::sleep_for(BACKGROUND_TIME);
+    const auto used = processorTime(game.id()) - before;
+    game.stop(SIGTERM);
+    return 100.0 * used / BACKGROUND_TIME;
+}
+
 double residentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -197,4 +242,6 @@ int main() {
     startLevels(level, MANY_LEVELS - FEW_LEVELS);
     level.step();
     bench::report("game.native_growth_percent", 100.0 * (liveNativeBytes() - afterFew) / afterFew, "%");
+
+    bench::report("game.background_core_percent", backgroundCorePercent(), "%");
 }
