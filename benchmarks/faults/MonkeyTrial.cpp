@@ -44,7 +44,9 @@ int playMonkeyRound(const std::vector<std::string>& arguments) {
     monkey.play(std::stoi(arguments.at(2)));
     const support::Monkey::Tally& tally = monkey.tally();
     for (const std::string& fault : tally.faults) std::printf("monkey fault: %s\n", fault.c_str());
-    std::printf("monkey screens: %zu\n", tally.screens.size());
+    std::printf("monkey screens:");
+    for (const std::string& screen : tally.screens) std::printf(" %s", screen.c_str());
+    std::printf("\n");
     if (!tally.faults.empty()) return 1;
     std::printf("%s\n", ROUND_PASSED);
     return 0;

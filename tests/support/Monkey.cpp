@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "stage/scene/Director.h"
+#include "stage/scene/Node.h"
 #include "support/Game.h"
 
 using engine::globals;
@@ -37,6 +39,25 @@ bool isAtRest(const GameboardComponent& board) {
            board.isInState<GameboardComponent::BlockedState>();
 }
 
+bool isShownOnScreen(const stage::Node& node) {
+    for (const stage::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible()) return false;
+    }
+    return true;
+}
+
+void collectTouchable(const stage::Node& parent, const stage::Rect& screen, std::vector<Vec2>& points) {
+    for (const stage::Node* child : parent.getChildren()) {
+        const auto* object = dynamic_cast<const engine::SceneObject*>(child);
+        if (object && object->getComponentDynamic<engine::TouchComponent>() && isShownOnScreen(*child)) {
+            const stage::Size half = child->getContentSize() / 2.0f;
+            const Vec2 point = child->convertToWorldSpace({half.width, half.height});
+            if (screen.contains(point)) points.push_back(point);
+        }
+        collectTouchable(*child, screen, points);
+    }
+}
+
 }  // namespace
 
 void Monkey::play(int events) {
@@ -55,8 +76,10 @@ void Monkey::play(int events) {
 void Monkey::playEvent() {
     ++mTally.events;
     const int pick = between(0, 99);
-    if (pick < 30) {
+    if (pick < 12) {
         mGame.tap(anywhere());
+    } else if (pick < 30) {
+        mGame.tap(somethingTouchable());
     } else if (pick < 50) {
         fingerDown(somewhereToSwipe());
         for (int cells = between(1, LONGEST_SWIPE); cells > 0; --cells) drag(mFinger, somewhereToSwipe());
@@ -115,6 +138,14 @@ Vec2 Monkey::anywhere() {
     std::uniform_real_distribution<float> x(-MARGIN, screen.width + MARGIN);
     std::uniform_real_distribution<float> y(-MARGIN, screen.height + MARGIN);
     return {x(mRandom), y(mRandom)};
+}
+
+Vec2 Monkey::somethingTouchable() {
+    const stage::Director& director = stage::Director::getInstance();
+    std::vector<Vec2> points;
+    collectTouchable(*director.getRunningScene(), {{}, director.getVisibleSize()}, points);
+    if (points.empty()) return anywhere();
+    return points[between(0, static_cast<int>(points.size()) - 1)];
 }
 
 Vec2 Monkey::somewhereToSwipe() {

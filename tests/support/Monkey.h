@@ -43,6 +43,8 @@ private:
     void checkBoardComesToRest();
 
     stage::Vec2 anywhere();
+    /// Where something that takes touches is shown, so that buttons lead on to other screens now and then.
+    stage::Vec2 somethingTouchable();
     /// Over the board if a level is in front, so that swipes spell something now and then.
     stage::Vec2 somewhereToSwipe();
     void drag(stage::Vec2 from, stage::Vec2 to);
