@@ -1,5 +1,6 @@
 #include "support/Monkey.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/components/touch/TouchComponent.h"
@@ -8,6 +9,7 @@
 #include "engine/scenesCore/SceneState.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
+#include "game/levelState/powerUps/BasePowerUpComponent.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
 #include "support/Game.h"
@@ -32,11 +34,19 @@ GameboardComponent* frontBoard() {
     return front && front->getRoot() ? front->getRoot()->getComponent<GameboardComponent>() : nullptr;
 }
 
+/// A power-up exists from the player's choice of it until its effect has ended.
+bool hasPowerUpUnderWay(const stage::Node& parent) {
+    return std::ranges::any_of(parent.getChildren(), [](const stage::Node* child) {
+        const auto* object = dynamic_cast<const engine::SceneObject*>(child);
+        return (object && object->getComponentDynamic<game::BasePowerUpComponent>()) || hasPowerUpUnderWay(*child);
+    });
+}
+
 /// Whether the board has nothing more to do until the player moves: waiting for a swipe, playing out the level's end,
-/// or held by a dialog.
+/// or held for a power-up. A board held for anything else, with the level in front, waits for a dialog that is late.
 bool isAtRest(const GameboardComponent& board) {
-    return board.isIdle() || board.isInState<GameboardComponent::BeginFinaleState>() ||
-           board.isInState<GameboardComponent::BlockedState>();
+    if (board.isIdle() || board.isInState<GameboardComponent::BeginFinaleState>()) return true;
+    return board.isInState<GameboardComponent::BlockedState>() && hasPowerUpUnderWay(*board.getOwner());
 }
 
 bool isShownOnScreen(const stage::Node& node) {
