@@ -1,55 +1,51 @@
-#include <algorithm>
-#include <cstdio>
+// `faults.monkey_failures`: of 50 rounds of 20,000 random events over the whole game, those that ended in a sanitizer
+// report, an abort, or a board that did not come to rest. Each round runs in a child process, so that a fault that
+// kills it costs that round only.
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "faults/Trials.h"
-#include "support/Game.h"
+#include "support/GameTest.h"
 #include "support/Monkey.h"
 #include "support/Process.h"
 
-namespace faults {
 namespace {
 
+constexpr const char* FIGURE = "faults.monkey_failures";
+constexpr int ROUNDS = 50;
 /// Long enough to wander far from the landing page, short enough that a crash costs little of the trial.
 constexpr int EVENTS_PER_ROUND = 20'000;
-constexpr char ROUND_PASSED[] = "monkey round passed";
-constexpr std::size_t TAIL_BYTES = 6000;
+/// Tells the child which round it plays.
+constexpr const char* SEED_VARIABLE = "MONKEY_SEED";
+const bool declared = faults::declareFigure(FIGURE);
+
+class MonkeyTrials : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Rounds, MonkeyTrials, testing::Range(1, ROUNDS + 1));
+
+TEST_P(MonkeyTrials, Round) {
+    support::Process round({"env", SEED_VARIABLE + ("=" + std::to_string(GetParam())),
+                            std::filesystem::read_symlink("/proc/self/exe").string(),
+                            "--gtest_filter=MonkeyRound.DISABLED_Play", "--gtest_also_run_disabled_tests"});
+    const int status = round.wait();
+    const std::string output = round.output();
+    EXPECT_EQ(status, 0) << output.substr(output.size() - std::min<std::size_t>(output.size(), 6000));
+    faults::countTrial(FIGURE, HasFailure());
+}
+
+// The child's side: runs only when a round asks for it.
+class MonkeyRound : public support::GameTest {};
+
+TEST_F(MonkeyRound, DISABLED_Play) {
+    const char* seed = std::getenv(SEED_VARIABLE);
+    ASSERT_NE(seed, nullptr);
+    boot();
+    support::Monkey monkey(*this, static_cast<std::uint32_t>(std::stoul(seed)));
+    monkey.play(EVENTS_PER_ROUND);
+    EXPECT_THAT(monkey.tally().faults, testing::IsEmpty());
+    std::string screens;
+    for (const std::string& screen : monkey.tally().screens) screens += " " + screen;
+    std::printf("monkey screens:%s\n", screens.c_str());
+}
 
 }  // namespace
-
-std::string thisProgram() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
-
-void reportFailedChild(const std::string& what, int status, const std::string& output) {
-    const std::string tail = output.substr(output.size() - std::min(output.size(), TAIL_BYTES));
-    std::fprintf(stderr, "%s failed with status %d:\n%s\n", what.c_str(), status, tail.c_str());
-}
-
-int monkeyFailures(int events) {
-    int failures = 0;
-    for (int seed = 1, played = 0; played < events; ++seed, played += EVENTS_PER_ROUND) {
-        const int roundEvents = std::min(EVENTS_PER_ROUND, events - played);
-        support::Process round({thisProgram(), "monkey", std::to_string(seed), std::to_string(roundEvents)});
-        const int status = round.wait();
-        if (status == 0 && round.output().find(ROUND_PASSED) != std::string::npos) continue;
-        ++failures;
-        reportFailedChild("The monkey round of seed " + std::to_string(seed), status, round.output());
-    }
-    return failures;
-}
-
-int playMonkeyRound(const std::vector<std::string>& arguments) {
-    support::Game game;
-    game.boot();
-    support::Monkey monkey(game, static_cast<std::uint32_t>(std::stoul(arguments.at(1))));
-    monkey.play(std::stoi(arguments.at(2)));
-    const support::Monkey::Tally& tally = monkey.tally();
-    for (const std::string& fault : tally.faults) std::printf("monkey fault: %s\n", fault.c_str());
-    std::printf("monkey screens:");
-    for (const std::string& screen : tally.screens) std::printf(" %s", screen.c_str());
-    std::printf("\n");
-    if (!tally.faults.empty()) return 1;
-    std::printf("%s\n", ROUND_PASSED);
-    return 0;
-}
-
-}  // namespace faults

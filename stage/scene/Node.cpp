@@ -65,6 +65,11 @@ void Node::setZOrder(int zOrder) {
 
 void Node::insertChild(Ref<Node> child) {
     const auto depth = [](const Ref<Node>& node) { return std::pair(node->mZOrder, node->mArrival); };
+    // A newcomer usually goes last, and a search of a long list would visit children that are long out of the cache.
+    if (mChildren.empty() || depth(mChildren.back()) <= depth(child)) {
+        mChildren.push_back(std::move(child));
+        return;
+    }
     const auto place = std::ranges::upper_bound(mChildren, depth(child), {}, depth);
     mChildren.insert(place, std::move(child));
 }

@@ -149,6 +149,15 @@ TEST_F(SceneFactoryTest, ABaseFillsInWhatTheDerivingFileLeavesOpen) {
     EXPECT_EQ(membersOf(object("Merged")), std::pair(8, 3));
 }
 
+TEST_F(SceneFactoryTest, EachMemberComesFromTheNearestFileOfAChildsBaseChain) {
+    setContent("grandbase", R"({"components": {"ProbeComponent": {"A": 1, "B": 1}}})");
+    setContent("middle", R"({"base": "grandbase", "components": {"ProbeComponent": {"B": 2}}})");
+    add(build(R"({"children": {"Child": {"base": "middle", "components": {"ProbeComponent": {"A": 3}}}}})"));
+
+    const ProbeComponent* const child = object("Child").getComponent<ProbeComponent>();
+    EXPECT_EQ(std::pair(child->a, child->b), std::pair(3, 2));
+}
+
 TEST_F(SceneFactoryTest, NamesResolveInBothDirectionsButOnlyWithinTheirFile) {
     setContent("stranger", R"({"components": {"ProbeComponent": {"Peer": "First"}}})");
     add(build(R"({"children": {"First": {"components": {"ProbeComponent": {"Peer": "Second"}}},

@@ -9,6 +9,7 @@
 #include "interface/HudTest.h"
 #include "stage/scene/Director.h"
 #include "support/Outbox.h"
+#include "support/Speakers.h"
 
 namespace support {
 namespace {
@@ -59,6 +60,32 @@ protected:
         return user;
     }
 };
+
+TEST_F(LevelDialogsTest, ThePauseMenuSilencesTheMusicAndTheClicks) {
+    boot();
+    support::Speakers speakers;  // Booting opens a sound device of its own.
+    start();
+    speakers.listen(1.0f);
+    EXPECT_FALSE(speakers.listen(0.5f).isSilent()) << "the city's music";
+
+    tap("LevelSettingsButton");
+    waitForDialog("levelSettingsDialog");
+    tap("MusicToggle");
+    tap("SoundToggle");
+    speakers.listen(1.0f);
+    EXPECT_TRUE(speakers.listen(0.5f).isSilent());
+    tap("HintsToggle");
+    EXPECT_TRUE(speakers.listen(0.5f).isSilent()) << "a click with the sounds off";
+
+    tap("SoundToggle");
+    speakers.listen(1.0f);
+    tap("HintsToggle");
+    EXPECT_FALSE(speakers.listen(0.5f).isSilent()) << "a click with the sounds on";
+    speakers.listen(1.0f);
+    tap("MusicToggle");
+    speakers.listen(1.0f);
+    EXPECT_FALSE(speakers.listen(0.5f).isSilent()) << "the music is back";
+}
 
 TEST_F(LevelDialogsTest, WinningRollsTheScoreUpAndTracksOneView) {
     win();
@@ -332,12 +359,17 @@ TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
     expectWhole("levelLostDialog");
     tap("RetryButton");
     expectWhole("outOfEnergyDialog");
+    logIn();
+    tap("AskButton");
+    expectWhole("mfs");
+    tap("CloseButton");
+    waitForDialog("outOfEnergyDialog");
 
     win();
     stepSeconds(1.0f);
     expectWhole("levelWonDialog");
     tap("RetryButton");
-    waitForState("levelStartDialog_1");
+    expectWhole("levelStartDialog_1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HeldDialogsTest,

@@ -176,6 +176,20 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
 }
 
+TEST_F(PowerUpTest, TheStoreOpensUprightOverATurnedLevelAndSells) {
+    startLevel(BOARD);
+    turnDevice(Direction::Left);
+    gameGlobals().getVirtualCurrencySpendManager().trySpendCurrency(1000, "powerup", "hammer", {}, true, false);
+    stepSeconds(1.0f);
+    ASSERT_EQ(currentState(), "tokenStoreTableView");
+    screenshot("turned-store");
+    EXPECT_FLOAT_EQ(get("Card").getRotation(), 90.0f);
+
+    tap("Packages/Price");
+    stepSeconds(1.0f);
+    EXPECT_EQ(currentState(), "1");
+}
+
 TEST_F(PowerUpTest, TheBarsPowerUpsAndTheirDialogWorkWithTheDeviceTurned) {
     for (const char* name : {"SwapTilesPowerUp", "InspirationPowerUp", "TwitterPowerUp"}) give(name);
     startLevel(BOARD, WITH_METER);
@@ -186,6 +200,12 @@ TEST_F(PowerUpTest, TheBarsPowerUpsAndTheirDialogWorkWithTheDeviceTurned) {
     screenshot("turned-purchase");
     tapButton("PurchaseButton");
     ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    stepSeconds(0.3f);
+    screenshot("turned-description");
+    EXPECT_FALSE(isShown("PowerUpDescription")) << "the bar's text would run up the screen";
+    EXPECT_TRUE(isShown("SidewaysDescription"));
+    EXPECT_FLOAT_EQ(get("SidewaysText").getRotation(), 90.0f);
+    EXPECT_EQ(get<engine::SceneObject>("SidewaysTitle").getComponent<engine::LabelComponent>()->getString(), "Hammer");
     tapCell(2, 2);
     stepSeconds(0.3f);
     screenshot("turned-hammer");

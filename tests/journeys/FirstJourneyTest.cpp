@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
@@ -34,16 +37,19 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 }
 
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
-    for (const std::string level :
-         {"paris/2", "paris/3", "paris/4", "paris/5", "paris/6", "paris/7", "paris/9", "paris/10", "cairo/12",
-          "cairo/14", "cairo/16", "cairo/18", "cairo/19", "kyoto/21", "kyoto/22", "kyoto/23", "kyoto/24", "kyoto/30"}) {
+    // A lesson takes a turn for each step that plays no word, and then one word: the one that it traces, or any.
+    const std::pair<std::string, int> lessons[] = {
+        {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 1},  {"paris/6", 1},  {"paris/7", 1},
+        {"paris/9", 1},  {"paris/10", 1}, {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 3}, {"cairo/14", 1},
+        {"cairo/15", 2}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 3}, {"kyoto/21", 1}, {"kyoto/22", 1},
+        {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/30", 1}};
+    for (const auto& [level, turns] : lessons) {
         SCOPED_TRACE(level);
         startLevelFile("states/levels/" + level);
         ASSERT_TRUE(player.findTutorialStep());
         stepSeconds(0.3f);
         screenshot("lesson-" + level.substr(level.find('/') + 1));
-        player.takeTurn();
-        player.takeTurn();
+        for (int turn = 0; turn <= turns; ++turn) player.takeTurn();
         EXPECT_TRUE(component<TutorialComponent>().isTutorialOver());
         EXPECT_EQ(playedWords().size(), 1u);
     }

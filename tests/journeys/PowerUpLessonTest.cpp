@@ -4,6 +4,7 @@
 #include "engine/componentsCore/SceneObject.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
@@ -60,6 +61,22 @@ TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) 
     startLevelFile("states/levels/kyoto/22");
     EXPECT_FALSE(player.findTutorialStep());
     EXPECT_EQ(items().getQuantity(COMPANIONS), 1u);
+}
+
+TEST_F(PowerUpLessonTest, TheSwapAndInspirationLessonsUseTheOneTheyLendAndNoneOfTheirOwn) {
+    boot();
+    for (const std::string powerUp : {"SwapTilesPowerUp", "InspirationPowerUp"}) {
+        items().setQuantity("items/powerUps/" + powerUp, 2, "test");
+    }
+    finishLesson("cairo/13");
+    EXPECT_EQ(status().getNumPowerUpUses("SwapTilesPowerUp"), 1u);
+    EXPECT_EQ(rows().back().substr(0, 3), "DOG") << "the O and the D trade places";
+
+    finishLesson("cairo/15");
+    EXPECT_EQ(status().getNumPowerUpUses("InspirationPowerUp"), 1u);
+    for (const std::string powerUp : {"SwapTilesPowerUp", "InspirationPowerUp"}) {
+        EXPECT_EQ(items().getQuantityWithTemporaryItems("items/powerUps/" + powerUp), 2u) << powerUp;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/UserStatsManager.h"
@@ -15,6 +18,8 @@
 #include "game/levelState/score/TileScoreData.h"
 #include "game/levelState/tiles/TowerOverflowWarningComponent.h"
 #include "rules/RulesTest.h"
+#include "support/Campaign.h"
+#include "support/Folders.h"
 #include "support/Json.h"
 
 namespace game {
@@ -391,15 +396,27 @@ TEST_F(GameModeTest, AFullColumnIsWarnedAndThenOverflowsWithoutAnOffer) {
 
 // A refill would fill the tower to its top, and the next word would lose the level.
 TEST_F(GameModeTest, TheCampaignsTowersLockThePowerUpsThatRefillTheBoard) {
-    for (const std::string level : {"paris/10", "cairo/20", "kyoto/28"}) {
+    const auto baseOf = [](const std::string& scene) {
+        std::ifstream file(support::buildFolder() / "resources/data/content" / (scene + ".json"));
+        return support::parseJson(std::string(std::istreambuf_iterator<char>(file), {}))["base"].asString();
+    };
+    const auto isTower = [&](std::string scene) {
+        while (!scene.empty() && scene != "objects/levels/gameModes/towerLevel") scene = baseOf(scene);
+        return !scene.empty();
+    };
+    int towers = 0;
+    for (const auto& [number, level] : support::campaignLevels()) {
+        if (!isTower(level)) continue;
         SCOPED_TRACE(level);
-        startLevelFile("states/levels/" + level);
+        ++towers;
+        startLevelFile(level);
         ASSERT_TRUE(root().getComponent<TowerGameModeComponent>());
         const LevelMetaData& record = ConfigDataUtilities::getLevelMetaData(status().getCurrentLevelName());
         for (const char* const powerUp : {"HammerPowerUp", "TravelCompanionsPowerUp", "TwitterPowerUp"}) {
             EXPECT_TRUE(record.isPowerUpDisabled(powerUp)) << powerUp;
         }
     }
+    EXPECT_GT(towers, 0);
 }
 
 TEST(LevelStartParametersTest, RemovingAPowerUpTakesOneEntry) {

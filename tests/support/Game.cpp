@@ -1,5 +1,6 @@
 #include "support/Game.h"
 
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "stage/java/JavaClass.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
+#include "support/FrameTimer.h"
 #include "support/Java.h"
 #include "support/Json.h"
 #include "support/Stage.h"
@@ -228,8 +230,23 @@ std::filesystem::path Game::screenshot(const std::string& name) {
     return file;
 }
 
+namespace {
+
+std::function<void(std::chrono::nanoseconds)> frameTimer;
+
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
+
+void setFrameTimer(std::function<void(std::chrono::nanoseconds)> timer) { frameTimer = std::move(timer); }
+
 void Game::makeFrame(std::chrono::microseconds elapsed) {
     awaitOtherThreads();
+    const std::chrono::nanoseconds start = frameTimer ? threadTime() : std::chrono::nanoseconds();
     advanceClock(elapsed);
     HOST.callStatic("runPostedWork");
 
@@ -239,6 +256,7 @@ void Game::makeFrame(std::chrono::microseconds elapsed) {
         return;
     }
     director.step(std::chrono::duration<float>(elapsed).count());
+    if (frameTimer) frameTimer(threadTime() - start);
     if (mIsDrawing) director.draw();
 }
 

@@ -7,11 +7,14 @@
 #include <unordered_set>
 
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/utility/GroupsManagerComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/utilities/StringUtilities.h"
+#include "game/UI/powerups/BasePowerUpButtonComponent.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
+#include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/TiltLockHazardTileComponent.h"
 #include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 #include "game/levelState/tutorial/TutorialStepComponent.h"
@@ -28,8 +31,12 @@ using Path = Level::Path;
 constexpr char WON_DIALOG[] = "levelWonDialog";
 constexpr float LONGEST_FINALE_SECONDS = 90.0f;
 constexpr float ARROW_TURN_SECONDS = 1.0f;
+/// Long enough for a power-up's button, and its effect on the tiles, to be done.
+constexpr float POWER_UP_SECONDS = 1.0f;
 constexpr int FRAMES_TO_LOOK = 3;
 constexpr int MOST_TURNS = 200;
+constexpr char POWER_UP_BUTTONS[] = "PowerUpButtons";
+constexpr char CONFIRM_POWER_UP[] = "ConfirmPowerUp";
 
 /// Of a thousand words on the board, by their length. It makes for words of four or five letters.
 constexpr unsigned NOTICED_PER_THOUSAND[game::WordList::MAX_WORD_LENGTH + 1] = {0, 0, 100, 400, 100, 12, 5, 3};
@@ -116,6 +123,17 @@ void Player::follow(const engine::SceneObject& step) {
         mLevel.tap(mLevel.centerOf("Bubble"));
     } else if (step.getComponent<game::GravityTutorialStepEndConditionComponent>()) {
         tilt(game::turned(mLevel.board().getGravity(), -2));
+    } else if (step.getComponent<game::PowerUpSelectedTutorialStepEndConditionComponent>()) {
+        tapOfferedPowerUp(step);
+    } else if (step.getComponent<game::ItemQuantityChangedTutorialStepEndConditionComponent>()) {
+        // A power-up that picks tiles is left only those that the step allows; any other is still to be chosen.
+        const std::vector<Cell> cells = touchableCells();
+        if (cells.empty()) {
+            tapOfferedPowerUp(step);
+            if (mLevel.isShown(CONFIRM_POWER_UP)) mLevel.tap(CONFIRM_POWER_UP);
+        }
+        for (const Cell cell : cells) mLevel.tapCell(cell.x, cell.y);
+        mLevel.stepSeconds(POWER_UP_SECONDS);
     } else if (step.getComponentDynamic<game::BaseWordTutorialStepEndCondition>()) {
         // A step that traces a word leaves only that word's tiles to be touched.
         const std::vector<Path> words = findCommonWords();
@@ -125,6 +143,30 @@ void Player::follow(const engine::SceneObject& step) {
     } else {
         mLevel.stepSeconds(1.0f);
     }
+}
+
+/// The one power-up button that the step leaves to be touched, and that has something to use.
+void Player::tapOfferedPowerUp(const engine::SceneObject& step) {
+    const auto* const buttons = mLevel.component<engine::GroupsManagerComponent>().getGroup(POWER_UP_BUTTONS);
+    for (const engine::SceneObject* const button : buttons ? *buttons : engine::GroupsManagerComponent::Group{}) {
+        const auto* const touch = button->getComponent<engine::TouchComponent>();
+        const auto* const power = button->getComponentDynamic<game::BasePowerUpButtonComponent>();
+        if (!touch || !touch->isEnabled() || !power || !power->hasPowerUp()) continue;
+        mLevel.tap(button->getName());
+        mLevel.stepSeconds(POWER_UP_SECONDS);
+        return;
+    }
+    throw std::runtime_error(step.getName() + " asks for a power-up that cannot be had");
+}
+
+std::vector<Cell> Player::touchableCells() const {
+    std::vector<Cell> cells;
+    for (const game::GridSpaceComponent* const space : mLevel.board().getInteractableGridSpaces()) {
+        const engine::SceneObject* const tile = mLevel.tileAt(space->getGridX(), space->getGridY());
+        const auto* const touch = tile ? tile->getComponent<engine::TouchComponent>() : nullptr;
+        if (touch && touch->isEnabled()) cells.push_back({space->getGridX(), space->getGridY()});
+    }
+    return cells;
 }
 
 void Player::playAWord() {

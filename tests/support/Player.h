@@ -11,7 +11,8 @@
 namespace support {
 
 /// Somebody of ordinary skill who plays a level by touches: common words only, of which the long ones mostly go
-/// unnoticed, and never a power-up or a purchase. It does what tutorials ask, and tilts where that helps.
+/// unnoticed, and never a power-up or a purchase. It does what tutorials ask, power-ups included, and tilts where
+/// that helps.
 class Player {
 public:
     struct Result {
@@ -49,6 +50,8 @@ private:
     void waitForTurn();
     bool isLevelOver() const;
     void follow(const engine::SceneObject& step);
+    void tapOfferedPowerUp(const engine::SceneObject& step);
+    std::vector<Cell> touchableCells() const;
     void playAWord();
     void tilt(game::Direction gravity);
 

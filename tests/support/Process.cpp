@@ -11,6 +11,9 @@
 
 #include "stage/files/Files.h"
 
+// Xlib's macros would spoil the names above.
+#include <X11/Xlib.h>
+
 namespace support {
 namespace {
 
@@ -67,7 +70,9 @@ bool Process::hasEnded(int waitOptions) {
 
 // The server picks a free display, and prints its number once it is ready.
 VirtualDisplay::VirtualDisplay()
-    : mServer({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1400x1400x24 -nolisten tcp -noreset 2>/dev/null"}) {
+    : mServer({"sh", "-c",
+               "exec Xvfb -displayfd 1 -screen 0 1400x1400x24 -fbdir '" + mFrameBuffer.path().string() +
+                   "' -nolisten tcp -noreset 2>/dev/null"}) {
     if (!mServer.waitForOutput("\n")) throw std::runtime_error("Xvfb does not start");
     mName = ":" + std::to_string(std::stoi(mServer.output()));
 }
@@ -86,6 +91,46 @@ std::string VirtualDisplay::perform(const std::string& actions) const {
 
 std::string VirtualDisplay::windowOf(const Process& program) const {
     return std::to_string(std::stol(perform("search --sync --onlyvisible --pid " + std::to_string(program.id()))));
+}
+
+// The screen file is an X window dump: a header of big-endian words, a colour map, then rows of pixels.
+stage::Image VirtualDisplay::picture() const {
+    const std::string dump = stage::files::readText((mFrameBuffer.path() / "Xvfb_screen0").string()).value();
+    const auto word = [&](int index) {
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(dump.at(index * 4 + byte));
+        return value;
+    };
+    constexpr int HEADER_SIZE = 0, WIDTH = 4, HEIGHT = 5, PIXEL_ORDER = 7, BITS_PER_PIXEL = 11, BYTES_PER_LINE = 12,
+                  COLOUR_COUNT = 19;
+    constexpr int COLOUR_ENTRY_SIZE = 12;
+    if (word(BITS_PER_PIXEL) != 32 || word(PIXEL_ORDER) != LSBFirst)
+        throw std::runtime_error("Unexpected screen format");
+
+    const std::size_t start = word(HEADER_SIZE) + word(COLOUR_COUNT) * COLOUR_ENTRY_SIZE;
+    stage::Image image = stage::Image::filled(static_cast<int>(word(WIDTH)), static_cast<int>(word(HEIGHT)), {});
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t pixel = start + y * word(BYTES_PER_LINE) + x * 4;
+            const auto channel = [&](int byte) { return static_cast<std::uint8_t>(dump.at(pixel + byte)); };
+            image.at(x, y) = {channel(2), channel(1), channel(0), stage::OPAQUE};
+        }
+    }
+    return image;
+}
+
+void VirtualDisplay::close(const std::string& window) const {
+    Display* const display = XOpenDisplay(mName.c_str());
+    if (display == nullptr) throw std::runtime_error("Cannot reach " + mName);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/graphics/Image.h"
 #include "support/Folders.h"
 
 namespace support {
@@ -53,7 +54,14 @@ public:
     /// Waits for the program to show a window, and gives its id for `perform`.
     std::string windowOf(const Process& program) const;
 
+    /// What the screen shows now, as the X server holds it.
+    stage::Image picture() const;
+
+    /// Asks the window to close, as a window manager's close button does.
+    void close(const std::string& window) const;
+
 private:
+    TemporaryFolder mFrameBuffer;  ///< Where the server keeps its screen, as a file.
     Process mServer;
     std::string mName;
 };

@@ -1,7 +1,6 @@
 #include "engine/globals/SceneFactory.h"
 
 #include <algorithm>
-#include <deque>
 #include <stack>
 
 #include "engine/componentsCore/EngineComponentBuilder.h"
@@ -29,7 +28,7 @@ struct QueuedMemberAssignmentInfo {
 
 /// Names belong to one file: a base file neither sees nor clashes with those of the file that derives from it.
 struct SceneFileConstructionInfo {
-    std::unordered_map<std::string, SceneObject*> mCurrentSceneMap;
+    std::unordered_map<std::string_view, SceneObject*> mCurrentSceneMap;  ///< Keyed by the documents' own texts.
     std::vector<QueuedMemberAssignmentInfo> mRetryQueue;
 };
 
@@ -60,10 +59,22 @@ bool inheritsByPath(const Json::Value& description) {
     return flag && readValue<bool>(*flag);
 }
 
+bool hasBase(const Json::Value& description) {
+    const Json::Value* const base = findMember(description, "base");
+    return base && base->isString();
+}
+
+/// The member's key as the document holds it, so that it lasts as long as the document.
+std::string_view keyOf(const Json::Value::const_iterator& member) {
+    const char* end = nullptr;
+    const char* const begin = member.memberName(&end);
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 /// A key such as "Star1::left" keeps objects of one name apart within a file.
-std::string childNameOf(const std::string& key) {
+std::string childNameOf(std::string_view key) {
     const std::size_t separator = key.rfind(PATH_SEPARATOR);
-    return separator == std::string::npos || separator == 0 ? key : key.substr(0, separator - 1);
+    return std::string(separator == std::string::npos || separator == 0 ? key : key.substr(0, separator - 1));
 }
 
 /// A deriving file is built before its base, so a property that still has its default counts as not given.
@@ -98,13 +109,16 @@ class SceneFactory::Build : public virtual Liveness {
 public:
     void run(SceneObject& root, const Json::Value& description) {
         buildFile(root, description, ROOT_KEY);
-        for (const SceneObjectBuilderInfo& info : mPlainObjects) info.object->initialize();
+        for (SceneObject* const object : mPlainObjects) object->initialize();
         for (const auto& [path, info] : mObjectsByPath) info.object->initialize();
     }
 
 private:
     void buildFile(SceneObject& object, const Json::Value& description, const std::string& path) {
-        mCurrentSceneStack.emplace();
+        // Most objects of a file hang from its root, so the names seldom outgrow this.
+        const Json::Value* const children = findMember(description, "children");
+        mCurrentSceneStack.emplace().mCurrentSceneMap.reserve(
+            1 + (children && children->isObject() ? children->size() : 0));
         describe(object, description, ROOT_KEY, path);
         for (const QueuedMemberAssignmentInfo& queued : mCurrentSceneStack.top().mRetryQueue) {
             if (queued.object) queued.object->assignSerializedMember(queued.memberName, *queued.value);
@@ -122,35 +136,44 @@ private:
         buildFile(object, *mBaseDocuments.emplace_back(loadDocument(baseName)), path);
     }
 
-    void describe(SceneObject& object, const Json::Value& description, const std::string& name,
-                  const std::string& path) {
-        ENGINE_ASSERT(description.isObject() || description.isNull(), name + " must be described by a Json object");
-        SceneObjectBuilderInfo& info = inheritsByPath(description) ? mObjectsByPath[path] : plainInfoOf(object);
-        info.object = &object;
+    void describe(SceneObject& object, const Json::Value& description, std::string_view name, const std::string& path) {
+        ENGINE_ASSERT(description.isObject() || description.isNull(),
+                      std::string(name) + " must be described by a Json object");
+        SceneObjectBuilderInfo* const info =
+            inheritsByPath(description) ? &mObjectsByPath[path] : plainInfoOf(object, description);
+        if (info) info->object = &object;
 
         ENGINE_ASSERT(mCurrentSceneStack.top().mCurrentSceneMap.count(name) == 0,
-                      name + " must be a unique name within the scene file");
+                      std::string(name) + " must be a unique name within the scene file");
         mCurrentSceneStack.top().mCurrentSceneMap.emplace(name, &object);
 
         applyNodeProperties(object, description);
         if (const Json::Value& components = description["components"]; components.isObject()) {
-            for (auto it = components.begin(); it != components.end(); ++it) buildComponent(info, it.name(), *it);
+            for (auto it = components.begin(); it != components.end(); ++it) {
+                buildComponent(object, info, it.name(), *it);
+            }
         }
         if (const Json::Value& children = description["children"]; children.isObject()) {
             for (auto it = children.begin(); it != children.end(); ++it) {
-                if (it->isObject()) buildChild(object, path, it.name(), *it);
+                if (it->isObject()) buildChild(object, path, keyOf(it), *it);
             }
         }
     }
 
-    void buildComponent(SceneObjectBuilderInfo& info, const std::string& typeName, const Json::Value& members) {
-        const auto known = std::ranges::find(info.components, typeName, &AssignedComponentInfo::typeName);
-        if (known != info.components.end()) {
+    /// Without a record, the component is simply added: no other file will describe the object.
+    void buildComponent(SceneObject& object, SceneObjectBuilderInfo* info, const std::string& typeName,
+                        const Json::Value& members) {
+        const SerializedComponentBuilder builder(typeName, members, mOnAssignmentFailed.get());
+        if (!info) {
+            object.addComponent(builder);
+            return;
+        }
+        const auto known = std::ranges::find(info->components, typeName, &AssignedComponentInfo::typeName);
+        if (known != info->components.end()) {
             fillGaps(*known, members);
             return;
         }
-        const SerializedComponentBuilder builder(typeName, members, mOnAssignmentFailed.get());
-        info.components.push_back({typeName, info.object->addComponent(builder), {&members}});
+        info->components.push_back({typeName, object.addComponent(builder), {&members}});
     }
 
     void fillGaps(AssignedComponentInfo& known, const Json::Value& members) {
@@ -166,7 +189,7 @@ private:
         known.assignedMembers.push_back(&members);
     }
 
-    void buildChild(SceneObject& parent, const std::string& parentPath, const std::string& key,
+    void buildChild(SceneObject& parent, const std::string& parentPath, std::string_view key,
                     const Json::Value& description) {
         const std::string name = childNameOf(key);
         const std::string path = parentPath + PATH_SEPARATOR + name;
@@ -181,18 +204,24 @@ private:
         }
     }
 
-    SceneObjectBuilderInfo& plainInfoOf(const SceneObject& object) {
-        SceneObjectBuilderInfo*& info = mPlainInfoByObject[&object];
-        if (!info) info = &mPlainObjects.emplace_back();
-        return *info;
+    /// A record of the components given so far, for an object that a base file will describe again; else null.
+    SceneObjectBuilderInfo* plainInfoOf(SceneObject& object, const Json::Value& description) {
+        if (!mPlainInfoByObject.empty()) {
+            if (const auto known = mPlainInfoByObject.find(&object); known != mPlainInfoByObject.end()) {
+                return &known->second;
+            }
+        }
+        // Only a base goes back over an object, so this is the object's first plain description.
+        mPlainObjects.push_back(&object);
+        return hasBase(description) ? &mPlainInfoByObject[&object] : nullptr;
     }
 
     void onAssignmentFailed(Serialized* object, const std::string& memberName, const Json::Value& value) {
         mCurrentSceneStack.top().mRetryQueue.push_back({object, memberName, &value});
     }
 
-    std::deque<SceneObjectBuilderInfo> mPlainObjects;  ///< In order of creation.
-    std::unordered_map<const SceneObject*, SceneObjectBuilderInfo*> mPlainInfoByObject;
+    std::vector<SceneObject*> mPlainObjects;  ///< In order of creation.
+    std::unordered_map<const SceneObject*, SceneObjectBuilderInfo> mPlainInfoByObject;
     std::map<std::string, SceneObjectBuilderInfo> mObjectsByPath;  ///< Those that a base's objects may merge into.
     std::vector<std::shared_ptr<const Json::Value>> mBaseDocuments;
     std::unique_ptr<Serialized::FailureDelegate> mOnAssignmentFailed =
@@ -238,7 +267,7 @@ std::string SceneFactory::getFullFilePath(const std::string& sceneName) {
 SceneObject* SceneFactory::getSceneObjectInCurrentlyBuildingSceneByName(const std::string& key) {
     if (mCurrentSceneStack.empty()) return nullptr;
     const auto& objects = mCurrentSceneStack.top().mCurrentSceneMap;
-    const auto found = objects.find(key);
+    const auto found = objects.find(std::string_view(key));
     return found == objects.end() ? nullptr : found->second;
 }
 

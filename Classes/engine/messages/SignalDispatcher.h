@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/messages/Delegate.h"
@@ -25,6 +26,16 @@ protected:
         bool isSignalDestroyed = false;
     };
 
+    /// Everything but the pointer to it waits for the first connection: most signals never get one, and objects that
+    /// carry a dozen of them are built by the thousand.
+    struct Connections {
+        std::vector<std::unique_ptr<IDelegate>> delegates;
+        std::vector<std::unique_ptr<IDelegate>> pendingAdditions;
+        std::vector<const IDelegate*> pendingRemovals;
+        Invocation* invocation = nullptr;
+        int invokingCount = 0;
+    };
+
     BaseSignalDispatcher() = default;
     ~BaseSignalDispatcher();
 
@@ -32,25 +43,20 @@ protected:
     void onDisconnect(IDelegate::Function function, const void* object) const;
     bool hasConnection(IDelegate::Function function, const void* object) const;
 
-    void invokeBegin(Invocation& invocation) {
-        invocation.outer = std::exchange(mInvocation, &invocation);
-        ++mInvokingCount;
+    static void invokeBegin(Connections& connections, Invocation& invocation) {
+        invocation.outer = std::exchange(connections.invocation, &invocation);
+        ++connections.invokingCount;
     }
-    void invokeEnd();
+    static void invokeEnd(Connections& connections);
 
-    // Owners hand signals out as const, which allows listening but not firing.
-    mutable std::vector<std::unique_ptr<IDelegate>> mDelegates;
+    // Owners hand signals out as const, which allows listening but not firing. Made once, kept to the end.
+    mutable std::unique_ptr<Connections> mConnections;
 
 private:
-    bool compareDelegateToConnectParams(const IDelegate& delegate, IDelegate::Function function,
-                                        const void* object) const;
-    bool isConnected(const IDelegate& delegate) const;
-    void applyPendingChanges();
-
-    mutable std::vector<std::unique_ptr<IDelegate>> mPendingAdditions;
-    mutable std::vector<const IDelegate*> mPendingRemovals;
-    Invocation* mInvocation = nullptr;
-    int mInvokingCount = 0;
+    static bool compareDelegateToConnectParams(const Connections& connections, const IDelegate& delegate,
+                                               IDelegate::Function function, const void* object);
+    static bool isConnected(const Connections& connections, const IDelegate& delegate);
+    static void applyPendingChanges(Connections& connections);
 };
 
 /// A typed event. Listeners are called in order of connection; one that has gone is skipped and forgotten.
@@ -77,15 +83,16 @@ public:
     }
 
     void operator()(Args... args) {
-        if (mDelegates.empty()) return;
+        Connections* const connections = mConnections.get();
+        if (!connections || connections->delegates.empty()) return;
 
         Invocation invocation;
-        invokeBegin(invocation);
-        for (std::size_t i = 0; i < mDelegates.size(); ++i) {
-            static_cast<const Delegate<Args...>&> (*mDelegates[i])(args...);
+        invokeBegin(*connections, invocation);
+        for (std::size_t i = 0; i < connections->delegates.size(); ++i) {
+            static_cast<const Delegate<Args...>&> (*connections->delegates[i])(args...);
             if (invocation.isSignalDestroyed) return;
         }
-        invokeEnd();
+        invokeEnd(*connections);
     }
 };
 

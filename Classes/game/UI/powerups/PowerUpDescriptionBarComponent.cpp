@@ -4,6 +4,7 @@
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/utilities/UIUtilities.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/powerUps/BasePowerUpComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 
@@ -28,6 +29,10 @@ void PowerUpDescriptionBarComponent::onRegisterSerializedMembers() {
     registerMember<&PowerUpDescriptionBarComponent::mPowerupSprite>("PowerupSprite");
     registerMember<&PowerUpDescriptionBarComponent::mTitleLabel>("TitleLabel");
     registerMember<&PowerUpDescriptionBarComponent::mDescriptionLabel>("DescriptionLabel");
+    registerMember<&PowerUpDescriptionBarComponent::mUprightText>("UprightText");
+    registerMember<&PowerUpDescriptionBarComponent::mSidewaysText>("SidewaysText");
+    registerMember<&PowerUpDescriptionBarComponent::mSidewaysTitleLabel>("SidewaysTitleLabel");
+    registerMember<&PowerUpDescriptionBarComponent::mSidewaysDescriptionLabel>("SidewaysDescriptionLabel");
     registerMember<&PowerUpDescriptionBarComponent::mCancelButton>("CancelButton");
     registerMember<&PowerUpDescriptionBarComponent::mConfirmButton>("ConfirmButton");
     registerMember<&PowerUpDescriptionBarComponent::mOffsetForSingleCancelButton>("OffsetForSingleCancelButton");
@@ -40,6 +45,10 @@ void PowerUpDescriptionBarComponent::onAddedToScene() {
     if (const auto* const touch = touchOf(mConfirmButton))
         touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButtonY = mCancelButton->getPositionY();
+    if (const auto* const gameboard = getRootComponent<GameboardComponent>()) {
+        gameboard->getGravityChangedSignal().connect<&PowerUpDescriptionBarComponent::onGravityChanged>(this);
+        onGravityChanged(gameboard->getGravity());
+    }
 }
 
 void PowerUpDescriptionBarComponent::onRemovedFromScene() {
@@ -48,11 +57,20 @@ void PowerUpDescriptionBarComponent::onRemovedFromScene() {
     if (const auto* const touch = touchOf(mConfirmButton))
         touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButton->setPositionY(mCancelButtonY);
+    if (const auto* const gameboard = getRootComponent<GameboardComponent>()) {
+        gameboard->getGravityChangedSignal().disconnect<&PowerUpDescriptionBarComponent::onGravityChanged>(this);
+    }
 }
 
-void PowerUpDescriptionBarComponent::setTitle(const std::string& text) { setText(mTitleLabel, text); }
+void PowerUpDescriptionBarComponent::setTitle(const std::string& text) {
+    setText(mTitleLabel, text);
+    setText(mSidewaysTitleLabel, text);
+}
 
-void PowerUpDescriptionBarComponent::setDescription(const std::string& text) { setText(mDescriptionLabel, text); }
+void PowerUpDescriptionBarComponent::setDescription(const std::string& text) {
+    setText(mDescriptionLabel, text);
+    setText(mSidewaysDescriptionLabel, text);
+}
 
 void PowerUpDescriptionBarComponent::setSprite(const std::string& sprite, const std::string& atlas) {
     if (mPowerupSprite) mPowerupSprite->setTexture(sprite, atlas);
@@ -75,6 +93,13 @@ void PowerUpDescriptionBarComponent::onCancelTapped() {
     engine::UIUtilities::runOnUiThread(powerUp, [powerUp] {
         if (powerUp->getOwner()->isInScene() && !powerUp->isSpent()) powerUp->deactivate();
     });
+}
+
+void PowerUpDescriptionBarComponent::onGravityChanged(Direction gravity) {
+    if (!mUprightText || !mSidewaysText) return;
+    const bool isSideways = !isVertical(gravity);
+    mUprightText->setVisible(!isSideways);
+    mSidewaysText->setVisible(isSideways);
 }
 
 BasePowerUpComponent* PowerUpDescriptionBarComponent::getActivePowerUp() const {

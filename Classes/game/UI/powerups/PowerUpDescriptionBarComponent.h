@@ -9,8 +9,10 @@ class SpriteComponent;
 namespace game {
 
 class BasePowerUpComponent;
+enum class Direction;
 
-/// Says what the newest active power-up will do, with buttons to confirm and to cancel it.
+/// Says what the newest active power-up will do, with buttons to confirm and to cancel it. Over a board turned on its
+/// side the bar runs up the screen, so its text then shows in a narrow block of its own that stays upright.
 class PowerUpDescriptionBarComponent : public engine::SceneComponent {
 public:
     void setTitle(const std::string& text);
@@ -32,10 +34,15 @@ private:
     void onConfirmTapped();
     void onCancelTapped();
     BasePowerUpComponent* getActivePowerUp() const;
+    void onGravityChanged(Direction gravity);
 
     engine::SpriteComponent* mPowerupSprite = nullptr;
     engine::SceneObject* mTitleLabel = nullptr;
     engine::SceneObject* mDescriptionLabel = nullptr;
+    engine::SceneObject* mUprightText = nullptr;  ///< Holds the two labels above.
+    engine::SceneObject* mSidewaysText = nullptr;
+    engine::SceneObject* mSidewaysTitleLabel = nullptr;
+    engine::SceneObject* mSidewaysDescriptionLabel = nullptr;
     engine::SceneObject* mCancelButton = nullptr;
     engine::SceneObject* mConfirmButton = nullptr;
     float mOffsetForSingleCancelButton = 0.0f;

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <span>
+#include <thread>
+
+#include "stage/files/Files.h"
+#include "stage/graphics/Image.h"
+#include "support/Process.h"
+
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto PATIENCE = std::chrono::seconds(60);
+constexpr auto POLL = std::chrono::milliseconds(100);
+constexpr auto STEADY = std::chrono::milliseconds(600);  ///< Longer than a button's pop-in.
+constexpr int TOLERANCE = 40;
+constexpr int TRIES = 6;
+constexpr int WINDOW_WIDTH = 640;
+constexpr int WINDOW_HEIGHT = 1136;
+
+/// A point of the upright 640 × 1136 window, from its top left, where the shipped content puts something.
+struct Place {
+    int x;
+    int y;
+};
+
+constexpr Place PLAY_ON_LANDING_PAGE{200, 855};
+constexpr Place FIRST_LEVEL_ON_MAP{195, 935};
+constexpr Place PLAY_IN_LEVEL_START{200, 805};
+constexpr Place TUTORIAL_BUBBLE{540, 185};  ///< Below its text.
+constexpr Place TAP_TO_CONTINUE{320, 1000};
+constexpr Place LETTERS_OF_CAT[] = {{240, 675}, {320, 675}, {400, 675}};
+
+constexpr stage::Color3 ORANGE_BUTTON{246, 150, 72};
+constexpr stage::Color3 CORAL_NODE{230, 70, 70};
+constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
+
+/// The program that ./run starts, in a window of its own on a fresh data folder, played with the X server's mouse and
+/// keyboard and seen through the X server's screen.
+class RealWindowJourneyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = display.windowOf(game);
+        display.perform("windowmove --sync " + window + " 0 0");
+    }
+
+    std::string path(const std::string& name) const { return folder.path() / name; }
+
+    static bool isNear(stage::Color4 seen, stage::Color3 expected) {
+        return std::abs(seen.r - expected.r) <= TOLERANCE && std::abs(seen.g - expected.g) <= TOLERANCE &&
+               std::abs(seen.b - expected.b) <= TOLERANCE;
+    }
+
+    stage::Color4 colorAt(Place place) const { return display.picture().at(place.x, place.y); }
+
+    /// Whether the place comes to show that colour, or not, for a while, within that time.
+    bool becomes(Place place, stage::Color3 color, bool shown, std::chrono::seconds patience) {
+        const auto deadline = Clock::now() + patience;
+        auto since = Clock::now();
+        while (Clock::now() < deadline) {
+            seen = colorAt(place);
+            if (isNear(seen, color) != shown) since = Clock::now();
+            if (Clock::now() - since >= STEADY) return true;
+            std::this_thread::sleep_for(POLL);
+        }
+        return false;
+    }
+
+    /// Waits until the place has shown that colour, or not, for a while, and fails if it never does.
+    void waitFor(Place place, stage::Color3 color, bool shown = true) {
+        if (!becomes(place, color, shown, PATIENCE)) fail(place);
+    }
+
+    /// Acts until the place shows that colour, or not, for a while: a touch that comes while a screen still fades in
+    /// can be lost.
+    void repeatUntil(const std::function<void()>& act, Place place, stage::Color3 color, bool shown = true) {
+        for (int tries = 0; tries < TRIES; ++tries) {
+            act();
+            if (becomes(place, color, shown, PATIENCE / TRIES)) return;
+        }
+        fail(place);
+    }
+
+    void fail(Place place) const {
+        const std::filesystem::path picture = buildFolder() / "screenshots/window-failure.png";
+        std::filesystem::create_directories(picture.parent_path());
+        display.picture().savePng(picture);
+        ADD_FAILURE() << picture.string() << ": at " << place.x << "," << place.y << " the window shows " << +seen.r
+                      << "," << +seen.g << "," << +seen.b << "\n"
+                      << game.output();
+    }
+
+    /// Keeps what the window shows as screenshots/window-NAME.png in the build folder, to be looked at.
+    void look(const std::string& name) const {
+        const stage::Image screen = display.picture();
+        stage::Image window = stage::Image::filled(WINDOW_WIDTH, WINDOW_HEIGHT, {});
+        for (int y = 0; y < WINDOW_HEIGHT; ++y) {
+            for (int x = 0; x < WINDOW_WIDTH; ++x) window.at(x, y) = screen.at(x, y);
+        }
+        const std::filesystem::path file = buildFolder() / ("screenshots/window-" + name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        window.savePng(file);
+    }
+
+    void click(Place place) {
+        display.perform("mousemove " + std::to_string(place.x) + " " + std::to_string(place.y) + " click 1");
+    }
+
+    /// Presses on the first place and glides through the others, half a tile at a time, looks, and lets go.
+    void drag(std::span<const Place> places) {
+        std::string actions = "mousemove " + std::to_string(places.front().x) + " " + std::to_string(places.front().y) +
+                              " mousedown 1 sleep 0.1";
+        for (std::size_t index = 1; index < places.size(); ++index) {
+            const Place from = places[index - 1];
+            const Place to = places[index];
+            for (const float share : {0.5f, 1.0f}) {
+                actions += " mousemove " + std::to_string(std::lround(from.x + (to.x - from.x) * share)) + " " +
+                           std::to_string(std::lround(from.y + (to.y - from.y) * share)) + " sleep 0.05";
+            }
+        }
+        display.perform(actions);
+        look("swipe");
+        display.perform("mouseup 1");
+    }
+
+    std::string windowSize() const {
+        const std::string geometry = display.perform("getwindowgeometry " + window);
+        return geometry.substr(geometry.find("Geometry: ") + 10,
+                               geometry.find('\n', geometry.find("Geometry")) - geometry.find("Geometry: ") - 10);
+    }
+
+    TemporaryFolder folder;
+    VirtualDisplay display;
+    Process game{{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display.name(),
+                  buildFolder() / "bin/lexiroam", "--data-dir", path("phone"), "--frames", "1000000000", "--screenshot",
+                  path("last.png")}};
+    std::string window;
+    stage::Color4 seen;  ///< The colour last looked at.
+};
+
+TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
+    ASSERT_EQ(windowSize(), "640x1136");
+    waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON);
+    look("landing");
+    click(PLAY_ON_LANDING_PAGE);
+    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    look("map");
+    click(FIRST_LEVEL_ON_MAP);
+    waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
+    click(PLAY_IN_LEVEL_START);
+
+    // The first lesson greets the player, and then waits for the word that its hand shows. Its bubble goes with the
+    // word; until then a drag is ignored, and so is a tap once the greeting has gone.
+    waitFor(TUTORIAL_BUBBLE, stage::WHITE);
+    const auto greetAndSwipe = [&] {
+        click(TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * STEADY);
+        drag(LETTERS_OF_CAT);
+    };
+    repeatUntil(greetAndSwipe, TUTORIAL_BUBBLE, stage::WHITE, false);
+
+    display.perform("key Left");
+    const auto deadline = Clock::now() + PATIENCE;
+    while (windowSize() != "1136x640" && Clock::now() < deadline) std::this_thread::sleep_for(POLL);
+    EXPECT_EQ(windowSize(), "1136x640") << "the window turns with the device";
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+    const stage::Image last = stage::Image::decode(stage::files::readText(path("last.png")).value()).value();
+    EXPECT_EQ(last.width * 640, last.height * 1136) << "the last picture is the turned one";
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+}  // namespace
