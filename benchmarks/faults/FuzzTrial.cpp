@@ -1,6 +1,8 @@
 // `faults.fuzz_failures`: of the five fuzz targets, each searching for 5 minutes from its committed seeds, those that
 // found a memory error, an abort or a file written outside the data folder. FUZZ_SECONDS shortens the search.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
