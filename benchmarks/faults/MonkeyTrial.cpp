@@ -29,7 +29,10 @@ TEST_P(MonkeyTrials, Round) {
                             "--gtest_filter=MonkeyRound.DISABLED_Play", "--gtest_also_run_disabled_tests"});
     const int status = round.wait();
     const std::string output = round.output();
-    EXPECT_EQ(status, 0) << output.substr(output.size() - std::min<std::size_t>(output.size(), 6000));
+    // A filter that matches nothing passes too, so the round must say that it played.
+    EXPECT_TRUE(status == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos)
+        << "Status " << status << ":\n"
+        << output.substr(output.size() - std::min<std::size_t>(output.size(), 6000));
     faults::countTrial(FIGURE, HasFailure());
 }
 
