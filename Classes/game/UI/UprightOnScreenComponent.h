@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/componentsCore/SceneComponent.h"
 #include "engine/globals/orientationManager/DeviceOrientation.h"
 #include "stage/core/Geometry.h"
@@ -12,10 +10,10 @@ class AnchorComponent;
 
 namespace game {
 
-/// Keeps a lesson's bubble upright for the player as the device turns: its owner's anchor, written for a device held
-/// upright, is taken as a place on the screen that the player sees, and the bubble turns and moves there, never past
-/// the edges of the screen.
-class TutorialBubbleComponent : public engine::SceneComponent {
+/// Keeps something pinned to the screen upright for the player as the device turns, such as a lesson's bubble: its
+/// owner's anchor, written for a device held upright, is taken as a place on the screen that the player sees, and the
+/// owner turns and moves there, never past the edges of the screen.
+class UprightOnScreenComponent : public engine::SceneComponent {
 public:
     void followOrientation(engine::DeviceOrientation orientation);
 

@@ -1,4 +1,4 @@
-#include "game/levelState/tutorial/TutorialBubbleComponent.h"
+#include "game/UI/UprightOnScreenComponent.h"
 
 #include <algorithm>
 
@@ -14,31 +14,31 @@ namespace game {
 using engine::DeviceOrientation;
 using engine::globals;
 
-REGISTER_SERIALIZED_TYPE(TutorialBubbleComponent);
+REGISTER_SERIALIZED_TYPE(UprightOnScreenComponent);
 
-void TutorialBubbleComponent::onAddedToScene() {
+void UprightOnScreenComponent::onAddedToScene() {
     mAnchor = getOwner()->getComponent<engine::AnchorComponent>();
-    ENGINE_ASSERT(mAnchor, "A tutorial bubble needs an AnchorComponent");
+    ENGINE_ASSERT(mAnchor, "UprightOnScreenComponent needs an AnchorComponent beside it");
     mUprightFractions = {mAnchor->getScreenWidthPercentage(), mAnchor->getScreenHeightPercentage()};
     mUprightOffset = mAnchor->getOffset();
     auto& orientations = globals().getOrientationManager();
-    orientations.getOrientationChangedSignal().connectOnce<&TutorialBubbleComponent::followOrientation>(this);
+    orientations.getOrientationChangedSignal().connectOnce<&UprightOnScreenComponent::followOrientation>(this);
     followOrientation(orientations.getOrientation());
 }
 
-void TutorialBubbleComponent::onRemovedFromScene() {
+void UprightOnScreenComponent::onRemovedFromScene() {
     if (const auto* const registry = engine::Globals::getIfReady()) {
         registry->getOrientationManager()
             .getOrientationChangedSignal()
-            .disconnect<&TutorialBubbleComponent::followOrientation>(this);
+            .disconnect<&UprightOnScreenComponent::followOrientation>(this);
     }
-    // The step object may be shown again, so it leaves as it came.
+    // The object may be added again, so it leaves as it came.
     mAnchor->setScreenPercentages(mUprightFractions.x, mUprightFractions.y);
     mAnchor->setOffsets(mUprightOffset.x, mUprightOffset.y);
     getOwner()->setRotation(0.0f);
 }
 
-void TutorialBubbleComponent::followOrientation(DeviceOrientation orientation) {
+void UprightOnScreenComponent::followOrientation(DeviceOrientation orientation) {
     const stage::Size screen = stage::Director::getInstance().getVisibleSize();
     const bool isLandscape = engine::isLandscape(orientation);
     const stage::Size seen = isLandscape ? stage::Size{screen.height, screen.width} : screen;
