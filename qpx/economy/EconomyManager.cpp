@@ -44,7 +44,8 @@ void requestIncentive(const EconomyItem& item, const std::string& json, EconomyR
 }  // namespace
 
 EconomyManager* EconomyManager::getSharedManager() {
-    static EconomyManager shared;  // It has no state, so it stays usable while the process exits.
+    static EconomyManager
+        shared;  // Its peer is null and nothing else is held, so it stays usable while the process exits.
     if (!CXXContext::findProxyComponent(managerKey())) {
         CXXContext::registerProxyComponent(
             managerKey(), JavaManager::callStatic<"getSharedManager", "()Lcom/mervo/sdk/economy/EconomyManager;">());

@@ -11,6 +11,7 @@
 #include "qpx/economy/EconomyGood.h"
 #include "qpx/economy/EconomyListeners.h"
 #include "qpx/economy/EconomyPlayerMessage.h"
+#include "qpx/jni/References.h"
 
 namespace QPX {
 
@@ -26,6 +27,16 @@ public:
 
     /// Never null, and never destroyed.
     static EconomyManager* getSharedManager();
+
+    /// A handle on a Java manager object, made as a record's handle is. Its operations still go to the shared
+    /// manager; only `javaPeer` answers from the object that it was given. Copies share that object.
+    explicit EconomyManager(JavaObject javaObject) : mPeer(makeGlobalRef(javaObject)) {}
+    EconomyManager(const EconomyManager&) = default;
+    EconomyManager& operator=(const EconomyManager&) = default;
+    virtual ~EconomyManager() = default;
+
+    /// Null for the shared manager.
+    JavaObject javaPeer() const { return mPeer; }
 
     // Life cycle. Nothing is enforced on this side; the order is initialize, startup, use, tearDown.
     void initialize(EconomyDelegate& delegate, const std::string& version, int gameId, int gameSkuId,
@@ -167,6 +178,8 @@ public:
 
 private:
     EconomyManager() = default;
+
+    SharedRef mPeer;
 };
 
 }  // namespace QPX

@@ -17,10 +17,13 @@ constexpr const char* kNoVmWarning = "Java VM failed to initialize";
 
 using JavaContext = JavaClass<"com/mervo/sdk/cxx/CXXContext">;
 
-/// Values by call id, for any thread. Whatever leaves it is destroyed outside its lock.
+/// Values by call id, for any thread, each registry under a mutex of its own. Whatever leaves it is destroyed
+/// outside the lock.
 template <typename Value>
 class Registry {
 public:
+    explicit Registry(std::mutex& mutex) : mMutex(mutex) {}
+
     void put(CallId id, Value value) {
         const std::lock_guard lock(mMutex);
         std::swap(mValues[id], value);
@@ -42,17 +45,22 @@ public:
     }
 
 private:
-    std::mutex mMutex;
+    std::mutex& mMutex;
     std::map<CallId, Value> mValues;
 };
 
-NeverDestroyed<Registry<std::string>> contextIDMap;
-NeverDestroyed<Registry<std::intptr_t>> callbackDataMap;
-NeverDestroyed<Registry<void*>> userDataMap;
-NeverDestroyed<Registry<GlobalRef>> proxyComponentMap;
+NeverDestroyed<std::mutex> contextIDMutex;
+NeverDestroyed<std::mutex> callbackDataMapMutex;
+NeverDestroyed<std::mutex> userDataMapMutex;
+NeverDestroyed<std::mutex> proxyComponentMapMutex;
+
+NeverDestroyed<Registry<std::string>> contextIDMap(*contextIDMutex);
+NeverDestroyed<Registry<std::intptr_t>> callbackDataMap(*callbackDataMapMutex);
+NeverDestroyed<Registry<void*>> userDataMap(*userDataMapMutex);
+NeverDestroyed<Registry<GlobalRef>> proxyComponentMap(*proxyComponentMapMutex);
 
 /// Guards the instance's creation and destruction, and its Android context.
-NeverDestroyed<std::mutex> contextMutex;
+NeverDestroyed<std::mutex> mutex;
 
 }  // namespace
 
@@ -63,7 +71,7 @@ CXXContext::CXXContext(jobject androidContext) { mAndroidContexts.push_back(make
 CXXContext::~CXXContext() = default;
 
 int CXXContext::createCXXContext(JavaVM* vm, jobject androidContext) {
-    const std::lock_guard lock(*contextMutex);
+    const std::lock_guard lock(*mutex);
     if (sharedInstance()) return 0;
 
     void* env = nullptr;
@@ -78,18 +86,18 @@ int CXXContext::createCXXContext(JavaVM* vm, jobject androidContext) {
 }
 
 void CXXContext::destroyCXXContext() {
-    const std::lock_guard lock(*contextMutex);
+    const std::lock_guard lock(*mutex);
     delete sm_sharedInstance.exchange(nullptr);
     JNIContext::destroyContext();
 }
 
 jobject CXXContext::getAndroidContext() {
-    const std::lock_guard lock(*contextMutex);
+    const std::lock_guard lock(*mutex);
     return sharedInstance() ? sharedInstance()->mAndroidContexts.back().get() : nullptr;
 }
 
 void CXXContext::setAndroidContext(jobject androidContext) {
-    const std::lock_guard lock(*contextMutex);
+    const std::lock_guard lock(*mutex);
     if (sharedInstance()) sharedInstance()->mAndroidContexts.push_back(makeGlobalRef(androidContext));
 }
 

@@ -15,7 +15,40 @@ constexpr const char* CARET = "|";
 
 InputDispatcher& input() { return Director::getInstance().getInput(); }
 
+constexpr char PASSWORD_CHARACTER = '*';
+
 bool isControl(char byte) { return static_cast<unsigned char>(byte) < ' '; }
+
+bool isAsciiLetter(char byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
+char upper(char byte) { return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte; }
+char lower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte; }
+
+/// Whether a letter typed after `before` begins a word or a sentence.
+bool beginsWord(std::string_view before) { return before.empty() || before.back() == ' ' || before.back() == '\n'; }
+bool beginsSentence(std::string_view before) {
+    const std::size_t last = before.find_last_not_of(" \n");
+    return last == std::string_view::npos || std::string_view(".!?").find(before[last]) != std::string_view::npos;
+}
+
+bool isAllowed(EditBox::InputMode mode, char byte, std::string_view before) {
+    using Mode = EditBox::InputMode;
+    switch (mode) {
+        case Mode::Numeric:
+            return isDigit(byte);
+        case Mode::Decimal:
+            return isDigit(byte) || (byte == '.' && before.find('.') == std::string_view::npos);
+        case Mode::PhoneNumber:
+            return isDigit(byte) || std::string_view("+-() ").find(byte) != std::string_view::npos;
+        case Mode::EmailAddress:
+        case Mode::Url:
+            return byte != ' ';
+        case Mode::Any:
+        case Mode::SingleLine:
+            return true;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -66,10 +99,50 @@ void EditBox::onExit() {
     endEditing();
 }
 
-void EditBox::onTextTyped(std::string_view utf8) {
-    std::string typed(utf8);
-    std::erase_if(typed, isControl);
-    changeText(mText + typed);
+void EditBox::setInputFlag(InputFlag flag) {
+    mInputFlag = flag;
+    refresh();
+}
+
+void EditBox::onTextTyped(std::string_view utf8) { changeText(mText + acceptTyped(utf8)); }
+
+std::string EditBox::acceptTyped(std::string_view typed) const {
+    std::string text = mText;
+    for (char byte : typed) {
+        if (isControl(byte) || !isAllowed(mInputMode, byte, text)) continue;
+        if (isAsciiLetter(byte)) {
+            switch (mInputFlag) {
+                case InputFlag::InitialCapsAllCharacters:
+                    byte = upper(byte);
+                    break;
+                case InputFlag::LowercaseAllCharacters:
+                    byte = lower(byte);
+                    break;
+                case InputFlag::InitialCapsWord:
+                    if (beginsWord(text)) byte = upper(byte);
+                    break;
+                case InputFlag::InitialCapsSentence:
+                    if (beginsSentence(text)) byte = upper(byte);
+                    break;
+                case InputFlag::Password:
+                case InputFlag::Sensitive:
+                    break;
+            }
+        }
+        text += byte;
+    }
+    return text.substr(mText.size());
+}
+
+std::string EditBox::shown() const {
+    if (mInputFlag != InputFlag::Password) return mText;
+    std::string_view rest = mText;
+    std::string stars;
+    while (!rest.empty()) {
+        utf8::takeFirst(rest);
+        stars += PASSWORD_CHARACTER;
+    }
+    return stars;
 }
 
 void EditBox::onEditingKey(KeyCode key) {
@@ -77,6 +150,10 @@ void EditBox::onEditingKey(KeyCode key) {
         std::string shorter = mText;
         utf8::removeLast(shorter);
         changeText(std::move(shorter));
+        return;
+    }
+    if (key == KeyCode::Enter && mInputMode == InputMode::Any) {
+        changeText(mText + "\n");
         return;
     }
     endEditing();
@@ -138,13 +215,14 @@ void EditBox::refresh() {
     }
 
     // A long text shows its end, where the typing goes on. Room is kept for the caret, so its blinking shifts nothing.
-    std::string_view shown = mText;
-    mLabel->setString(std::string(shown) + CARET);
-    while (!shown.empty() && mLabel->getContentSize().width > getContentSize().width - 2 * MARGIN) {
-        utf8::takeFirst(shown);
-        mLabel->setString(std::string(shown) + CARET);
+    const std::string whole = shown();
+    std::string_view visible = whole;
+    mLabel->setString(std::string(visible) + CARET);
+    while (!visible.empty() && mLabel->getContentSize().width > getContentSize().width - 2 * MARGIN) {
+        utf8::takeFirst(visible);
+        mLabel->setString(std::string(visible) + CARET);
     }
-    if (!mIsEditing || !mIsCaretLit) mLabel->setString(std::string(shown));
+    if (!mIsEditing || !mIsCaretLit) mLabel->setString(std::string(visible));
     mLabel->setTextColor(withAlpha(mTextColor));
 }
 

@@ -11,6 +11,7 @@
 #include "game/levelState/gameboard/WordFormationComponent.h"
 #include "game/levelState/hints/HintFormationComponent.h"
 #include "game/levelState/managers/LetterBagManagerComponent.h"
+#include "game/levelState/managers/TileBagManagerComponent.h"
 #include "support/LevelTest.h"
 #include "support/PlainWordSearch.h"
 #include "tools/lexicon/TrieEncoder.h"
@@ -284,12 +285,14 @@ TEST_F(WordsTest, AnOverriddenMoveDropsOneSpecialLetterAndTileBagsKeepTheirRate)
         return std::ranges::count(board().getInteractableTileObjects(), "objects/tough",
                                   &engine::SceneObject::getFileName);
     };
+    const auto& bags = component<TileBagManagerComponent>();
     playPath({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(count('X'), 1);
     EXPECT_EQ(countTough(), 0);
     playPath({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(count('X'), 1);
     EXPECT_EQ(countTough(), 1);
+    EXPECT_EQ(bags.getNumberOfBagTiles(), 1);
 }
 
 TEST_F(WordsTest, TheMarkovExperimentDealsLettersThatSuitTheirNeighbours) {
@@ -302,16 +305,21 @@ TEST_F(WordsTest, TheMarkovExperimentDealsLettersThatSuitTheirNeighbours) {
 
 TEST_F(WordsTest, ThePathSearchGoesRoundHolesAndLeavesOutTheGoal) {
     startLevel({"CAT#Q", "?#?##", "?#???"});
+    int expansions = 0;
     const auto route = [&](support::Cell from, support::Cell to) {
         engine::AStarSearch<GameboardSearchNode> search({from.x, from.y, &board()}, {to.x, to.y, &board()});
         Path path;
         for (const GameboardSearchNode& node : search.findShortestPath()) path.push_back({node.getX(), node.getY()});
         EXPECT_EQ(search.getShortestPathCost(), static_cast<float>(path.size()));
+        expansions = search.getNumberOfExpansions();
         return path;
     };
     EXPECT_EQ(route({0, 1}, {3, 0}), (Path{{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}));
+    EXPECT_GE(expansions, 6);
     EXPECT_THAT(route({0, 0}, {0, 0}), IsEmpty());
+    EXPECT_EQ(expansions, 0);
     EXPECT_THAT(route({0, 0}, {4, 2}), IsEmpty());
+    EXPECT_EQ(expansions, 9);  // Every cell but the walled-in Q.
 }
 
 TEST_F(WordsTest, ATileBesideAWordCracksOncePerTurnUntilItClears) {

@@ -1,5 +1,6 @@
 #include "engine/components/fsm/QueuedFSMComponent.h"
 #include "engine/components/messages/triggers/GeneralTriggerComponent.h"
+#include "engine/components/rendering/LabelComponent.h"
 #include "engine/componentsCore/SceneComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -217,6 +218,26 @@ TEST_F(PoolTest, AFullPoolLetsAnObjectGoOnlyAtTheEndOfTheFrame) {
     EXPECT_TRUE(pool.isEmpty());
     EXPECT_TRUE(pool.fetch());
     EXPECT_FALSE(globals().getPoolManager().getPool<SceneObjectPool>("missing").fetch());
+}
+
+TEST_F(PoolTest, AllocatedObjectsWaitUnresetUntilFetchedAndOnlyUpToCapacity) {
+    setContent("piece", R"x({"components": {"LabelComponent": {"Text": "new"},
+        "ResetForPoolTriggerComponent": {"ResetForPoolTriggers": ["SetString(\"reset\", false)"]}}})x");
+    auto& pool = globals().getPoolManager().getPool<SceneObjectPool>("piece");
+    const auto textOf = [](const SceneObject& object) { return object.getComponent<LabelComponent>()->getString(); };
+
+    ASSERT_TRUE(pool.allocate());
+    const stage::Ref<SceneObject> allocated = pool.fetch();
+    ASSERT_TRUE(allocated);
+    EXPECT_TRUE(pool.isEmpty());
+    EXPECT_EQ(textOf(*allocated), "new");
+    ASSERT_TRUE(pool.put(allocated));
+    EXPECT_EQ(textOf(*pool.fetch()), "reset");
+
+    int allocations = 0;
+    while (pool.allocate()) ++allocations;
+    EXPECT_EQ(allocations, SceneObjectPool::CAPACITY);
+    EXPECT_FALSE(globals().getPoolManager().getPool<SceneObjectPool>("missing").allocate());
 }
 
 TEST_F(TriggerTest, AListWaitsAndDiesWithItsComponent) {

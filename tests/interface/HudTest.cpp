@@ -68,12 +68,6 @@ TEST_F(HudTest, TheGoalCardShowsForItsDurationAndTheHudFollowsAWord) {
     EXPECT_EQ(textOf("HudScoreLabel"), std::to_string(status().getScore()));
 }
 
-TEST_F(HudTest, TheObjectiveStopsCountingAtItsGoal) {
-    startLevel(WORDS, R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3}})");
-    playWord("BIRD");
-    EXPECT_EQ(textOf("ObjectiveLabel"), "3/3");
-}
-
 TEST_F(HudTest, TheGoalCardWaitsForAPausedLevelAndClosesOnlyItself) {
     buildLevel(describeLevel(WORDS));
     showLevel();

@@ -199,6 +199,67 @@ TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {
     setLives(1);
 }
 
+TEST_F(LevelDialogsTest, OutOfLivesThePlayerAsksFriendsByTouchAndATweetGivesOneLife) {
+    server.removeFacebookUsers();
+    const User bo = server.facebookUser("Bo");
+    server.setVariant("lxr_twitter_out_of_lives", 2);
+    runOutOfMoves();
+    logIn();
+    setLives(0);
+    tap("GiveUpButton");
+    waitForDialog("levelLostDialog");
+    tap("RetryButton");
+    waitForDialog("outOfEnergyDialog");
+
+    tap("AskButton");
+    waitForDialog("mfs");
+    tap("SendButton");
+    settle();
+    EXPECT_THAT(server.requestsTo(bo), ElementsAre(testing::HasSubstr("life_request")));
+
+    pressBack();
+    waitForDialog("outOfEnergyDialog");
+    tap("TweetButton");
+    settle();
+    waitForDialog("levelLostDialog");
+    EXPECT_EQ(lives(), 1u);
+}
+
+TEST_F(LevelDialogsTest, BeforeALevelFriendsAreAskedForCompanionsByTouch) {
+    server.removeFacebookUsers();
+    const User bo = server.facebookUser("Bo");
+    runOutOfMoves();
+    logIn();
+    tap("GiveUpButton");
+    waitForDialog("levelLostDialog");
+    tap("RetryButton");
+    waitForDialog("levelStartDialog_1");
+
+    tap("CompanionsButton");
+    waitForDialog("purchasePowerUpDialog");
+    tap("AskFriendsButton");
+    waitForDialog("mfs");
+    tap("SendButton");
+    settle();
+    EXPECT_THAT(server.requestsTo(bo), ElementsAre(testing::HasSubstr("travel_companions_request")));
+}
+
+TEST_F(LevelDialogsTest, ConnectOnTheWonDialogLogsInByTouchAndShowsFriends) {
+    server.removeFacebookUsers();
+    server.setScore(server.facebookUser("Bo"), LEVEL, 999999);
+    win();
+    stepSeconds(0.7f);
+    answerDialog("login", "accept");
+    setSetting("facebookUser", "Alex");
+    tap("ConnectButton");
+    settle();
+    stepSeconds(2.0f);
+    EXPECT_TRUE(globals().getAuthManager().isFBAuthenticated());
+    EXPECT_FALSE(isShown("ConnectButton"));
+    get("Cells").getChildren().at(0)->setName("First");
+    EXPECT_EQ(textOf("First/Name"), "Bo");
+}
+
 TEST_F(LevelDialogsTest, QuittingALevelAsksFirst) {
     start();
     askToQuit();
@@ -218,6 +279,7 @@ TEST_F(LevelDialogsTest, QuittingALevelAsksFirst) {
     waitForDialog("levelLostDialog");
     EXPECT_EQ(states(), "1.levelLostDialog");
     EXPECT_EQ(textOf("Description"), "You quit the level");
+    EXPECT_EQ(textOf("LivesLeft"), std::to_string(lives())) << "a level that is quit keeps its life";
 }
 
 TEST_F(LevelDialogsTest, TheTiltHintSettingIsOnlyForGolfAndForMenusOutsideALevel) {

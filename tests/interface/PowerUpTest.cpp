@@ -1,7 +1,11 @@
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/UI/powerups/SelectPowerUpButtonComponent.h"
+#include "game/UI/powerups/TwitterCheckBackDialogComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/VirtualCurrencySpendManager.h"
@@ -12,6 +16,7 @@
 #include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "support/Json.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -21,6 +26,7 @@ using namespace std::chrono_literals;
 using support::Recorder;
 using testing::ElementsAre;
 
+constexpr char CHECK_BACK_DIALOG[] = "states/UI/twitter/twitterCheckBackDialog";
 const support::Level::Rows BOARD{"STONE", "RAINS", "ECATS", "DOGEA", "TEAMS"};
 constexpr char WITH_METER[] = R"({"BonusTileFormationComponent": {"IsEnabled": true}})";
 
@@ -142,6 +148,40 @@ TEST_F(PowerUpTest, ATweetSendsSongbirdsIntoTheMeterAndThenHasToRest) {
     stepSeconds(0.5f);
     screenshot("powerup-resting");
     EXPECT_FALSE(isShown("TweetButton"));
+}
+
+TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline) {
+    const auto show = [&](bool online) {
+        setOnline(online);
+        auto texts = std::make_shared<TwitterCheckBackDialogParameters>();
+        texts->assignSerializedMembers(support::parseJson(R"({"OfflineCheck": true,
+            "DialogDescription": "Come back in [TwitterManager::getPowerUpCooldownTotalText].",
+            "OfflineDialogTitle": "Offline", "OfflineDialogDescription": "Connect to tweet."})"));
+        auto dialog = engine::globals().getSceneFactory().createSceneState(CHECK_BACK_DIALOG);
+        dialog->setSceneStateParameters(texts);
+        engine::globals().getStateManager().pushState(dialog);
+        waitForState("twitterCheckBackDialog");
+        const auto textOf = [&](const char* path) {
+            return get<engine::SceneObject>(path).getComponent<engine::LabelComponent>()->getString();
+        };
+        return std::pair(textOf("Title"), textOf("Message"));
+    };
+
+    // Wrapping ends each line with a space.
+    using Texts = std::pair<std::string, std::string>;
+    EXPECT_EQ(show(true), Texts("Resting", "Come back in 4 hours. "));
+    screenshot("twitter-check-back");
+    tapButton("OkButton");
+    EXPECT_EQ(show(false), Texts("Offline", "Connect to tweet. "));
+}
+
+TEST_F(PowerUpTest, SongbirdsThatTheEndCouldNotWaitForStopTheGame) {
+    setContent("objects/levels/powerUps/TwitterPowerUp",
+               R"({"components": {"TwitterPowerUpComponent": {"PowerUp": "TwitterPowerUp"}}})");
+    give("TwitterPowerUp");
+    startLevel(BOARD, WITH_METER);
+    tapButton("SongbirdButton");
+    EXPECT_DEATH(tapButton("ConfirmPowerUp"), "Must have a GroupsComponent");
 }
 
 /// The parameter is the quarter turns at which the device is held as the level opens.

@@ -1,6 +1,10 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
 
@@ -14,10 +18,11 @@ struct Row {
 
 // One seed each on which the test player wins; the campaign benchmark plays twenty.
 constexpr Row ROWS[] = {
-    {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 1}, {"cairo/14", 1}, {"cairo/15", 1},
-    {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 1}, {"cairo/19", 1}, {"cairo/20", 1},
-    {"kyoto/21", 1}, {"kyoto/22", 1}, {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/25", 3},
-    {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 1}, {"kyoto/29", 1}, {"kyoto/30", 5},
+    {"paris/1", 1},  {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 2},  {"paris/5", 1},  {"paris/6", 1},
+    {"paris/7", 1},  {"paris/8", 1},  {"paris/9", 1},  {"paris/10", 1}, {"cairo/11", 1}, {"cairo/12", 1},
+    {"cairo/13", 1}, {"cairo/14", 1}, {"cairo/15", 1}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 1},
+    {"cairo/19", 1}, {"cairo/20", 1}, {"kyoto/21", 1}, {"kyoto/22", 1}, {"kyoto/23", 1}, {"kyoto/24", 1},
+    {"kyoto/25", 3}, {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 1}, {"kyoto/29", 1}, {"kyoto/30", 5},
 };
 
 // Each level runs in a process of its own, as a new player's game would: what earlier levels leave behind, such as
@@ -29,7 +34,9 @@ TEST_P(CampaignTest, AnOrdinaryPlayerWinsTheLevelAndEarnsAStar) {
     const support::Player::Result result =
         support::Player(*this, row.seed).playLevelFile(std::string("states/levels/") + row.level);
     EXPECT_TRUE(result.isWon) << row.level << " on seed " << row.seed;
-    EXPECT_GE(result.stars, 1u);
+    EXPECT_GE(result.stars, 1u) << result.score;
+    // Paris leaves its last star to players who find the longer words.
+    if (std::string_view(row.level).starts_with("paris/")) EXPECT_LT(result.stars, 3u) << result.score;
 }
 
 std::string nameOf(const testing::TestParamInfo<Row>& info) {
@@ -39,6 +46,38 @@ std::string nameOf(const testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(ROWS), nameOf);
+
+class LessonTest : public support::LevelTest {
+protected:
+    void startAfterTheLesson(const std::string& level) {
+        startLevelFile("states/levels/" + level);
+        while (player.findTutorialStep()) player.takeTurn();
+    }
+
+    support::Player player{*this};
+};
+
+// Players meet the turning board in the seventh level's lesson, and not before.
+TEST_F(LessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
+    constexpr int FIRST_TILTING_LEVEL = 7;
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        startAfterTheLesson("paris/" + std::to_string(number));
+        tilt(Direction::Left);
+        EXPECT_EQ(board().getGravity() == Direction::Left, number >= FIRST_TILTING_LEVEL);
+        turnDevice(Direction::Down);
+    }
+}
+
+TEST_F(LessonTest, TheHammerIsAGiftOnlyTheFirstTime) {
+    const auto hammers = [] { return gameGlobals().getItemManager().getQuantity("items/powerUps/HammerPowerUp"); };
+    boot();
+    const auto before = hammers();
+    startAfterTheLesson("paris/8");
+    EXPECT_EQ(hammers(), before + 1);
+    startAfterTheLesson("paris/8");
+    EXPECT_EQ(hammers(), before + 1);
+}
 
 }  // namespace
 }  // namespace game

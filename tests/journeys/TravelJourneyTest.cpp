@@ -156,13 +156,35 @@ TEST_F(TravelJourneyTest, APlayerBuysAHammerOpensThreeGatesThreeWaysAndReachesTh
     waitForStates("paris");
     EXPECT_EQ(shownTokens(), tokensAtFirst + bought);
 
-    // A hammer, bought in the level once its lesson is over, smashes one tile for no move.
     press("Level5");
+    press("StartButton");
+    playUntilWon();
+
+    // The stars of Paris open the river's gate on the way to the next level.
+    press("NextLevelButton");
+    waitForStates("paris.paris_1");
+    screenshot("travel-journey-gate-by-stars");
+    const std::string stars = textOf("StarCount");
+    EXPECT_GE(std::stoi(stars), std::stoi(stars.substr(stars.find('/') + 1))) << stars;
+    press("UnlockButton");
+    waitForStates("paris.levelStartDialog_6");
+    press("CloseButton");
+    waitForStates("paris");
+    EXPECT_TRUE(isShown("MiddleGate/Open"));
+
+    // On another day, three more levels won with a star each. Power-ups come with the eighth.
+    wonMeanwhile("paris", 6, 8, 1);
+    progression().setHighestUnlockedLevelName(city("paris"), level("paris", 9));
+    restart();
+    openMap("paris");
+
+    // A hammer, bought in the level once its lesson is over, smashes one tile for no move.
+    press("Level9");
     press("StartButton");
     joinLevel();
     while (player.findTutorialStep()) player.takeTurn();
     press("HammerButton");
-    waitForStates("5.purchasePowerUpDialog");
+    waitForStates("9.purchasePowerUpDialog");
     const std::int64_t price = std::stoll(textOf("Price"));
     const std::int64_t tokensBeforeHammer = engine::globals().getPaymentsManager().getRealTokenBalance();
     press("PurchaseButton");
@@ -179,20 +201,11 @@ TEST_F(TravelJourneyTest, APlayerBuysAHammerOpensThreeGatesThreeWaysAndReachesTh
     EXPECT_TRUE(playedWords().empty());
     playUntilWon();
 
-    // The stars of Paris open the river's gate on the way to the next level.
-    press("NextLevelButton");
-    waitForStates("paris.paris_1");
-    screenshot("travel-journey-gate-by-stars");
-    const std::string stars = textOf("StarCount");
-    EXPECT_GE(std::stoi(stars), std::stoi(stars.substr(stars.find('/') + 1))) << stars;
-    press("UnlockButton");
-    waitForStates("paris.levelStartDialog_6");
     press("CloseButton");
     waitForStates("paris");
-    EXPECT_TRUE(isShown("MiddleGate/Open"));
 
-    // On another day, the rest of Paris won with a star each, which is not enough for the last gate: friends help.
-    wonMeanwhile("paris", 6, 10, 1);
+    // Later the last level of Paris, won with a star, which leaves too few for the last gate: friends help.
+    wonMeanwhile("paris", 10, 10, 1);
     restart();
     openMap("paris");
     setSetting("facebookUser", PLAYER);

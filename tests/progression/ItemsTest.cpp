@@ -187,6 +187,25 @@ TEST_F(ItemsTest, LabelsAndButtonsFollowTheLives) {
     EXPECT_EQ(shown(), "5 0 Full");
 }
 
+TEST_F(ItemsTest, ALaterSceneReplacesTheDisplayOffsetAndAnUnknownItemKeepsOneToo) {
+    constexpr char UNKNOWN[] = "items/powerUps/MissingPowerUp";
+    const auto offsetScene = [](const std::string& item, int amount) {
+        return R"({"components": {"SetItemDisplayOffsetComponent": {"ItemName": ")" + item +
+               R"(", "DisplayOffsetAmount": )" + std::to_string(amount) + "}}}";
+    };
+    items().setQuantity(HAMMER, 1, "");
+    Recorder shown(items().getItem(HAMMER)->getQuantityChangedSignal());
+
+    const auto first = pushScene(offsetScene(HAMMER, 2));
+    const auto second = pushScene(offsetScene(HAMMER, 5));
+    const auto unknown = pushScene(offsetScene(UNKNOWN, 3));
+
+    EXPECT_THAT(shown.calls(), ElementsAre(FieldsAre(3u, ""), FieldsAre(6u, "")));
+    EXPECT_EQ(items().getQuantity(HAMMER), 1u);
+    EXPECT_EQ(items().getTemporaryItemQuantity(UNKNOWN), 3);
+    EXPECT_EQ(items().getQuantityWithTemporaryItems(UNKNOWN), 3u);
+}
+
 TEST_F(ItemsTest, ASceneGrantsItemsAndHearsOfTheChangesThatItAccepts) {
     const auto state = pushScene(R"x({"components": {
         "ModifyItemQuantityComponent": {"ModifyOnInitialize": true, "ItemName": "items/resources/energy", "Quantity": -1},

@@ -248,6 +248,31 @@ TEST_F(FinaleTest, BonusTilesThatAreLeftExplodeForAHundredATile) {
     EXPECT_THAT(rows(), Each(Not(HasSubstr("."))));
 }
 
+TEST_F(FinaleTest, ALettersTileWithNoWordTakesTheTilesOfItsOwnLetter) {
+    defineBonus('l', "LettersInWord", 'Q');
+    winWithCat({"CATQ", "DOGQ", "XXQl"}, 0);
+    expectOneWonDialog();
+
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 1u);
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT + 4 * 101);
+    EXPECT_EQ(rows().back().substr(0, 2), "XX");
+}
+
+TEST_F(FinaleTest, ABonusTileOutOfSightOrWithHitsToSpareIsLeftStanding) {
+    defineBonus('h', "HorizontalLine", 'X');
+    defineTile('t', R"({"base": "objects/levels/tiles/bonusTileVerticalLine", "components": {
+        "BonusTileComponent": {}, "ClearOnTriggerComponent": {"NumberOfUsesToClear": 2},
+        "LetterTileComponent": {"LetterOverride": "X"}}})");
+    // The window is eight rows high, and the row just above it still counts as in sight.
+    winWithCat(
+        {"XXXXhXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXtXX", "XXXXXXX", "XXXXXXX", "CATXXXX"},
+        0);
+    expectOneWonDialog();
+
+    EXPECT_EQ(status().getNumBonusTilesUsed(), 0u);
+    EXPECT_EQ(status().getScore(), POINTS_FOR_CAT);
+}
+
 TEST_F(FinaleTest, EveryFireworkLandsThoughLaterOnesOvertakeItButThereIsOneAtMostForEachTile) {
     setContent("objects/levels/finale/fireworks", R"({"components": {"FireworksComponent": {"Speed": 200}}})");
     winWithCat({"CAT", "DOG", "XXX", "XXX"}, 14);

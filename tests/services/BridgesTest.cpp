@@ -111,10 +111,22 @@ TEST_F(JavaSideTest, TheInstallTrackerHearsOfEachStep) {
     EXPECT_EQ(outbox(*this, "install", "level").back(), 12);
 }
 
-TEST_F(JavaSideTest, AMissingJavaMethodIsFatalAndNamed) {
+TEST_F(JavaSideTest, AMissingJavaMethodIsFatalAndNamedInItsBridgesWords) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const JavaManager twitter("com.mervo.brevark.jni.managers.TwitterManager");
-    EXPECT_DEATH(twitter.callStatic<bool>("retweet", 1), "Could not find static method 'retweet\\(I\\)Z'");
+    using enum JavaManager::MissingText;
+    const struct {
+        JavaManager::MissingText wording;
+        const char* text;
+    } rows[] = {
+        {StaticQuoted, "Could not find static method 'retweet\\(I\\)Z'\\."},
+        {StaticBare, "Could not find static method retweet\\(I\\)Z"},
+        {MethodBare, "Could not find method retweet\\(I\\)Z"},
+        {MethodQuoted, "Could not find method 'retweet\\(I\\)Z;"},
+    };
+    for (const auto& row : rows) {
+        const JavaManager twitter("com.mervo.brevark.jni.managers.TwitterManager", row.wording);
+        EXPECT_DEATH(twitter.callStatic<bool>("retweet", 1), row.text);
+    }
 }
 
 TEST_F(JavaSideTest, ExportsAnswerEmptyBeforeTheGameHasStarted) {

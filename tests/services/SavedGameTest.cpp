@@ -145,6 +145,16 @@ TEST_F(SavedGameTest, ASaveWithoutAPlayerIdIsWhatTheNextLaunchReads) {
     EXPECT_EQ(stats().getValueOfStat("a"), 7);
 }
 
+TEST_F(SavedGameTest, AFirstSaveMadeBeforeThePlayerIdIsKnownReachesTheServerOnceTheLookupAnswers) {
+    server.fail("/playerid/get", Fault::Error);
+    boot();
+    ASSERT_EQ(player(), "");
+    server.heal();
+    stats().setStat("a", 3);
+    save();
+    EXPECT_THAT(statsOnServer(), FieldsAre(3, 0));
+}
+
 TEST_F(SavedGameTest, ARefusedSaveMergesTheOtherDevicesCopyAndSavesAgain) {
     bootSynced();
     saveElsewhere();

@@ -219,6 +219,62 @@ TEST_F(EditBoxTest, ATapBeginsTypingAndReturnEndsIt) {
     EXPECT_THAT(mHeard, ElementsAre("begin", "=Zoë", "=Zo", "end", "return"));
 }
 
+TEST_F(EditBoxTest, ItsModeAndFlagDecideWhatIsKeptAndShown) {
+    using Flag = EditBox::InputFlag;
+    using Mode = EditBox::InputMode;
+    struct Case {
+        Mode mode;
+        Flag flag;
+        const char* typed;
+        const char* kept;
+        const char* shown;
+    };
+    mBox->removeFromParent();  // Each case has a fresh field in its place.
+    for (const auto& [mode, flag, typed, kept, shown] : {
+             Case{Mode::SingleLine, Flag::Sensitive, "ab c.d", "ab c.d", "ab c.d"},
+             Case{Mode::SingleLine, Flag::Password, "pé ss", "pé ss", "*****"},
+             Case{Mode::Numeric, Flag::Sensitive, "1a2.3", "123", "123"},
+             Case{Mode::Decimal, Flag::Sensitive, "1.2.3", "1.23", "1.23"},
+             Case{Mode::PhoneNumber, Flag::Sensitive, "+1 (2)x-3", "+1 (2)-3", "+1 (2)-3"},
+             Case{Mode::EmailAddress, Flag::Sensitive, "a b@c", "ab@c", "ab@c"},
+             Case{Mode::SingleLine, Flag::InitialCapsWord, "big red bus", "Big Red Bus", "Big Red Bus"},
+             Case{Mode::SingleLine, Flag::InitialCapsSentence, "hi. so it is", "Hi. So it is", "Hi. So it is"},
+             Case{Mode::SingleLine, Flag::InitialCapsAllCharacters, "loud", "LOUD", "LOUD"},
+             Case{Mode::SingleLine, Flag::LowercaseAllCharacters, "QUIET", "quiet", "quiet"},
+         }) {
+        SCOPED_TRACE(typed);
+        auto* const box = add<EditBox>(Size{400, 60}, nullptr);
+        box->setPosition(200, 100);
+        box->setInputMode(mode);
+        box->setInputFlag(flag);
+        tapAt({200, 100});
+        type(typed);
+        hitKey(KeyCode::Back);
+        EXPECT_EQ(box->getText(), kept);
+        const auto* const label = dynamic_cast<const Label*>(box->getChildren().back().get());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), shown);
+        box->removeFromParent();
+    }
+}
+
+TEST_F(EditBoxTest, OnlyAFieldOfAnyTextTakesSeveralLines) {
+    mBox->setReturnType(EditBox::KeyboardReturnType::Send);
+    EXPECT_EQ(mBox->getReturnType(), EditBox::KeyboardReturnType::Send);
+    mBox->setInputMode(EditBox::InputMode::Any);
+    tapAt({200, 100});
+    type("one");
+    hitKey(KeyCode::Enter);
+    type("two");
+    EXPECT_EQ(mBox->getText(), "one\ntwo");
+    EXPECT_TRUE(mBox->isEditing());
+
+    mBox->setInputMode(EditBox::InputMode::SingleLine);
+    hitKey(KeyCode::Enter);
+    EXPECT_FALSE(mBox->isEditing());
+    EXPECT_EQ(mHeard.back(), "return");
+}
+
 TEST_F(EditBoxTest, TheBackKeyATouchElsewhereAndLeavingTheSceneEndEditing) {
     const std::vector<std::function<void()>> endings{[] { hitKey(KeyCode::Back); },
                                                      [] {

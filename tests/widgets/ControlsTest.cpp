@@ -167,6 +167,11 @@ TEST_F(ControlsTest, ATextBoxReportsTypingAndTheReturnKey) {
     EXPECT_THAT(began.calls(), ElementsAre(&box));
     EXPECT_GT(changed.count(), 0);
     EXPECT_EQ(returned.count(), 1);
+
+    const stage::EditBox& field = *box.getEditBox();
+    EXPECT_EQ(field.getInputFlag(), stage::EditBox::InputFlag::Sensitive);
+    EXPECT_EQ(field.getInputMode(), stage::EditBox::InputMode::SingleLine);
+    EXPECT_EQ(field.getReturnType(), stage::EditBox::KeyboardReturnType::Done);
 }
 
 TEST_F(ControlsTest, MessagesMoveAndRemoveAnObject) {

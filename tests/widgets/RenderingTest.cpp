@@ -286,6 +286,34 @@ TEST_P(LabelComponentTest, ATimerCountsDownFromAnHourAtMost) {
     EXPECT_EQ(label.getString(), "01:01");
 }
 
+TEST_P(LabelComponentTest, ASystemFontHangsFromTheTopUnlessToldAndOtherFontsKeepTheNodesCentre) {
+    struct Case {
+        const char* font;
+        const char* alignment;
+        stage::VerticalAlignment expected;
+    };
+    const std::vector<Case> cases{
+        {"Helvetica", "", stage::VerticalAlignment::Top},
+        {"Helvetica", R"(, "VTextAlignment": 1)", stage::VerticalAlignment::Center},
+        {"Helvetica", R"(, "VTextAlignment": 2)", stage::VerticalAlignment::Bottom},
+        {"res/fonts/default.ttf", "", stage::VerticalAlignment::Center},
+    };
+    std::string children;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        children += (i ? ", " : "") + std::string(R"("Label)") + std::to_string(i) +
+                    R"(": {"components": {"LabelComponent": {"FontName": ")" + cases[i].font +
+                    R"(", "FontSize": 20, "Text": "Hi")" + cases[i].alignment + "}}}";
+    }
+    pushScene(R"({"children": {)" + children + "}}");
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].font) + cases[i].alignment);
+        const stage::Label& label = *componentOf<LabelComponent>("Label" + std::to_string(i)).getLabel();
+        EXPECT_EQ(label.getVerticalAlignment(), cases[i].expected);
+        EXPECT_EQ(label.getHorizontalAlignment(), stage::HorizontalAlignment::Center);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Resolutions, LabelComponentTest, testing::Values(1, 2));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/components/ui/scroll/TableViewComponent.h"
+#include "stage/graphics/Renderer.h"
 #include "support/TableRows.h"
 #include "widgets/WidgetTest.h"
 
@@ -121,6 +122,26 @@ TEST_F(ScrollViewTest, ANestedViewShowsOnlyWhatBothWindowsShow) {
     inner->setPosition(410, 0);
     inner->setContentOffset({-100, 0});
     EXPECT_THAT(colorAt({390, 100}), LooksLike(stage::BLACK));
+}
+
+TEST_F(ScrollViewTest, ItsDrawStepsNarrowTheScissorToTheViewAndPutBackWhateverWasSet) {
+    openWindow();
+    stage::Renderer& renderer = director.getRenderer();
+    view->setPosition(100, 100);
+    const stage::Rect outer{{0, 0}, {300, 300}};
+    for (const std::optional<stage::Rect>& before : {std::optional<stage::Rect>(), std::optional(outer)}) {
+        renderer.setScissor(before);
+        view->onBeforeDraw(renderer);
+        const stage::Rect within = before ? stage::Rect{{100, 100}, {200, 200}} : view->getViewRect();
+        EXPECT_EQ(renderer.getScissor(), within);
+        view->onAfterDraw(renderer);
+        EXPECT_EQ(renderer.getScissor(), before);
+    }
+
+    view->setClippingToBounds(false);
+    view->onBeforeDraw(renderer);
+    EXPECT_EQ(renderer.getScissor(), outer);
+    renderer.setScissor(std::nullopt);
 }
 
 TEST_F(ScrollViewTest, ADragThatEndsUnseenDoesNotJamTheView) {

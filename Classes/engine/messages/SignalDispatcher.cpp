@@ -5,6 +5,24 @@
 #include "engine/utilities/Logger.h"
 
 namespace engine {
+namespace {
+
+using Delegates = std::vector<std::unique_ptr<IDelegate>>;
+
+/// Whether the two are one connection.
+bool compareDelegates(const IDelegate* first, const IDelegate* second) { return first == second; }
+
+/// Destroys a connection that the signal holds, active or pending; one that it does not hold is ignored.
+void deleteDelegate(Delegates& active, Delegates& pending, const IDelegate* delegate) {
+    const auto same = [delegate](const auto& held) { return compareDelegates(held.get(), delegate); };
+    if (const auto found = std::ranges::find_if(active, same); found != active.end()) {
+        active.erase(found);
+    } else if (const auto waiting = std::ranges::find_if(pending, same); waiting != pending.end()) {
+        pending.erase(waiting);
+    }
+}
+
+}  // namespace
 
 BaseSignalDispatcher::~BaseSignalDispatcher() {
     if (!mConnections) return;
@@ -50,7 +68,7 @@ void BaseSignalDispatcher::onDisconnect(IDelegate::Function function, const void
     };
     if (const auto pending = std::ranges::find_if(connections.pendingAdditions, matches);
         pending != connections.pendingAdditions.end()) {
-        connections.pendingAdditions.erase(pending);
+        deleteDelegate(connections.delegates, connections.pendingAdditions, pending->get());
         return;
     }
 
@@ -59,7 +77,7 @@ void BaseSignalDispatcher::onDisconnect(IDelegate::Function function, const void
     if (connections.invokingCount > 0) {
         connections.pendingRemovals.push_back(active->get());
     } else {
-        connections.delegates.erase(active);
+        deleteDelegate(connections.delegates, connections.pendingAdditions, active->get());
     }
 }
 
@@ -94,9 +112,12 @@ bool BaseSignalDispatcher::isConnected(const Connections& connections, const IDe
 }
 
 void BaseSignalDispatcher::applyPendingChanges(Connections& connections) {
-    std::erase_if(connections.delegates,
-                  [&connections](const auto& delegate) { return !isConnected(connections, *delegate); });
+    for (auto removal = connections.pendingRemovals.rbegin(); removal != connections.pendingRemovals.rend();
+         ++removal) {
+        deleteDelegate(connections.delegates, connections.pendingAdditions, *removal);
+    }
     connections.pendingRemovals.clear();
+    std::erase_if(connections.delegates, [](const auto& delegate) { return !delegate->isListenerAlive(); });
     std::ranges::move(connections.pendingAdditions, std::back_inserter(connections.delegates));
     connections.pendingAdditions.clear();
 }

@@ -32,6 +32,9 @@ public:
 
     const Path& getShortestPath() const { return mPath; }
 
+    /// Nodes whose successors have been asked for; reaching the goal does not count.
+    int getNumberOfExpansions() const { return mExpansions; }
+
     float getShortestPathCost() const {
         float cost = 0.0f;
         for (const UserNode& node : mPath) cost += node.getCost();
@@ -51,6 +54,7 @@ public:
         best->node.getSuccessors(*this);
         for (const UserNode& successor : std::exchange(mSuccessors, {})) consider(successor, *best);
         mClosed.push_back(best);
+        ++mExpansions;
         return mStatus;
     }
 
@@ -122,6 +126,7 @@ private:
     std::vector<UserNode> mSuccessors;
     Path mPath;
     Status mStatus = Status::Searching;
+    int mExpansions = 0;
 };
 
 }  // namespace engine

@@ -231,6 +231,11 @@ bool ItemManager::hasReachedMaxRegenerationQuantity(const std::string& key) cons
 
 void ItemManager::regenerateItemQuantity(const ResourceItem* item) {
     if (!item) return;
+    // A step that begins after now began before the clock was set back. It starts again now, instead of lasting as
+    // long as the clock moved.
+    const std::int64_t now = TimeUtilities::getCurrentTime();
+    if (!hasReachedMaxRegenerationQuantity(item) && getLastRegenerationTime(item->getName()) > now)
+        setLastRegenerationTime(item, now);
     while (canItemBeRegenerated(item)) {
         addToQuantity(item->getName(), static_cast<int>(item->getRegenerationQuantity()), REGENERATION_REASON);
         setLastRegenerationTime(item, getEndOfStep(*item));

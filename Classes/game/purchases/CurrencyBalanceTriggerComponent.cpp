@@ -2,7 +2,6 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/paymentsManager/PaymentsManager.h"
-#include "game/purchases/TokenBalanceSignals.h"
 
 namespace game {
 
@@ -19,7 +18,11 @@ void CurrencyBalanceTriggerComponent::onRegisterSerializedMembers() {
 
 void CurrencyBalanceTriggerComponent::onInitialize() {
     BaseTriggerComponent::onInitialize();
-    connectToTokenBalance<&CurrencyBalanceTriggerComponent::triggerIfBalanceChanged>(this);
+    const engine::PaymentsManager& payments = globals().getPaymentsManager();
+    payments.onSync().connect<&CurrencyBalanceTriggerComponent::onVaspSync>(this);
+    payments.onBalanceSync().connect<&CurrencyBalanceTriggerComponent::triggerIfBalanceChanged>(this);
+    payments.onTransactionFinished().connect<&CurrencyBalanceTriggerComponent::triggerIfBalanceChanged>(this);
+    payments.onPurchaseFinished().connect<&CurrencyBalanceTriggerComponent::onPurchaseFinished>(this);
 }
 
 void CurrencyBalanceTriggerComponent::onEnabled() {

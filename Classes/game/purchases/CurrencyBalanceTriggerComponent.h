@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
+#include "engine/globals/paymentsManager/PaymentsManager.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ protected:
     void onEnabled() override;
 
 private:
+    void onVaspSync(bool) { triggerIfBalanceChanged(); }
+    void onPurchaseFinished(const engine::PaymentsManager::SendaroPaymentsPurchasedItem&) { triggerIfBalanceChanged(); }
+
     engine::MessageTriggers mBalanceChangedTriggers;  ///< Stands in for whichever of the other two is empty.
     engine::MessageTriggers mBalanceIncreasedTriggers;
     engine::MessageTriggers mBalanceDecreasedTriggers;

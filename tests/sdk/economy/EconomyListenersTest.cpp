@@ -113,5 +113,18 @@ TEST_F(EconomyListenersTest, CopiesOfAHandleShareOneReferenceThatTheLastReleases
     env->DeleteWeakGlobalRef(watch);
 }
 
+TEST_F(EconomyListenersTest, AManagerMadeFromAJavaObjectSharesItWithItsCopies) {
+    JNIEnv* env = support::jniEnv();
+    using JavaManager = JavaClass<"com/mervo/sdk/economy/EconomyManager">;
+    const LocalRef java = JavaManager::callStatic<"getSharedManager", "()Lcom/mervo/sdk/economy/EconomyManager;">();
+    ASSERT_TRUE(java);
+
+    auto original = std::make_unique<EconomyManager>(java);
+    const EconomyManager copy(*original);
+    original.reset();
+    EXPECT_TRUE(env->IsSameObject(copy.javaPeer().get(), java.get()));
+    EXPECT_EQ(EconomyManager::getSharedManager()->javaPeer().get(), nullptr);
+}
+
 }  // namespace
 }  // namespace QPX

@@ -67,6 +67,7 @@ void LabelComponent::setUpFont() {
     if (extension == ".fnt" && setBMConfig()) return;
     mLabel->setSystemFont(mFontName, static_cast<float>(mFontSize));
     mLabel->setTextColor(mTextColor);
+    if (!mHasVerticalAlignment) mLabel->setAlignment(mLabel->getHorizontalAlignment(), stage::VerticalAlignment::Top);
 }
 
 bool LabelComponent::setTTFConfig() {
@@ -124,6 +125,7 @@ void LabelComponent::setHorizontalAlignment(stage::HorizontalAlignment alignment
 }
 
 void LabelComponent::setVerticalAlignment(stage::VerticalAlignment alignment) {
+    mHasVerticalAlignment = true;
     mLabel->setAlignment(mLabel->getHorizontalAlignment(), alignment);
 }
 

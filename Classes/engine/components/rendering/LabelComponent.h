@@ -84,6 +84,8 @@ private:
     stage::Color4 mOutlineColor = stage::withAlpha(stage::BLACK);
     int mOutlineSize = 0;
     float mLabelScale = 1.0f;
+    /// A system font's text hangs from the top of its box unless "VTextAlignment" says otherwise.
+    bool mHasVerticalAlignment = false;
 };
 
 }  // namespace engine

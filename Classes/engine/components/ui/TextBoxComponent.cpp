@@ -28,7 +28,10 @@ void TextBoxComponent::onInitialize() {
     mEditBox = stage::makeRef<stage::EditBox>(stage::Size{mWidth, mHeight}, stage::make<stage::NineSliceSprite>());
     mEditBox->setPlaceholder(mPlaceholderText);
     mEditBox->setPlaceholderColor(stage::WHITE);
+    mEditBox->setInputFlag(stage::EditBox::InputFlag::Sensitive);
+    mEditBox->setInputMode(stage::EditBox::InputMode::SingleLine);
     mEditBox->setFont(FONT_NAME, FONT_SIZE);
+    mEditBox->setReturnType(stage::EditBox::KeyboardReturnType::Done);
     mEditBox->setDelegate(this);
     placeEditBox();
 }

@@ -324,7 +324,12 @@ void AuthManager::onNetworkConnectionStatusChanged(bool isOnline) {
 }
 
 void AuthManager::onBlobSaveAttempted() {
-    if (mIsPlayerIdSetupNeeded) setupPlayerID([] {});
+    if (!mIsPlayerIdSetupNeeded) return;
+    // Without a player id this save reaches the device only, so the lookup that finds one sends it on.
+    const bool hadPlayerId = !getCurrentUserPlayerID().empty();
+    setupPlayerID([this, hadPlayerId] {
+        if (!hadPlayerId && !getCurrentUserPlayerID().empty()) globals().getBlobStorageManager().saveBlob();
+    });
 }
 
 // The install

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/utilities/Logger.h"
@@ -40,6 +42,21 @@ public:
         return true;
     }
 
+    /// Builds one item straight into the pool, so that a later fetch need not build it. It is not reset on the way
+    /// in. False when the pool is full or there is no such scene file.
+    bool allocate() {
+        if (mItems.size() >= mCapacity || !canInstantiatePoolObject()) return false;
+        // The factory serves a name from its pool while the pool holds anything, so build while this one looks empty.
+        std::vector<Item> waiting = std::exchange(mItems, {});
+        Item item = instantiatePoolObject();
+        std::ranges::move(mItems, std::back_inserter(waiting));
+        mItems = std::move(waiting);
+        if (!item) return false;
+        onAllocate(item);
+        mItems.push_back(std::move(item));
+        return true;
+    }
+
     void clear() override {
         const std::size_t infiniThreshold = mItems.size() + 1;
         std::size_t infiniCounter = 0;
@@ -54,6 +71,8 @@ protected:
 
     virtual void onFetch(const Item&) {}
     virtual void onPut(const Item& item) = 0;
+    /// The pool's handle is its hold on the item, so the base has nothing more to take.
+    virtual void onAllocate(const Item&) {}
     virtual Item instantiatePoolObject() = 0;
     virtual bool canInstantiatePoolObject() const = 0;
 

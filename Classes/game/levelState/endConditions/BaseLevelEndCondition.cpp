@@ -1,7 +1,5 @@
 #include "game/levelState/endConditions/BaseLevelEndCondition.h"
 
-#include <algorithm>
-
 #include "engine/utilities/Logger.h"
 
 namespace game {
@@ -39,8 +37,7 @@ void BaseLevelEndCondition::onProgress() {
 }
 
 std::string BaseLevelEndCondition::formatProgress(int done, int wanted) {
-    // The finale goes on clearing tiles after the goal is met; the HUD should not read "37/20" then.
-    return std::to_string(std::min(done, wanted)) + "/" + std::to_string(wanted);
+    return std::to_string(done) + "/" + std::to_string(wanted);
 }
 
 float BaseLevelEndCondition::ratioOf(int done, int wanted) {

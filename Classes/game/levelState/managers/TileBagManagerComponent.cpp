@@ -30,6 +30,7 @@ void TileBagManagerComponent::onRegisterSerializedMembers() {
 
 void TileBagManagerComponent::onInitialize() {
     registerMessage<&TileBagManagerComponent::onTileStartedClearing>(levelMessages::TILE_STARTED_CLEARING);
+    mBagTiles = 0;
     for (const auto& bag : mDefaultBags) bag->onInitialize(this);
     for (const auto& bag : mDropBags) bag->onInitialize(this);
 }
@@ -65,7 +66,10 @@ void TileBagManagerComponent::tileGenerationStarted() {
 SceneObject* TileBagManagerComponent::generateTile(TileSpawnData* spawn) {
     for (const auto& bag : mDropBags) {
         if (!canSpawnFromBags()) break;
-        if (SceneObject* const tile = bag->generateTile(spawn)) return tile;
+        if (SceneObject* const tile = bag->generateTile(spawn)) {
+            ++mBagTiles;
+            return tile;
+        }
     }
     return engine::globals().getSceneFactory().createSceneObject(levelPaths::LETTER_TILE);
 }

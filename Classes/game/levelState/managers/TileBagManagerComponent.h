@@ -28,6 +28,8 @@ public:
     /// Letter tiles count towards the limit too.
     bool canSpawnFromBags() const { return mDroppedThisDrop < mMaxToDropFromDropBags; }
     int getTurnsElapsed() const;
+    /// How many tiles of the level came from a bag rather than the letter tile.
+    int getNumberOfBagTiles() const { return mBagTiles; }
 
     void tileGenerationStarted();
     void setupTileWithSpawnInfo(engine::SceneObject* tile, const TileSpawnData* spawn);
@@ -61,6 +63,7 @@ private:
     std::vector<TileSpawnData*> mSpawns;
     int mDroppedThisDrop = 0;
     int mDroppedBefore = 0;
+    int mBagTiles = 0;
 
     engine::SignalDispatcher<engine::SceneObject*> mTileClearedSignal;
     Signal mTileGenerationStartedSignal;

@@ -312,12 +312,12 @@ void RotatableScrollView::visit(stage::Renderer& renderer, const stage::Transfor
     afterDraw(renderer);
 }
 
-void RotatableScrollView::beforeDraw(stage::Renderer& renderer) {
+void RotatableScrollView::onBeforeDraw(stage::Renderer& renderer) {
     if (!mIsClippingToBounds) return;
     mParentScissor = renderer.getScissor();
     renderer.setScissor(mParentScissor ? getViewRect().intersection(*mParentScissor) : getViewRect());
 }
 
-void RotatableScrollView::afterDraw(stage::Renderer& renderer) const {
+void RotatableScrollView::onAfterDraw(stage::Renderer& renderer) const {
     if (mIsClippingToBounds) renderer.setScissor(mParentScissor);
 }

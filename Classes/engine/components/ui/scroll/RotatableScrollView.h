@@ -103,6 +103,10 @@ public:
     void onExit() override;
     void visit(stage::Renderer& renderer, const stage::Transform& parentToWorld) override;
 
+    /// Narrow the renderer's scissor to the view, within any that is set already, and put it back; only when clipping.
+    void onBeforeDraw(stage::Renderer& renderer);
+    void onAfterDraw(stage::Renderer& renderer) const;
+
 protected:
     std::size_t getNumberOfTouches() const { return mTouches.size(); }
     /// Whether the finger has travelled far enough to count as a drag.
@@ -130,8 +134,9 @@ private:
     bool scrollsHorizontally() const { return mDirection == Direction::Horizontal || mDirection == Direction::Both; }
     bool scrollsVertically() const { return mDirection == Direction::Vertical || mDirection == Direction::Both; }
 
-    void beforeDraw(stage::Renderer& renderer);
-    void afterDraw(stage::Renderer& renderer) const;
+    /// The renderer draws as it is told, so these run their steps at once rather than queueing them.
+    void beforeDraw(stage::Renderer& renderer) { onBeforeDraw(renderer); }
+    void afterDraw(stage::Renderer& renderer) const { onAfterDraw(renderer); }
 
     RotatableScrollViewDelegate* mDelegate = nullptr;
     stage::Ref<stage::Node> mContainer;

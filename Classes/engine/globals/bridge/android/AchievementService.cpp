@@ -13,7 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr JavaManager JAVA("com.mervo.brevark.jni.managers.AchievementService");
+constexpr char CLASS_NAME[] = "com.mervo.brevark.jni.managers.AchievementService";
+constexpr JavaManager JAVA(CLASS_NAME);
+/// The sign-in test, whose fatal text is worded apart.
+constexpr JavaManager JAVA_SIGN_IN(CLASS_NAME, JavaManager::MissingText::MethodQuoted);
 
 /// Empty for "error", and for any other text that is not an object of numbers.
 AchievementProgressMap readProgress(const std::string& text) {
@@ -82,7 +85,7 @@ void AchievementService::checkExperimentAndDoAutoSignIn() {
 
 bool AchievementService::isAuthenticatedForAchievements() const {
     LOG(Info) << "bridge Achievements isAuthenticated?";
-    return JAVA.callStatic<bool>("isAuthenticatedForAchievements");
+    return JAVA_SIGN_IN.callStatic<bool>("isAuthenticatedForAchievements");
 }
 
 void AchievementService::surfaceAchievementsLoginScreen() {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr JavaManager JAVA("com.mervo.brevark.jni.managers.AppUpdateManager");
+constexpr JavaManager JAVA("com.mervo.brevark.jni.managers.AppUpdateManager", JavaManager::MissingText::StaticBare);
 constexpr char MINIMUM_VERSION_KEY[] = "AppUpdateManager::getMinimumAppVersion";
 
 /// A text that is not a number counts as 0.

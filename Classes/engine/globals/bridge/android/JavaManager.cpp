@@ -3,9 +3,26 @@
 #include "engine/utilities/Logger.h"
 
 namespace engine {
+namespace {
 
-void JavaManager::failMissing(const stage::JavaMethod& method) {
-    ENGINE_ASSERT(false, std::string("Could not find static method '") + method.name + method.signature + "'.");
+std::string nameOf(const stage::JavaMethod& method) { return std::string(method.name) + method.signature; }
+
+}  // namespace
+
+void JavaManager::failMissingStaticQuoted(const stage::JavaMethod& method) {
+    ENGINE_ASSERT(false, "Could not find static method '" + nameOf(method) + "'.");
+}
+
+void JavaManager::failMissingStaticBare(const stage::JavaMethod& method) {
+    ENGINE_ASSERT(false, "Could not find static method " + nameOf(method));
+}
+
+void JavaManager::failMissingMethodBare(const stage::JavaMethod& method) {
+    ENGINE_ASSERT(false, "Could not find method " + nameOf(method));
+}
+
+void JavaManager::failMissingMethodQuoted(const stage::JavaMethod& method) {
+    ENGINE_ASSERT(false, "Could not find method '" + nameOf(method) + ";");
 }
 
 }  // namespace engine

@@ -5,7 +5,12 @@
 namespace engine {
 namespace {
 
-constexpr JavaManager JAVA("com.mervo.brevark.jni.managers.StorageManager");
+constexpr char CLASS_NAME[] = "com.mervo.brevark.jni.managers.StorageManager";
+
+/// The setters and getters.
+constexpr JavaManager JAVA(CLASS_NAME, JavaManager::MissingText::StaticBare);
+/// Removing and the expiry test, whose fatal text has always said "method".
+constexpr JavaManager JAVA_KEYS(CLASS_NAME, JavaManager::MissingText::MethodBare);
 
 }  // namespace
 
@@ -53,8 +58,8 @@ bool Storage::getBool(const std::string& key, bool honourExpiry) const {
     return JAVA.callStatic<bool>("getBool", key, honourExpiry);
 }
 
-void Storage::remove(const std::string& key) { JAVA.callStatic("removeData", key); }
+void Storage::remove(const std::string& key) { JAVA_KEYS.callStatic("removeData", key); }
 
-bool Storage::isTTLExpired(const std::string& key) const { return JAVA.callStatic<bool>("isTTLExpired", key); }
+bool Storage::isTTLExpired(const std::string& key) const { return JAVA_KEYS.callStatic<bool>("isTTLExpired", key); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@ package com.mervo.host;
 import android.util.Log;
 import com.mervo.brevark.BrevarkApplication;
 import com.mervo.brevark.jni.Globals;
+import com.mervo.server.Database;
 import java.io.IOException;
 import java.io.UncheckedIOException;
 import java.nio.file.FileSystemException;
@@ -68,6 +69,9 @@ public final class Launcher implements Callable<Integer> {
         } catch (IOException | UncheckedIOException e) {
             // A file system's own message is often no more than a path.
             Log.e(Host.TAG, e instanceof FileSystemException ? e.toString() : e.getMessage());
+            return ExitCode.SOFTWARE;
+        } catch (Database.Failure e) {
+            Log.e(Host.TAG, "The data folder cannot be used: " + e.getMessage());
             return ExitCode.SOFTWARE;
         }
     }

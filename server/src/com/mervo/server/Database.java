@@ -9,8 +9,11 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.Optional;
 import java.util.Properties;
+import java.util.Set;
 import java.util.function.Supplier;
 import org.sqlite.JDBC;
+import org.sqlite.SQLiteErrorCode;
+import org.sqlite.SQLiteException;
 
 /** One SQLite file, usable from any thread. Values always travel as "?" arguments, never inside the SQL. */
 public final class Database implements AutoCloseable {
@@ -20,26 +23,51 @@ public final class Database implements AutoCloseable {
         T read(ResultSet row) throws SQLException;
     }
 
-    /** The file could not be read or written. */
+    /** The file could not be read or written. The message names the file and says why. */
     public static final class Failure extends RuntimeException {
         private static final long serialVersionUID = 1;
 
-        Failure(SQLException cause) {
-            super(cause);
+        private final boolean damaged;
+
+        Failure(Path file, SQLException cause) {
+            super(file + ": " + cause.getMessage(), cause);
+            damaged = cause instanceof SQLiteException sqlite
+                    && DAMAGE.contains(sqlite.getResultCode().code & PRIMARY_CODE_MASK);
+        }
+
+        /** Whether the file holds something other than an intact database, as opposed to being out of reach. */
+        public boolean isDamaged() {
+            return damaged;
         }
     }
 
+    private static final int PRIMARY_CODE_MASK = 0xff;
+    private static final Set<Integer> DAMAGE =
+            Set.of(SQLiteErrorCode.SQLITE_CORRUPT.code, SQLiteErrorCode.SQLITE_NOTADB.code);
+
+    private final Path file;
     private final Connection connection;
 
     public Database(Path file) {
+        this.file = file;
         try {
             connection = JDBC.createConnection(JDBC.PREFIX + file.toAbsolutePath(), new Properties());
         } catch (SQLException e) {
-            throw new Failure(e);
+            throw new Failure(file, e);
         }
-        // With a write-ahead log, a commit survives a killed process without waiting for the disk.
-        text("PRAGMA journal_mode = WAL");
-        update("PRAGMA synchronous = NORMAL");
+        try {
+            // With a write-ahead log, a commit survives a killed process without waiting for the disk.
+            text("PRAGMA journal_mode = WAL");
+            update("PRAGMA synchronous = NORMAL");
+        } catch (Failure e) {
+            close();
+            throw e;
+        }
+    }
+
+    /** Whether SQLite's own quick check finds the file sound. */
+    public boolean isIntact() {
+        return text("PRAGMA quick_check").orElse("").equals("ok");
     }
 
     /** Runs a statement that returns no rows, and tells how many it changed. */
@@ -48,7 +76,7 @@ public final class Database implements AutoCloseable {
             bind(statement, arguments);
             return statement.executeUpdate();
         } catch (SQLException e) {
-            throw new Failure(e);
+            throw new Failure(file, e);
         }
     }
 
@@ -61,7 +89,7 @@ public final class Database implements AutoCloseable {
             }
             return values;
         } catch (SQLException e) {
-            throw new Failure(e);
+            throw new Failure(file, e);
         }
     }
 
@@ -103,7 +131,7 @@ public final class Database implements AutoCloseable {
         try {
             connection.close();
         } catch (SQLException e) {
-            throw new Failure(e);
+            throw new Failure(file, e);
         }
     }
 

@@ -21,6 +21,11 @@ public final class FirstFriends {
     private static final int FIRST_LEVEL_SCORE = 1500;
     private static final int SCORE_PER_LEVEL = 250;
     /**
+     * What a friend of ordinary skill scores on each Paris level, by its number less 1: the test player's median win, a
+     * little above the second star.
+     */
+    private static final int[] PARIS_SCORES = {2500, 3900, 3700, 3000, 2000, 3000, 2700, 2800, 1800, 2900};
+    /**
      * What a friend of ordinary skill scores on each Cairo level, by its number less 11: what the test player makes of
      * it half of the time, a little above the second star.
      */
@@ -61,6 +66,8 @@ public final class FirstFriends {
     }
 
     private static int typicalScore(int level) {
+        if (level >= 1 && level <= PARIS_SCORES.length)
+            return PARIS_SCORES[level - 1];
         int cairo = level - LEVELS_PER_CITY - 1;
         if (cairo >= 0 && cairo < CAIRO_SCORES.length)
             return CAIRO_SCORES[cairo];

@@ -1,8 +1,16 @@
 package com.mervo.brevark.jni.managers;
 
+import android.util.Log;
 import com.mervo.host.Host;
 import com.mervo.host.Shutdown;
 import com.mervo.server.Database;
+import java.io.IOException;
+import java.io.UncheckedIOException;
+import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.List;
 import java.util.Optional;
 import java.util.concurrent.TimeUnit;
 
@@ -16,15 +24,55 @@ public final class StorageManager {
     public static final long FOREVER = -1;
 
     private static final long MISSING_LONG = -1;
+    private static final String TAG = "Storage";
+    private static final String DAMAGED_SUFFIX = ".damaged";
 
     private static volatile Database database;
 
     private StorageManager() {}
 
     public static void start() {
-        database = new Database(Host.dataFolder().resolve("storage.db"));
+        database = open(Host.dataFolder().resolve("storage.db"));
         Host.onShutdown(Shutdown.Phase.CLOSE, database);
         database.update("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, expires_at INTEGER, value)");
+    }
+
+    /**
+     * A damaged store is kept beside, for whoever wants to look into it, and an empty one begins. The saved game then
+     * comes back from the server. A store that is merely out of reach, in a full or read-only folder, stays as it is.
+     */
+    private static Database open(Path file) {
+        String damage;
+        try {
+            Database opened = new Database(file);
+            if (opened.isIntact()) {
+                return opened;
+            }
+            opened.close();
+            damage = "it fails its check";
+        } catch (Database.Failure e) {
+            if (!e.isDamaged()) {
+                throw e;
+            }
+            damage = e.getMessage();
+        }
+        Path aside = file.resolveSibling(file.getFileName() + DAMAGED_SUFFIX);
+        Log.e(TAG,
+                "The device's store is damaged; it is kept as " + aside + ", and an empty one begins (" + damage + ")");
+        for (String part : List.of("", "-wal", "-shm")) {
+            moveAside(file.resolveSibling(file.getFileName() + part), aside.resolveSibling(aside.getFileName() + part));
+        }
+        return new Database(file);
+    }
+
+    private static void moveAside(Path file, Path aside) {
+        try {
+            Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
+        } catch (NoSuchFileException e) {
+            // A store without a log has nothing to move.
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
     }
 
     public static void setString(String key, long timeToLive, String value) {
