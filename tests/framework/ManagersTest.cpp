@@ -135,6 +135,11 @@ TEST_F(CachesTest, AClientComesWithItsCredentialOrNotAtAll) {
     EXPECT_EQ(storage->getHeader("Authorization"), appHeader);
     EXPECT_EQ(clients.get<QPX::Net::Storage>(AppSecret), storage);
     EXPECT_NE(clients.get<QPX::Net::Client>(AppSecret), storage);
+
+    // A kind of credential that this build does not know sends an empty header rather than another kind's.
+    EXPECT_EQ(clients.get<QPX::Net::Storage>(static_cast<NetClientCache::AuthorizationType>(3)), storage);
+    EXPECT_EQ(storage->getHeader("Authorization"), "");
+    EXPECT_EQ(refusals.count(), 1);
 }
 
 class AudioManagerTest : public ManagersTest {

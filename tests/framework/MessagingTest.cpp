@@ -182,7 +182,7 @@ TEST(MessageTriggerDeathTest, ABrokenTextIsFatal) {
         {"Do(1,2,3,4,5)", "Cannot have more than 4 parameters"},
         {"Do(True)", "Cannot Parse Parameter into String: True in message Do"},
         {"Do(fast)", "Cannot Parse Parameter into String: fast"},
-        {"Do(1,,2)", "empty parameter"},
+        {"Do(1,,2)", "Cannot Parse Parameter into String:  in message Do"},
     };
     for (const auto& [text, message] : cases) EXPECT_DEATH(MessageTrigger{text}, message) << text;
 }

@@ -54,7 +54,6 @@ void MessageTrigger::parseRawMessage(std::string_view rawMessage, ReadStatus& st
 }
 
 void MessageTrigger::addParameter(std::string_view parameter, ReadStatus& status) {
-    READ_REQUIRE(status, !parameter.empty(), "Invalid MessageTrigger: empty parameter in message " + mName);
     mParameters.push_back(getParameter(parameter, getParameterType(parameter), status));
 }
 

@@ -11,21 +11,39 @@ using AuthorizationType = NetClientCache::AuthorizationType;
 
 /// What stands before the credential in the header.
 std::string headerPrefix(AuthorizationType type) {
-    if (type == AuthorizationType::SessionToken) return "token ";
-    return (type == AuthorizationType::FacebookToken ? "nat|1|" : "as|") + stage::Settings::get("appId") + "|";
+    switch (type) {
+        case AuthorizationType::SessionToken:
+            return "token ";
+        case AuthorizationType::FacebookToken:
+            return "nat|1|" + stage::Settings::get("appId") + "|";
+        case AuthorizationType::AppSecret:
+            return "as|" + stage::Settings::get("appId") + "|";
+    }
+    return "";
 }
 
 std::string findCredential(AuthorizationType type) {
-    if (type == AuthorizationType::AppSecret) return stage::Settings::get("appSecret");
-    const AuthManager& auth = globals().getAuthManager();
-    return type == AuthorizationType::SessionToken ? auth.getSessionAccessToken() : auth.getFacebookAccessToken();
+    switch (type) {
+        case AuthorizationType::SessionToken:
+            return globals().getAuthManager().getSessionAccessToken();
+        case AuthorizationType::FacebookToken:
+            return globals().getAuthManager().getFacebookAccessToken();
+        case AuthorizationType::AppSecret:
+            return stage::Settings::get("appSecret");
+    }
+    return "";
+}
+
+/// A player's token can be missing; the application's credential, or a kind we do not know, always gives a header.
+bool needsPlayerToken(AuthorizationType type) {
+    return type == AuthorizationType::SessionToken || type == AuthorizationType::FacebookToken;
 }
 
 }  // namespace
 
 bool NetClientCache::trySetAuthorizationHeader(QPX::Net::Client* client, AuthorizationType type) {
     const std::string credential = findCredential(type);
-    if (credential.empty() && type != AuthorizationType::AppSecret) {
+    if (credential.empty() && needsPlayerToken(type)) {
         mNoAuthDetectedSignal();
         return false;
     }
