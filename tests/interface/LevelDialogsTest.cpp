@@ -279,6 +279,7 @@ TEST_F(LevelDialogsTest, QuittingALevelAsksFirst) {
     waitForDialog("levelLostDialog");
     EXPECT_EQ(states(), "1.levelLostDialog");
     EXPECT_EQ(textOf("Description"), "You quit the level");
+    EXPECT_EQ(textOf("LivesLeft"), std::to_string(lives())) << "a level that is quit keeps its life";
 }
 
 TEST_F(LevelDialogsTest, TheTiltHintSettingIsOnlyForGolfAndForMenusOutsideALevel) {

@@ -175,6 +175,15 @@ TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline
     EXPECT_EQ(show(false), Texts("Offline", "Connect to tweet. "));
 }
 
+TEST_F(PowerUpTest, SongbirdsThatTheEndCouldNotWaitForStopTheGame) {
+    setContent("objects/levels/powerUps/TwitterPowerUp",
+               R"({"components": {"TwitterPowerUpComponent": {"PowerUp": "TwitterPowerUp"}}})");
+    give("TwitterPowerUp");
+    startLevel(BOARD, WITH_METER);
+    tapButton("SongbirdButton");
+    EXPECT_DEATH(tapButton("ConfirmPowerUp"), "Must have a GroupsComponent");
+}
+
 /// The parameter is the quarter turns at which the device is held as the level opens.
 class PregamePowerUpTest : public PowerUpTest, public testing::WithParamInterface<int> {};
 

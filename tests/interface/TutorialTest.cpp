@@ -174,5 +174,21 @@ TEST_F(TutorialTest, AnItemShowsAsNoneUntilThePlayerGetsOne) {
     EXPECT_TRUE(isOver());
 }
 
+TEST_F(TutorialTest, AnItemShownAsNoneCountsInFullOnceItsLevelHasGone) {
+    boot();
+    ItemManager& items = gameGlobals().getItemManager();
+    items.setQuantity(HAMMER, 3, "test");
+    const std::string buy = stepOf("buy", R"("ItemQuantityChangedTutorialStepEndConditionComponent": {
+        "ItemName": ")" + HAMMER + R"(", "MinAmount": 1})");
+    startTutorial({buy}, R"({"ZeroTutorialItemComponent": {"ItemName": ")" + HAMMER + R"("}})");
+    step(2);
+    ASSERT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 0u);
+
+    startLevel({"CATS"});
+    EXPECT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 3u);
+    step(2);
+    EXPECT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 3u);
+}
+
 }  // namespace
 }  // namespace game

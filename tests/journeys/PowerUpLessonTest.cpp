@@ -1,6 +1,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/components/rendering/LabelComponent.h"
 #include "engine/componentsCore/SceneObject.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -52,6 +53,16 @@ TEST_F(PowerUpLessonTest, TheSongbirdLessonLendsOneBirdForThatLevelOnly) {
     startLevelFile("states/levels/kyoto/24");
     EXPECT_FALSE(player.findTutorialStep());
     EXPECT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 0u);
+}
+
+TEST_F(PowerUpLessonTest, ABirdLentAndNotSpentIsGoneFromTheButtonOnARestart) {
+    finishLesson("kyoto/24");
+    ASSERT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 1u);
+
+    startLevelFile("states/levels/kyoto/24");
+    step(2);
+    EXPECT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 0u);
+    EXPECT_EQ(get<engine::SceneObject>("SongbirdCount").getComponent<engine::LabelComponent>()->getString(), "+");
 }
 
 TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) {

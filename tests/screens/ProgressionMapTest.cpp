@@ -2,6 +2,7 @@
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/assetManager/AssetManager.h"
+#include "engine/globals/requestManager/RequestManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/globals/RequestInboxManager.h"
 #include "game/levelState/LevelStateParameters.h"
@@ -283,6 +284,32 @@ TEST_F(ProgressionMapTest, ThreeFriendsOpenTheLastGateIntoTheNextCity) {
     EXPECT_EQ(highest(CAIRO), "states/levels/cairo/6");
     EXPECT_EQ(textOf("N1/Number"), "6");
     EXPECT_EQ(server.score(player, PARIS), std::nullopt);
+}
+
+TEST_F(ProgressionMapTest, AskingForHelpAtAGateLeavesOutThoseWhoHelpedOrWereAskedLately) {
+    server.removeFacebookUsers();
+    const std::vector<User> friends{server.facebookUser("Ada"), server.facebookUser("Bo"), server.facebookUser("Cy"),
+                                    server.facebookUser("Dee")};
+    boot();
+    const User player = logIn();
+    for (const User& helper : {friends[0], friends[1]}) {
+        server.sendRequest(helper, player, R"({"type": "zone_gate_gift", "request_id": "border"})");
+    }
+    game::gameGlobals().getRequestInboxManager().refreshRequests();
+    settle();
+    globals().getRequestManager().saveThrottleFBIDs(engine::RequestManager::Type::ZoneRequest, {friends[2].id});
+    reachTheLastGate(1);
+    ASSERT_EQ(states(), "paris.border");
+    ASSERT_NE(textOf("AskButton"), "Unlock Now!") << "Two answers are one short of the three slots";
+
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    press("SendButton");
+    settle();
+    EXPECT_THAT(server.requestsTo(friends[3]), ElementsAre(HasSubstr("zone_gate_request")));
+    for (const User& left : {friends[0], friends[1], friends[2]}) {
+        EXPECT_THAT(server.requestsTo(left), IsEmpty()) << left.name;
+    }
 }
 
 TEST_F(ProgressionMapTest, TheLastCitysLastGateLeadsNowhere) {

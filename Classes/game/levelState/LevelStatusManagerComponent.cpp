@@ -183,6 +183,7 @@ void LevelStatusManagerComponent::handleQuitDialogButtonOnePress(stage::KeyCode 
     onLevelFail(tracking::LEVEL_QUIT);
     requireGameMode().sendTrackCallOnLevelEnd();
     requireGameMode().trackTotalTimePlayed(true);
+    BaseGameModeComponent::releaseHeldLife();
     trackQuitFlow(tracking::QUIT_LEVEL, tracking::CLICK);
     // The dialog whose button this is has yet to close itself.
     runAtNextStep([this] { goToLevelFailedDialog(); });

@@ -1,7 +1,10 @@
 #include "game/requests/ZoneGateRequestButtonComponent.h"
 
+#include <algorithm>
+
 #include "engine/components/touch/Touchable.h"
 #include "engine/componentsCore/SceneComponent.h"
+#include "engine/globals/Globals.h"
 #include "engine/globals/requestManager/RequestManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/RequestInboxManager.h"
@@ -33,8 +36,10 @@ void ZoneGateRequestButtonComponent::populateArgs(RequestArgs& args) {
     args.type = engine::RequestManager::Type::ZoneRequest;
     args.requestText = dialog.getZoneGateName();
     args.requestId = dialog.getZoneGateID();
+    args.excludedIds = engine::globals().getRequestManager().getThrottleFBIDs(args.type);
+    // Friends who have helped with this gate already are not asked again.
     for (const auto& response : gameGlobals().getRequestInboxManager().getZoneGateResponses(args.requestId)) {
-        args.excludedIds.push_back(response.senderId);
+        if (std::ranges::count(args.excludedIds, response.senderId) == 0) args.excludedIds.push_back(response.senderId);
     }
 }
 

@@ -127,7 +127,8 @@ std::int64_t PaymentsManager::getRealTokenBalance() const {
 std::int64_t PaymentsManager::getDisplayTokenBalance() const {
     if (hasStarted()) return getRealTokenBalance();
     const long stored = globals().getStorage().getLong(BALANCE_STORAGE_KEY);
-    return stored == NO_STORED_BALANCE ? FALLBACK_DISPLAY_BALANCE : stored;
+    // Stored as an int, whatever width the store reads it back with.
+    return stored == NO_STORED_BALANCE ? FALLBACK_DISPLAY_BALANCE : static_cast<std::int32_t>(stored);
 }
 
 void PaymentsManager::grantTokenAmount(std::int64_t amount, const std::string& reason) {

@@ -44,10 +44,6 @@ void setHeldLives(int lives) {
 
 REGISTER_SERIALIZED_TYPE(BaseGameModeComponent);
 
-BaseGameModeComponent::~BaseGameModeComponent() {
-    if (const GameGlobals* const game = GameGlobals::getIfReady()) game->getItemManager().clearTemporaryItems();
-}
-
 void BaseGameModeComponent::onRegisterSerializedMembers() {
     FSMComponent::onRegisterSerializedMembers();
     registerReadOnlyMember<&Mode::setEndConditions>("EndConditions");
@@ -62,16 +58,19 @@ void BaseGameModeComponent::onInitialize() {
     const auto& words = requireRootComponent<WordFormationComponent>("No WordFormationComponent found!");
     words.getValidWordPlayedSignal().connect<&Mode::onWordPlayed>(this);
     getGameboard().getEnterIdleStateSignal().connect<&Mode::startLevelEndSequenceIfOver>(this);
-    setHeldLives(1);
 }
 
 void BaseGameModeComponent::onAddedToScene() {
     globals().getStorage().store(SESSION_START_KEY, engine::TimeUtilities::getCurrentSteadyTimeInSeconds(),
                                  engine::Storage::EXPIRES_AT_ONCE);
     getGameboard().getGravityChangedSignal().connect<&Mode::onGravityChanged>(this);
+    // Held on entering, not on building: a replay builds this level while the last one, which clears on leaving, runs.
+    setHeldLives(1);
 }
 
 void BaseGameModeComponent::onRemovedFromScene() {
+    // The next level is built already but enters the scene only now, so what it shows is counted afresh.
+    if (const GameGlobals* const game = GameGlobals::getIfReady()) game->getItemManager().clearTemporaryItems();
     BaseLevelEndCondition::getLevelWonSignal().disconnect<&Mode::onLevelWinConditionMet>(this);
     BaseLevelEndCondition::getLevelLostSignal().disconnect<&Mode::onLevelLoseConditionMet>(this);
     if (const auto* const words = getOwner()->getComponent<WordFormationComponent>()) {
@@ -82,6 +81,8 @@ void BaseGameModeComponent::onRemovedFromScene() {
         gameboard->getGravityChangedSignal().disconnect<&Mode::onGravityChanged>(this);
     }
 }
+
+void BaseGameModeComponent::releaseHeldLife() { setHeldLives(0); }
 
 GameboardComponent& BaseGameModeComponent::getGameboard() const {
     return getOwner()->requireComponent<GameboardComponent>("No GameboardComponent found!");

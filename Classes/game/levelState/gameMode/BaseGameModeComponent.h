@@ -31,8 +31,6 @@ public:
 
     static constexpr char SESSION_START_KEY[] = "GameModeSessionStartTimeStamp";
 
-    ~BaseGameModeComponent() override;
-
     // Each mode's own. Unless it says otherwise, nothing flies to its HUD.
 
     virtual std::string getHudName() const;
@@ -68,6 +66,8 @@ public:
     unsigned calculateScoreMultiplierForWordLength() const;
     void updateDynamicTuningRating(bool won);
     const engine::SignalDispatcher<LevelEndType>& getLevelEndedSignal() const { return mLevelEndedSignal; }
+    /// A level that is quit keeps the life that it took.
+    static void releaseHeldLife();
 
     // Analytics
 

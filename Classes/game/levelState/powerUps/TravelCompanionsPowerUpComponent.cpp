@@ -38,7 +38,9 @@ void TravelCompanionsPowerUpComponent::onRemovedFromScene() {
 
 void TravelCompanionsPowerUpComponent::performPowerUpAction() {
     // The power-up's end waits for this group, and so for the whole scene.
-    engine::GroupsComponent::join(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
+    getOwner()
+        ->requireComponent<engine::GroupsComponent>("Travel companions must have a GroupsComponent")
+        .joinGroup(TileComponent::TILE_CLEAR_GROUP);
     if (getPowerUpManager().hasCameraPanEnded()) {
         onGameboardInitialAnimationEnded();
     } else {

@@ -35,7 +35,9 @@ void TwitterPowerUpComponent::performPowerUpAction() {
     if (birds <= 0) return;
 
     // The power-up's end waits for this group, and so for the last bird.
-    engine::GroupsComponent::join(*getOwner(), TileComponent::TILE_CLEAR_GROUP);
+    getOwner()
+        ->requireComponent<engine::GroupsComponent>("Must have a GroupsComponent")
+        .joinGroup(TileComponent::TILE_CLEAR_GROUP);
 
     const PowerUpDescriptionBarComponent* const bar = getDescriptionBar();
     ENGINE_ASSERT(bar, "No PowerUpDescriptionBarComponent defined!");

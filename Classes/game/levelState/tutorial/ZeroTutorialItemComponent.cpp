@@ -3,6 +3,7 @@
 #include "game/configData/BaseItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
+#include "game/levelState/gameMode/BaseGameModeComponent.h"
 
 namespace game {
 
@@ -27,7 +28,9 @@ void ZeroTutorialItemComponent::onRemovedFromScene() {
     if (const BaseItem* const item = gameGlobals().getItemManager().getItem(mItemName)) {
         item->getQuantityChangedSignal().disconnect<&ZeroTutorialItemComponent::tryRefund>(this);
     }
-    tryRefund();
+    // A level that goes takes every temporary quantity with it, and a refund now would outlive it.
+    const engine::SceneObject* const root = getSceneRoot();
+    if (root->isRunning() || !root->getComponentDynamic<BaseGameModeComponent>()) tryRefund();
 }
 
 void ZeroTutorialItemComponent::tryRefund() {

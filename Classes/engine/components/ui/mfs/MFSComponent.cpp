@@ -37,6 +37,14 @@ TouchComponent& touchOf(const SceneObject& button) {
 
 bool contains(const RequestManager::Ids& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
 
+/// Whether the list held the friend.
+bool removeFirst(std::vector<FriendManager::FacebookFriendUserData>& friends, const std::string& id) {
+    const auto found = std::ranges::find(friends, id, &FriendManager::FacebookFriendUserData::id);
+    if (found == friends.end()) return false;
+    friends.erase(found);
+    return true;
+}
+
 }  // namespace
 
 REGISTER_SERIALIZED_TYPE(MFSComponent);
@@ -270,9 +278,9 @@ void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args
     invokeIfWanted(mParameters->getResultCallback(), args, code);
     if (code != RESULT_SUCCESS) return;
 
-    const auto wasAsked = [&args](const Friend& user) { return contains(args.friendIds, user.id); };
-    std::erase_if(mAppFriends, wasAsked);
-    std::erase_if(mInvitableFriends, wasAsked);
+    for (const std::string& id : args.friendIds) {
+        if (!removeFirst(mAppFriends, id)) removeFirst(mInvitableFriends, id);
+    }
     onFriendListsChanged();
     refreshSendButton();
 }
