@@ -106,5 +106,17 @@ TEST(SerializationDeathTest, ABadMemberOfContentIsFatal) {
     }
 }
 
+TEST(SerializationDeathTest, CreatingFromAnUnknownNameOrFromAnythingButAnObjectIsFatal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Nobody", R"(Assert \(\*Serialized::sCreateSerializedMap\)\.count\(typeName\) failed\..*)"
+                   "Message: Can't find Serialized type with the name Nobody"},
+        {"SampleRecord", R"(Assert members\.isObject\(\) failed\..*)"
+                         "Message: Invalid JSON - serialized members must be an object"},
+    };
+    for (const auto& [typeName, line] : cases) {
+        EXPECT_EXIT(Serialized::create(typeName, Json::Value()), testing::KilledBySignal(SIGABRT), line) << typeName;
+    }
+}
+
 }  // namespace
 }  // namespace engine
