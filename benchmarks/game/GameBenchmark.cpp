@@ -1,10 +1,18 @@
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/globals/Globals.h"
@@ -17,6 +25,7 @@
 #include "support/FrameTimer.h"
 #include "support/Level.h"
 #include "support/Player.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -29,6 +38,55 @@ constexpr double PERCENTILE = 0.99;
 constexpr unsigned MOST_SEEDS = 20;
 
 const Level::Rows FULL_BOARD(8, "???????");
+
+constexpr int FLOOR_ROUNDS = 200;
+
+/// Long enough for the launcher to show its landing page, and then for a minimised game to settle.
+constexpr std::chrono::seconds LANDING_TIME{10};
+constexpr std::chrono::seconds SETTLING_TIME{2};
+constexpr std::chrono::seconds BACKGROUND_TIME{20};
+
+/// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
+struct Batch {
+    std::vector<std::byte> vertices;
+    GLsizei indices = 0;
+    GLint program = 0;
+    GLint texture = 0;
+};
+
+/// While set, the draw calls of this process are written here.
+std::vector<Batch>* recordedBatches = nullptr;
+std::vector<std::byte> lastUpload;
+
+template <typename Function>
+Function* realGl(const char* name) {
+    static_assert(std::is_function_v<Function>);
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The renderer's GL calls pass through these two, so that the batches of a real frame can be replayed bare.
+extern "C" void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    static auto* const real = realGl<void(GLenum, GLsizeiptr, const void*, GLenum)>("glBufferData");
+    if (recordedBatches != nullptr && target == GL_ARRAY_BUFFER) {
+        const auto* bytes = static_cast<const std::byte*>(data);
+        lastUpload.assign(bytes, bytes + size);
+    }
+    real(target, size, data, usage);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static auto* const real = realGl<void(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    if (recordedBatches != nullptr) {
+        Batch& batch = recordedBatches->emplace_back(Batch{.vertices = lastUpload, .indices = count});
+        glGetIntegerv(GL_CURRENT_PROGRAM, &batch.program);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &batch.texture);
+    }
+    real(mode, count, type, indices);
+}
+
+namespace {
 
 /// The fastest build of a full board, once its images are in the cache. The level is released outside the timing.
 double levelBuildMilliseconds(Level& level) {
@@ -52,6 +110,81 @@ int drawCallsAtRest(Level& level) {
     const int calls = stage::Director::getInstance().getRenderer().getDrawCallCount();
     level.setDrawing(false);
     return calls;
+}
+
+/// The least that GL needs to draw the same batches: no masks, scissor, uniforms or blending changes; only a program
+/// or texture where it differs from the last batch's. It relies on the buffers that the frame left bound.
+void drawBare(const std::vector<Batch>& batches) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLint program = -1;
+    GLint texture = -1;
+    for (const Batch& batch : batches) {
+        if (std::exchange(program, batch.program) != batch.program) glUseProgram(static_cast<GLuint>(program));
+        if (std::exchange(texture, batch.texture) != batch.texture) glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size()), batch.vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, batch.indices, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glFinish();
+}
+
+/// A whole frame of the level at rest, its update included, against its own batches drawn bare, fastest of each.
+double frameOverFloor(Level& level) {
+    level.setDrawing(true);
+    std::vector<Batch> batches;
+    recordedBatches = &batches;
+    level.step();
+    recordedBatches = nullptr;
+    lastUpload.clear();
+    const auto frame = [&] {
+        level.step();
+        glFinish();
+    };
+
+    // In turns, so that both see the same load on the machine.
+    double fastestFrame = std::numeric_limits<double>::max();
+    double fastestFloor = fastestFrame;
+    for (int round = 0; round < FLOOR_ROUNDS; ++round) {
+        fastestFrame = std::min(fastestFrame, bench::milliseconds(frame));
+        fastestFloor = std::min(fastestFloor, bench::milliseconds([&] { drawBare(batches); }));
+    }
+    level.setDrawing(false);
+    return fastestFrame / fastestFloor;
+}
+
+/// The processor time, user and system, of all of a process's threads.
+std::chrono::duration<double> processorTime(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields count from after the name, which may hold blanks; user and system time are the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    constexpr int FIELDS_BEFORE_USER_TIME = 11;
+    std::string skipped;
+    for (int field = 0; field < FIELDS_BEFORE_USER_TIME; ++field) fields >> skipped;
+    long userTicks = 0;
+    long systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return std::chrono::duration<double>(static_cast<double>(userTicks + systemTicks) /
+                                         static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+/// The share of one core that the real launcher takes while its window is minimised, over a fresh data folder.
+double backgroundCorePercent() {
+    const support::VirtualDisplay display;
+    const support::TemporaryFolder data;
+    support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
+                           "--data-dir", data.path().string(), "--offline"});
+    const std::string window = display.windowOf(game);
+    std::this_thread::sleep_for(LANDING_TIME);
+    display.minimize(window);
+    std::this_thread::sleep_for(SETTLING_TIME);
+
+    const auto before = processorTime(game.id());
+    std::this_thread::sleep_for(BACKGROUND_TIME);
+    const auto used = processorTime(game.id()) - before;
+    game.stop(SIGTERM);
+    return 100.0 * used / BACKGROUND_TIME;
 }
 
 double residentMegabytes() {
@@ -99,6 +232,7 @@ int main() {
 
     bench::report("game.level_build_ms", levelBuildMilliseconds(level), "ms");
     bench::report("game.draw_calls", drawCallsAtRest(level), "calls");
+    bench::report("game.frame_vs_floor", frameOverFloor(level), "ratio");
     bench::report("game.resident_mb", residentMegabytes(), "MB");
     bench::report("game.frame_cpu_p99_ms", frameMillisecondsP99(level), "ms");
 
@@ -108,4 +242,6 @@ int main() {
     startLevels(level, MANY_LEVELS - FEW_LEVELS);
     level.step();
     bench::report("game.native_growth_percent", 100.0 * (liveNativeBytes() - afterFew) / afterFew, "%");
+
+    bench::report("game.background_core_percent", backgroundCorePercent(), "%");
 }

@@ -13,7 +13,7 @@ namespace stage {
 namespace {
 
 /// Ten minutes of music. A damaged header can claim any length.
-constexpr sf_count_t MAX_FRAMES = 10 * 60 * 48000;
+constexpr sf_count_t MAX_FRAMES = sf_count_t{10} * 60 * 48000;
 
 std::nullptr_t refuse(const std::string& path, const char* reason) {
     log::error("Cannot play the sound " + path + ": " + reason);

@@ -21,7 +21,8 @@ public:
         int size = 0;
         int outline = 0;
 
-        auto operator<=>(const Key&) const = default;
+        // The check mistakes the comparison with 0 that a defaulted <=> implies for a null pointer constant.
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     /// Null when the glyph has to be drawn and added.

@@ -3,6 +3,7 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/UI/powerups/SelectPowerUpButtonComponent.h"
 #include "game/UI/powerups/TwitterCheckBackDialogComponent.h"
@@ -205,6 +206,9 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
     ASSERT_TRUE(stepUntil([&] { return find("Boat"); }));
     stepSeconds(2.4f);
     screenshot("powerup-companions-" + std::to_string(GetParam()));
+    EXPECT_FLOAT_EQ(find("Boat")->getParent()->getParent()->getRotation(),
+                    engine::globals().getOrientationManager().getScreenRotationAngle())
+        << "the boat sails upright";
     EXPECT_FALSE(engine::TouchComponent::isInputEnabled());
     waitForPowerUp();
 

@@ -1,12 +1,15 @@
+#include "engine/components/rendering/DisplayNodes.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/TutorialProgressionManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
+#include "stage/scene/Director.h"
 #include "support/Json.h"
 #include "support/LevelTest.h"
 #include "support/Stage.h"
@@ -96,6 +99,30 @@ TEST_F(TutorialTest, TheFirstLessonLeadsThroughOneWordAndCanBeSkippedOnAReplay) 
     ASSERT_TRUE(shown(SKIP_BUTTON));
     tap(shown(SKIP_BUTTON)->getWorldPosition());
     EXPECT_TRUE(isOver());
+}
+
+TEST_F(TutorialTest, ABubbleStaysUprightAndWholeOnTheScreenAsTheDeviceTurns) {
+    // The golf lesson's bubble sits low, further down than a device on its side is high.
+    startTutorial({"objects/tutorial/lessons/golf"});
+    ASSERT_TRUE(stepUntil([&] { return shown("objects/tutorial/lessons/golf"); }, 1.0f));
+    const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+    for (const Direction gravity : {Direction::Left, Direction::Right, Direction::Down}) {
+        SCOPED_TRACE(static_cast<int>(gravity));
+        turnDevice(gravity);
+        step(2);
+        screenshot("tutorial-bubble-" + std::to_string(static_cast<int>(gravity)));
+        for (const char* part : {"Bubble", "TapToContinue"}) {
+            const auto& object = get<engine::SceneObject>(part);
+            EXPECT_FLOAT_EQ(object.getRotation(), engine::globals().getOrientationManager().getScreenRotationAngle())
+                << part;
+            const stage::Node& image = *engine::findDisplayNode(object);
+            const stage::Size size = image.getContentSize();
+            EXPECT_TRUE(screen.contains(image.convertToWorldSpace({})) &&
+                        screen.contains(image.convertToWorldSpace({size.width, size.height})))
+                << part;
+        }
+    }
+    EXPECT_NEAR(get("Bubble").getWorldPosition().y, screen.size.height - 750, 1.0f) << "back in its place";
 }
 
 TEST_F(TutorialTest, ATutorialMarkedAsCompleteEndsAtOnceTheNextTime) {

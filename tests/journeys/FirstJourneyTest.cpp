@@ -34,6 +34,8 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 
     restart();
     EXPECT_TRUE(gameGlobals().getLevelProgressionManager().isLevelUnlocked("states/levels/paris/2"));
+    startLevelFile("states/levels/paris/1");
+    EXPECT_FALSE(player.findTutorialStep()) << "a replay of level 1 starts without its lesson";
 }
 
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {

@@ -12,6 +12,7 @@
 #include "stage/files/Files.h"
 
 // Xlib's macros would spoil the names above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace support {
@@ -119,9 +120,18 @@ stage::Image VirtualDisplay::picture() const {
     return image;
 }
 
+namespace {
+
+Display* openDisplay(const std::string& name) {
+    Display* const display = XOpenDisplay(name.c_str());
+    if (display == nullptr) throw std::runtime_error("Cannot reach " + name);
+    return display;
+}
+
+}  // namespace
+
 void VirtualDisplay::close(const std::string& window) const {
-    Display* const display = XOpenDisplay(mName.c_str());
-    if (display == nullptr) throw std::runtime_error("Cannot reach " + mName);
+    Display* const display = openDisplay(mName);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(window);
@@ -130,6 +140,14 @@ void VirtualDisplay::close(const std::string& window) const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+void VirtualDisplay::minimize(const std::string& window) const {
+    Display* const display = openDisplay(mName);
+    Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    XChangeProperty(display, std::stoul(window), XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&hidden), 1);
     XCloseDisplay(display);
 }
 

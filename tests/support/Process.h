@@ -60,6 +60,9 @@ public:
     /// Asks the window to close, as a window manager's close button does.
     void close(const std::string& window) const;
 
+    /// Marks the window hidden, as a window manager does when it minimises one. This server has no manager of its own.
+    void minimize(const std::string& window) const;
+
 private:
     TemporaryFolder mFrameBuffer;  ///< Where the server keeps its screen, as a file.
     Process mServer;

@@ -14,6 +14,7 @@
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "stage/graphics/SpriteFrame.h"
+#include "stage/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -261,6 +262,16 @@ TEST_P(LabelComponentTest, TheFontShrinksOnlyWhenAskedAndNeverGrowsBack) {
     const int shrunk = label.getFontSize();
     label.setString("Hi", true);
     EXPECT_EQ(label.getFontSize(), shrunk);
+}
+
+TEST_P(LabelComponentTest, AWindowOfNoHeightKeepsTheLabelsFontAndSize) {
+    stage::Director& director = stage::Director::getInstance();
+    const stage::View shown = *director.getView();
+    director.setView(stage::View("Minimised", {0, 0}));
+    const LabelComponent& label = showLabel("[150, 100]");
+    EXPECT_TRUE(label.hasTTFConfig());
+    EXPECT_EQ(label.getFontSize(), 31);
+    director.setView(shown);
 }
 
 TEST_P(LabelComponentTest, ATimerCountsDownFromAnHourAtMost) {

@@ -48,7 +48,8 @@ LevelProgressionManager& progression() { return gameGlobals().getLevelProgressio
 LinkedNodeComponent& requireMapNode(const SceneObject& object) {
     LinkedNodeComponent* const levelNode = object.getComponent<LevelNodeComponent>();
     LinkedNodeComponent* const zoneGateNode = object.getComponent<ZoneGateNodeComponent>();
-    ENGINE_ASSERT(levelNode != 0 || zoneGateNode != 0, "Progression Map Node must be a Zone Gate or a Level");
+    ENGINE_ASSERT(levelNode != nullptr || zoneGateNode != nullptr,
+                  "Progression Map Node must be a Zone Gate or a Level");
     return levelNode ? *levelNode : *zoneGateNode;
 }
 

@@ -12,6 +12,8 @@ public:
     void setScreenWidthPercentage(float fraction) { setScreenPercentages(fraction, mScreenHeightPercentage); }
     void setScreenHeightPercentage(float fraction) { setScreenPercentages(mScreenWidthPercentage, fraction); }
     void setScreenPercentages(float width, float height);
+    float getScreenWidthPercentage() const { return mScreenWidthPercentage; }
+    float getScreenHeightPercentage() const { return mScreenHeightPercentage; }
 
 protected:
     void onRegisterSerializedMembers() override;

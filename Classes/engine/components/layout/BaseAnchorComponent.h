@@ -15,13 +15,13 @@ public:
     void setOffsetX(float x) { setOffsets(x, mOffsetY); }
     void setOffsetY(float y) { setOffsets(mOffsetX, y); }
     void setOffsets(float x, float y);
+    stage::Vec2 getOffset() const { return {mOffsetX, mOffsetY}; }
 
 protected:
     void onRegisterSerializedMembers() override;
     void onEnabled() override;
     void onDisabled() override;
 
-    stage::Vec2 getOffset() const { return {mOffsetX, mOffsetY}; }
     stage::Vec2 toParentSpace(stage::Vec2 worldPoint) const;
 
 private:

@@ -86,7 +86,8 @@ bool LabelComponent::setBMConfig() {
 
 int LabelComponent::calculateResolutionScaleFactor() const {
     const stage::View* const view = stage::Director::getInstance().getView();
-    return view ? countNeeded(view->getFrameSize().height, view->getVisibleSize().height) : 1;
+    // At least 1: a window of no height yet must neither shrink its labels to nothing nor divide by zero.
+    return view ? std::max(1, countNeeded(view->getFrameSize().height, view->getVisibleSize().height)) : 1;
 }
 
 float LabelComponent::getNodeUnitsPerPoint() const {

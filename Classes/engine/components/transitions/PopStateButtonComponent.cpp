@@ -7,7 +7,8 @@ namespace engine {
 REGISTER_SERIALIZED_TYPE(PopStateButtonComponent);
 
 void PopStateButtonComponent::onInitialize() {
-    BaseNavigationComponent::onInitialize();
+    // Passes over PopStateComponent's own, which would answer "PopState".
+    BaseNavigationComponent::onInitialize();  // NOLINT(bugprone-parent-virtual-call)
     ButtonInput<PopStateButtonComponent>::connect(this);
 }
 

@@ -12,6 +12,8 @@ public:
     virtual void onTapped(stage::KeyCode) { beginPushingState(); }
 
 protected:
+    // Passes over PushStateComponent's own, which would answer "PushState".
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void onInitialize() override { BaseNavigationComponent::onInitialize(); }
     void onEnabled() override;
     void onDisabled() override;

@@ -7,9 +7,9 @@ namespace game {
 
 REGISTER_SERIALIZED_TYPE(TileGameModeComponent);
 
-// Alone among the modes, this one takes no further end conditions from data.
+// Alone among the modes, this one takes no further end conditions from data, so it passes over the base mode's.
 void TileGameModeComponent::onRegisterSerializedMembers() {
-    FSMComponent::onRegisterSerializedMembers();
+    FSMComponent::onRegisterSerializedMembers();  // NOLINT(bugprone-parent-virtual-call)
     registerMember<&TileGameModeComponent::mNumberOfTilesToClear>("NumberOfTilesToClear");
 }
 
