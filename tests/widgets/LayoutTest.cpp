@@ -63,6 +63,18 @@ TEST_F(LayoutTest, GroupsFollowMessagesEnablingAndTheScene) {
     EXPECT_EQ(groups.getGroup("all"), nullptr);
 }
 
+TEST_F(LayoutTest, AGroupNamedTwiceInDataIsJoinedAndLeftOnce) {
+    const auto state = pushScene(R"({"components": {"GroupsManagerComponent": {}}, "children": {
+        "A": {"components": {"GroupsComponent": {"Groups": ["all", "lit", "all"]}}}}})");
+    auto& groups = *state->getRoot()->getComponent<GroupsManagerComponent>();
+    auto& a = get<SceneObject>("A");
+    EXPECT_THAT(a.getComponent<GroupsComponent>()->getGroups(), ElementsAre("all", "lit"));
+    EXPECT_THAT(groups.getGroup("all"), Pointee(ElementsAre(&a)));
+
+    a.sendMessage("LeaveGroup", "all");
+    EXPECT_EQ(groups.getGroup("all"), nullptr);
+}
+
 TEST_F(LayoutTest, OnlyMovableLayersMoveAndPan) {
     auto& layers = *pushScene(R"({"components": {"LayerManagerComponent": {}}})")
                         ->getRoot()

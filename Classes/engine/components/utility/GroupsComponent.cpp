@@ -13,6 +13,15 @@ void GroupsComponent::onRegisterSerializedMembers() {
     registerMember<&GroupsComponent::mGroups>("Groups");
 }
 
+// The manager lists the owner once per name, and a repeated name would leave it listed after it had left.
+void GroupsComponent::onSerializedMembersAssigned() {
+    std::vector<std::string> names;
+    for (std::string& name : mGroups) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+    mGroups = std::move(names);
+}
+
 void GroupsComponent::onInitialize() {
     registerMessage<&GroupsComponent::joinGroup>(JOIN_GROUP);
     registerMessage<&GroupsComponent::leaveGroup>(LEAVE_GROUP);

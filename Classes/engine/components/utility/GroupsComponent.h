@@ -38,6 +38,7 @@ public:
 
 protected:
     void onRegisterSerializedMembers() override;
+    void onSerializedMembersAssigned() override;
     void onInitialize() override;
     void onEnabled() override { addToGroupsManager(); }
     void onDisabled() override { removeFromGroupsManager(); }
