@@ -26,17 +26,6 @@ protected:
         waitForRest();
     }
 
-    /// Steps until input has been on for longer than a button ignores a second tap.
-    void waitForRest() {
-        constexpr int QUIET_FRAMES = 40;
-        int quiet = 0;
-        EXPECT_TRUE(stepUntil([&] {
-            quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
-            return quiet >= QUIET_FRAMES;
-        })) << "The input stays off in "
-            << states();
-    }
-
     /// Without the line breaks and blanks of wrapping.
     std::string textOf(std::string_view path) const {
         using engine::StringUtilities;

@@ -22,13 +22,7 @@ protected:
     /// Waits until the button is shown and input has been on for a while, so that the tap is not taken as a second one.
     void press(std::string_view button) {
         ASSERT_TRUE(stepUntil([&] { return isShown(button); })) << button << " in " << states();
-        constexpr int QUIET_FRAMES = 40;
-        int quiet = 0;
-        ASSERT_TRUE(stepUntil([&] {
-            quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
-            return quiet >= QUIET_FRAMES;
-        })) << "The input stays off in "
-            << states();
+        waitForRest();
         tap(button);
     }
 

@@ -52,16 +52,6 @@ protected:
         tap(button);
     }
 
-    void waitForRest() {
-        constexpr int QUIET_FRAMES = 40;
-        int quiet = 0;
-        ASSERT_TRUE(stepUntil([&] {
-            quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
-            return quiet >= QUIET_FRAMES;
-        })) << "The input stays off in "
-            << states();
-    }
-
     void waitForStates(const std::string& expected) {
         ASSERT_TRUE(stepUntil([&] { return states() == expected; })) << states() << " is not " << expected;
         waitForRest();

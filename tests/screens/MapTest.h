@@ -41,16 +41,6 @@ protected:
         waitForRest();
     }
 
-    /// Steps until input has been on for longer than a button ignores a second tap.
-    void waitForRest() {
-        constexpr int QUIET_FRAMES = 40;
-        int quiet = 0;
-        EXPECT_TRUE(stepUntil([&] {
-            quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
-            return quiet >= QUIET_FRAMES;
-        })) << "The input stays off";
-    }
-
     void press(std::string_view button) {
         tap(button);
         waitForRest();

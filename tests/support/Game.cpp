@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
@@ -150,6 +151,16 @@ void Game::waitForState(const std::string& name, float seconds) {
     if (!stepUntil([&] { return currentState() == name; }, seconds)) {
         throw std::runtime_error("Waited for the state " + name + ", but got " + states());
     }
+}
+
+void Game::waitForRest() {
+    constexpr int RESTING_FRAMES = 40;
+    int quiet = 0;
+    const bool isAtRest = stepUntil([&] {
+        quiet = engine::TouchComponent::isInputEnabled() ? quiet + 1 : 0;
+        return quiet >= RESTING_FRAMES;
+    });
+    if (!isAtRest) throw std::runtime_error("The input stays off in " + states());
 }
 
 std::shared_ptr<engine::SceneState> Game::pushState(const std::string& sceneName) {

@@ -81,6 +81,9 @@ public:
     std::string currentState() const;
     void waitForState(const std::string& name, float seconds = 30.0f);
 
+    /// Steps until input has been on for longer than a button ignores a second tap.
+    void waitForRest();
+
     /// Pushes the state of a scene file, or one described here, and makes a frame.
     std::shared_ptr<engine::SceneState> pushState(const std::string& sceneName);
     std::shared_ptr<engine::SceneState> pushScene(std::string_view json);
