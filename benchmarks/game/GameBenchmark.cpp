@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,7 @@ constexpr std::chrono::seconds SETTLING_TIME{2};
 constexpr std::chrono::seconds BACKGROUND_TIME{20};
 
 constexpr int START_ROUNDS = 5;
+constexpr int MOST_START_ROUNDS = 3 * START_ROUNDS;
 
 /// What the initialization scene's frames and its delay before the landing page take by design.
 constexpr std::chrono::milliseconds INITIALIZATION_SCENE_TIME{250};
@@ -223,16 +225,16 @@ std::pair<int, int> positionOf(const support::VirtualDisplay& display, const std
     return {x, y};
 }
 
-/// From the launch of the real launcher, on a fresh data folder, to its landing page's Play button on the screen. Taps
-/// reach the button from the frame that first draws it.
-Seconds landingPageTime(const support::VirtualDisplay& display) {
+/// From the launch of the real launcher, on a fresh data folder, to its landing page's Play button on the screen. The
+/// page comes in without a transition or a hold on input, so the button takes taps from the first frame that shows it.
+/// Nothing, when the button was up before the window was found, so that the moment it came is unknown.
+std::optional<Seconds> landingPageTime(const support::VirtualDisplay& display) {
     const support::TemporaryFolder data;
     const auto start = Clock::now();
     support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
                            "--data-dir", data.path().string(), "--offline"});
     const auto [left, top] = positionOf(display, display.windowOf(game));
-    if (isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y)))
-        throw std::runtime_error("The landing page was up before its window was found");
+    if (isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) return std::nullopt;
     while (!isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) {
         if (Clock::now() - start > START_PATIENCE) throw std::runtime_error("No landing page: " + game.output());
         std::this_thread::sleep_for(START_POLL);
@@ -257,9 +259,14 @@ double startOverFloor() {
     const support::VirtualDisplay display;
     Seconds fastestGame = Seconds::max();
     Seconds fastestFloor = Seconds::max();
-    for (int round = 0; round < START_ROUNDS; ++round) {
-        fastestGame = std::min(fastestGame, landingPageTime(display));
-        fastestFloor = std::min(fastestFloor, windowFloorTime(display));
+    int measured = 0;
+    for (int round = 0; measured < START_ROUNDS; ++round) {
+        if (round == MOST_START_ROUNDS) throw std::runtime_error("The landing page came too soon to be timed");
+        if (const auto game = landingPageTime(display)) {
+            fastestGame = std::min(fastestGame, *game);
+            fastestFloor = std::min(fastestFloor, windowFloorTime(display));
+            ++measured;
+        }
     }
     std::fprintf(stderr, "start: landing page %.3f s, floor %.3f s\n", fastestGame.count(), fastestFloor.count());
     return (fastestGame - INITIALIZATION_SCENE_TIME) / fastestFloor;
