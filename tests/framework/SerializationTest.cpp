@@ -41,6 +41,42 @@ struct SampleRecord : Serialized {
 
 REGISTER_SERIALIZED_TYPE(SampleRecord);
 
+struct RenamedRecord : Serialized {
+    void registerSerializedMembers() override { registerMember<&RenamedRecord::value>("Value"); }
+    int value = 0;
+};
+
+REGISTER_SERIALIZED_TYPE(RenamedRecord);
+[[maybe_unused]] const bool isRenamedRecordAlsoOldRecord = Serialized::registerType<RenamedRecord>("OldRecord");
+
+struct RecordWithoutReaders : Serialized {
+    void onSerializedMembersAssigned() override { ++assignments; }
+    int assignments = 0;
+};
+
+REGISTER_SERIALIZED_TYPE(RecordWithoutReaders);
+
+struct UnlistedRecord : Serialized {
+    void registerSerializedMembers() override { registerMember<&UnlistedRecord::value>("Value"); }
+    int value = 7;
+};
+
+TEST(SerializationTest, AClassIsKnownByTheNameItWasRegisteredUnderLast) {
+    const Json::Value members = parseJson(R"({"Value": 3})");
+    for (const char* name : {"RenamedRecord", "OldRecord"}) {
+        const auto record = Serialized::create(name, members);
+        EXPECT_EQ(dynamic_cast<RenamedRecord&>(*record).value, 3) << name;
+        EXPECT_EQ(record->getTypeName(), "OldRecord") << name;
+    }
+    EXPECT_EQ(Serialized::getTypeName(typeid(UnlistedRecord)), "");
+    EXPECT_EQ(UnlistedRecord().toJson(), parseJson(R"({"": {"Value": 7}})"));
+}
+
+TEST(SerializationTest, AClassWithoutReadersIsNotToldOfAnAssignment) {
+    const auto record = Serialized::create("RecordWithoutReaders", parseJson(R"({"Value": 3})"));
+    EXPECT_EQ(dynamic_cast<RecordWithoutReaders&>(*record).assignments, 0);
+}
+
 TEST(SerializationTest, ARecordIsWrittenAsItWasRead) {
     const Json::Value members = parseJson(R"({"A": -3, "B": 4, "Area": [1.0, 2.0, 3.0, 4.5], "Color": [0.0, 1.0, 0.0],
         "Points": [[1.5, 2.0]], "Numbers": {"x": {"SerializedInt": {"Value": 3}}}})");
@@ -103,6 +139,18 @@ TEST(SerializationDeathTest, ABadMemberOfContentIsFatal) {
     for (const auto& [member, message] : BAD_MEMBERS) {
         const Json::Value members = withGoodB(member);
         EXPECT_EXIT(Serialized::create("SampleRecord", members), testing::KilledBySignal(SIGABRT), message) << member;
+    }
+}
+
+TEST(SerializationDeathTest, CreatingFromAnUnknownNameOrFromAnythingButAnObjectIsFatal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Nobody", R"(Assert \(\*Serialized::sCreateSerializedMap\)\.count\(typeName\) failed\..*)"
+                   "Message: Can't find Serialized type with the name Nobody"},
+        {"SampleRecord", R"(Assert members\.isObject\(\) failed\..*)"
+                         "Message: Invalid JSON - serialized members must be an object"},
+    };
+    for (const auto& [typeName, line] : cases) {
+        EXPECT_EXIT(Serialized::create(typeName, Json::Value()), testing::KilledBySignal(SIGABRT), line) << typeName;
     }
 }
 

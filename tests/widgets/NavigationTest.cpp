@@ -123,6 +123,35 @@ TEST_F(NavigationTest, AStateThatLeavesButIsKeptDropsItsRequestAndWorksWhenItRet
     EXPECT_EQ(states(), "A.B");
 }
 
+TEST_F(NavigationTest, ClearingTheActionsOfAWaitingButtonCancelsItsRequest) {
+    tap("Button");
+    stepSeconds(0.1f);
+    get<SceneObject>("Button").sendMessage("ClearActions");
+    step();
+    EXPECT_TRUE(isInputOn());
+    stepSeconds(0.6f);
+    EXPECT_EQ(states(), "A");
+
+    tap("Button");
+    stepSeconds(0.3f);
+    EXPECT_EQ(states(), "A.B");
+    EXPECT_TRUE(isInputOn());
+}
+
+TEST_F(NavigationTest, AnEarlierComponentCanAskForAPushAsTheOwnerComesBack) {
+    pushTop(R"x("LifeCycleTriggerComponent": {"AddedToSceneTriggers": ["PushState(\"C\")"]},
+                "PushStateComponent": {})x");
+    step(2);
+    EXPECT_EQ(states(), "A.Top.C");
+
+    stack().popState();
+    const auto kept = stack().popState();
+    stack().pushState(kept);
+    step(2);
+    EXPECT_EQ(states(), "A.Top.C");
+    EXPECT_TRUE(isInputOn());
+}
+
 TEST_F(NavigationTest, ASpawnerPushesTheFirstEligibleDialogOfTheHighestPriority) {
     const auto offer = [&](const std::string& key, int priority, const std::string& file,
                            const std::string& conditions) {

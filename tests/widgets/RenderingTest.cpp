@@ -208,6 +208,13 @@ TEST_F(ShaderComponentTest, TheProgramGetsTheWrappedTimeAndTheRepeatingSine) {
     EXPECT_THAT(colorAt(MIDDLE), LooksLike({45, 255, 0}));
 }
 
+TEST_F(ShaderComponentTest, AClockFasterThanTheFramesLosesOnePeriodAFrame) {
+    ASSERT_TRUE(isShadedWith(R"("TimeFactor": 60)"));
+    skip(std::chrono::milliseconds(250));
+    // Fifteen radians in one frame leave more than 8.7 after one period, less than 2π after a full wrap.
+    EXPECT_GT(colorAt(MIDDLE).r, 220);
+}
+
 TEST_F(ShaderComponentTest, DevicesVersionsAndAnExperimentRuleShadersOut) {
     const auto& device = globals().getDeviceInfoManager();
     EXPECT_TRUE(isShadedWith(R"("MinAndroidVersion": "0.999")"));

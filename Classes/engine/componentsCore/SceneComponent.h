@@ -33,6 +33,11 @@ public:
     stage::Action* runAtNextStep(std::function<void()> function) const;
     stage::Action* runAfterDelay(float seconds, std::function<void()> function) const;
 
+    /// As above, but `onDropped` runs instead when the action goes without having run (as "ClearActions" makes it)
+    /// while this component still exists.
+    stage::Action* runAtNextStep(std::function<void()> function, std::function<void()> onDropped) const;
+    stage::Action* runAfterDelay(float seconds, std::function<void()> function, std::function<void()> onDropped) const;
+
 protected:
     /// Once, when the owner's whole scene file has been built. Other objects may not be initialized yet.
     virtual void onInitialize() {}
@@ -45,6 +50,8 @@ protected:
     void postInitializeSequence() override;
 
 private:
+    std::function<void()> watchForDrop(std::function<void()> function, std::function<void()> onDropped) const;
+
     mutable SceneObject* mOwner = nullptr;  ///< Resolved on first use.
 };
 

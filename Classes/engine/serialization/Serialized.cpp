@@ -1,20 +1,12 @@
 #include "engine/serialization/Serialized.h"
 
-#include <typeindex>
-
 namespace engine {
 namespace {
 
-struct Registry {
-    std::unordered_map<std::string, Serialized* (*)()> sCreateSerializedMap;
-    std::unordered_map<std::type_index, std::string> sTypeIdToTypeMap;
-};
-
-// Made on first use, because classes register from static initializers in no fixed order; and never destroyed,
-// because objects may still be taken apart while the process exits.
-Registry& registry() {
-    static auto* const instance = new Registry;
-    return *instance;
+template <typename Map>
+Map& existing(Map*& map) {
+    if (!map) map = new Map;
+    return *map;
 }
 
 Serialized::UnknownMemberListener gUnknownMemberListener = nullptr;
@@ -26,20 +18,25 @@ struct Serialized::MemberTables {
     MemberGetMap writers;
 };
 
+// Constant-initialized, so null before any file's own statics run.
+std::unordered_map<std::string, Serialized::Factory>* Serialized::sCreateSerializedMap = nullptr;
+std::unordered_map<std::type_index, std::string>* Serialized::sTypeIdToTypeMap = nullptr;
+
 Serialized::~Serialized() = default;
 
-bool Serialized::registerTypeInternal(const char* typeName, const std::type_info& type, Serialized* (*factory)()) {
-    registry().sTypeIdToTypeMap[type] = typeName;
-    registry().sCreateSerializedMap[typeName] = factory;
+bool Serialized::registerTypeInternal(const char* typeName, const std::type_info& type, Factory factory) {
+    existing(sTypeIdToTypeMap)[type] = typeName;
+    existing(sCreateSerializedMap)[typeName] = factory;
     return true;
 }
 
-const std::string& Serialized::getTypeName(const std::type_info& type) { return registry().sTypeIdToTypeMap[type]; }
+const std::string& Serialized::getTypeName(const std::type_info& type) { return existing(sTypeIdToTypeMap)[type]; }
 
 std::unique_ptr<Serialized> Serialized::instantiate(const std::string& typeName, ReadStatus& status) {
-    const auto& sCreateSerializedMap = registry().sCreateSerializedMap;
-    READ_REQUIRE(status, sCreateSerializedMap.count(typeName), "Can't find Serialized type with the name " + typeName);
-    return std::unique_ptr<Serialized>(sCreateSerializedMap.at(typeName)());
+    existing(sCreateSerializedMap);  // Before any registration a name is simply unknown.
+    READ_REQUIRE(status, (*Serialized::sCreateSerializedMap).count(typeName),
+                 "Can't find Serialized type with the name " + typeName);
+    return std::unique_ptr<Serialized>(sCreateSerializedMap->at(typeName)());
 }
 
 std::unique_ptr<Serialized> Serialized::create(const std::string& typeName, const Json::Value& members,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -107,8 +108,14 @@ protected:
 
 private:
     struct MemberTables;
+    using Factory = Serialized* (*)();
 
-    static bool registerTypeInternal(const char* typeName, const std::type_info& type, Serialized* (*factory)());
+    // Made by the first registration, since classes register from static initializers in no fixed order; and
+    // never destroyed, because objects may still be taken apart while the process exits.
+    static std::unordered_map<std::string, Factory>* sCreateSerializedMap;
+    static std::unordered_map<std::type_index, std::string>* sTypeIdToTypeMap;
+
+    static bool registerTypeInternal(const char* typeName, const std::type_info& type, Factory factory);
     MemberTables& getMemberTables() const;
     bool assignAll(const Json::Value& members, ReadStatus::Source source, const FailureDelegate* onFailure);
     bool assignOne(const MemberTables& tables, const std::string& name, const Json::Value& value,

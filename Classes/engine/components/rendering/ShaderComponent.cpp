@@ -1,7 +1,6 @@
 #include "engine/components/rendering/ShaderComponent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <numbers>
 
@@ -70,7 +69,9 @@ bool ShaderComponent::isCurrentDeviceExcluded() const {
 
 void ShaderComponent::update(float seconds) {
     if (!mHasWrappedTime) return;
-    mWrappedTime = static_cast<float>(std::fmod(mWrappedTime + seconds * mTimeFactor, TIME_PERIOD));
+    // One period comes off per frame, so a clock far faster than the frame rate may stay above 2π a while.
+    const double time = static_cast<double>(mWrappedTime) + static_cast<double>(seconds * mTimeFactor);
+    mWrappedTime = static_cast<float>(time >= TIME_PERIOD ? time - TIME_PERIOD : time);
     mShader->setUniform(WRAPPED_TIME_UNIFORM, mWrappedTime);
 }
 

@@ -9,6 +9,10 @@ void BaseNavigationComponent::onRegisterSerializedMembers() {
 
 void BaseNavigationComponent::onRemovedFromScene() {
     mHasLeftScene = true;
+    dropRequest();
+}
+
+void BaseNavigationComponent::dropRequest() {
     mIsRequestPending = false;
     releaseInput();
 }
@@ -20,8 +24,11 @@ void BaseNavigationComponent::beginRequest() {
 }
 
 void BaseNavigationComponent::onTriggersFinished(int) {
-    runAtNextStep([this] { finishRequest(); });
+    runAtNextStep([this] { finishRequest(); }, [this] { dropRequest(); });
 }
+
+// "ClearActions" on the owner took away the rest of the triggers: the request ends here, with nothing changed.
+void BaseNavigationComponent::onTriggersDropped(int) { dropRequest(); }
 
 void BaseNavigationComponent::finishRequest() {
     if (!std::exchange(mIsRequestPending, false)) return;

@@ -16,16 +16,21 @@ protected:
     void onAddedToScene() override { mHasLeftScene = false; }
     void onRemovedFromScene() override;
     void onTriggersFinished(int listId) override;
+    void onTriggersDropped(int listId) override;
 
     virtual void changeStack() = 0;
 
     bool isRequestPending() const { return mIsRequestPending; }
-    bool canBeginRequest() const { return isEnabled() && !mIsRequestPending && !mHasLeftScene; }
+    /// An earlier component of an owner that is coming back may ask before this one hears of it.
+    bool canBeginRequest() const {
+        return isEnabled() && !mIsRequestPending && (!mHasLeftScene || getOwner()->isInSceneAndRunning());
+    }
     void beginRequest();
     void releaseInput() { mInputLock.reset(); }
 
 private:
     void finishRequest();
+    void dropRequest();
 
     MessageTriggers mTriggers;
     std::unique_ptr<InputLock> mInputLock;

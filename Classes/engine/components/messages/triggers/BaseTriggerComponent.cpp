@@ -36,11 +36,14 @@ void BaseTriggerComponent::invokeTriggers(const MessageTriggers& triggers, std::
         if (!self.isAlive()) return;
 
         if (mPendingWait > 0.0f) {
-            runAfterDelay(std::exchange(mPendingWait, 0.0f), [this, triggers, i, listId] {
-                // Another component's "Wait" may have passed by meanwhile; it must not pause this list.
-                mPendingWait = 0.0f;
-                invokeTriggers(triggers, i + 1, listId);
-            });
+            runAfterDelay(
+                std::exchange(mPendingWait, 0.0f),
+                [this, triggers, i, listId] {
+                    // Another component's "Wait" may have passed by meanwhile; it must not pause this list.
+                    mPendingWait = 0.0f;
+                    invokeTriggers(triggers, i + 1, listId);
+                },
+                [this, listId] { onTriggersDropped(listId); });
             return;
         }
     }

@@ -28,6 +28,9 @@ protected:
     /// Fires the finished signal; an override that wants the signal calls this one.
     virtual void onTriggersFinished(int listId);
 
+    /// The rest of a list paused by "Wait" will never be sent: the owner's actions were cleared meanwhile.
+    virtual void onTriggersDropped(int /*listId*/) {}
+
     void triggerEvenIfDisabled(const MessageTriggers& triggers, int listId = 0);
     void setTarget(SceneObject* target) { mTarget = target; }
 
