@@ -35,3 +35,19 @@ function(lexiroam_jar name folder)
     add_dependencies(${name} ${ARG_USES})
   endif()
 endfunction()
+
+# Writes bin/<name>, which runs `main_class` with the game's JVM and flags, on the jars of the targets in JARS.
+function(lexiroam_java_program name main_class)
+  cmake_parse_arguments(ARG "" "" JARS ${ARGN})
+  list(TRANSFORM ARG_JARS REPLACE "(.+)" "$home/lib/\\1.jar" OUTPUT_VARIABLE jars)
+  string(JOIN ":" CLASS_PATH ${JAVA_LIBRARIES} ${jars})
+  set(MAIN_CLASS ${main_class})
+  if(LEXIROAM_SANITIZE)
+    # The sanitizer must be in the process before the JVM, and leave the JVM its signals.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
+                    OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(ENVIRONMENT "export LD_PRELOAD=${asan}:libstdc++.so.6 ASAN_OPTIONS=handle_segv=0:detect_leaks=0")
+    set(JAVA_OPTIONS "-Xcheck:jni -XX:TieredStopAtLevel=1")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/host/lexiroam.in ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name} @ONLY)
+endfunction()

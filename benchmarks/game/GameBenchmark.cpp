@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,20 @@ constexpr int FLOOR_ROUNDS = 200;
 constexpr std::chrono::seconds LANDING_TIME{10};
 constexpr std::chrono::seconds SETTLING_TIME{2};
 constexpr std::chrono::seconds BACKGROUND_TIME{20};
+
+constexpr int START_ROUNDS = 5;
+constexpr int MOST_START_ROUNDS = 3 * START_ROUNDS;
+
+/// What the initialization scene's frames and its delay before the landing page take by design.
+constexpr std::chrono::milliseconds INITIALIZATION_SCENE_TIME{250};
+constexpr std::chrono::seconds START_PATIENCE{60};
+constexpr std::chrono::milliseconds START_POLL{2};
+
+/// A point of the landing page's Play button in the 640 × 1136 window, and its colour.
+constexpr int PLAY_BUTTON_X = 200;
+constexpr int PLAY_BUTTON_Y = 855;
+constexpr stage::Color3 PLAY_BUTTON_COLOR{246, 150, 72};
+constexpr int COLOR_TOLERANCE = 40;
 
 /// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
 struct Batch {
@@ -187,6 +203,75 @@ double backgroundCorePercent() {
     return 100.0 * used / BACKGROUND_TIME;
 }
 
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+bool isPlayButton(stage::Color4 seen) {
+    return std::abs(seen.r - PLAY_BUTTON_COLOR.r) <= COLOR_TOLERANCE &&
+           std::abs(seen.g - PLAY_BUTTON_COLOR.g) <= COLOR_TOLERANCE &&
+           std::abs(seen.b - PLAY_BUTTON_COLOR.b) <= COLOR_TOLERANCE;
+}
+
+/// The window's top left corner on the screen.
+std::pair<int, int> positionOf(const support::VirtualDisplay& display, const std::string& window) {
+    std::istringstream lines(display.perform("getwindowgeometry --shell " + window));
+    int x = -1;
+    int y = -1;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
+        if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
+    }
+    if (x < 0 || y < 0) throw std::runtime_error("No position for window " + window);
+    return {x, y};
+}
+
+/// From the launch of the real launcher, on a fresh data folder, to its landing page's Play button on the screen. The
+/// page comes in without a transition or a hold on input, so the button takes taps from the first frame that shows it.
+/// Nothing, when the button was up before the window was found, so that the moment it came is unknown.
+std::optional<Seconds> landingPageTime(const support::VirtualDisplay& display) {
+    const support::TemporaryFolder data;
+    const auto start = Clock::now();
+    support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
+                           "--data-dir", data.path().string(), "--offline"});
+    const auto [left, top] = positionOf(display, display.windowOf(game));
+    if (isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) return std::nullopt;
+    while (!isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) {
+        if (Clock::now() - start > START_PATIENCE) throw std::runtime_error("No landing page: " + game.output());
+        std::this_thread::sleep_for(START_POLL);
+    }
+    const Seconds time = Clock::now() - start;
+    game.stop(SIGTERM);
+    return time;
+}
+
+/// From the launch of a JVM with the game's flags, which loads the game's library, opens its window and exits.
+Seconds windowFloorTime(const support::VirtualDisplay& display) {
+    const auto start = Clock::now();
+    support::Process floor(
+        {"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/window-floor").string()});
+    if (floor.wait() != 0) throw std::runtime_error("The window floor failed: " + floor.output());
+    return Clock::now() - start;
+}
+
+/// The game's start to a usable landing page, less its initialization scene's set time, over the floor; the fastest of
+/// each, taken in turns so that both see the same load on the machine.
+double startOverFloor() {
+    const support::VirtualDisplay display;
+    Seconds fastestGame = Seconds::max();
+    Seconds fastestFloor = Seconds::max();
+    int measured = 0;
+    for (int round = 0; measured < START_ROUNDS; ++round) {
+        if (round == MOST_START_ROUNDS) throw std::runtime_error("The landing page came too soon to be timed");
+        if (const auto game = landingPageTime(display)) {
+            fastestGame = std::min(fastestGame, *game);
+            fastestFloor = std::min(fastestFloor, windowFloorTime(display));
+            ++measured;
+        }
+    }
+    std::fprintf(stderr, "start: landing page %.3f s, floor %.3f s\n", fastestGame.count(), fastestFloor.count());
+    return (fastestGame - INITIALIZATION_SCENE_TIME) / fastestFloor;
+}
+
 double residentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -244,4 +329,5 @@ int main() {
     bench::report("game.native_growth_percent", 100.0 * (liveNativeBytes() - afterFew) / afterFew, "%");
 
     bench::report("game.background_core_percent", backgroundCorePercent(), "%");
+    bench::report("game.start_vs_floor", startOverFloor(), "ratio");
 }

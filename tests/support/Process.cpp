@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <iterator>
 #include <thread>
 
@@ -94,30 +95,70 @@ std::string VirtualDisplay::windowOf(const Process& program) const {
     return std::to_string(std::stol(perform("search --sync --onlyvisible --pid " + std::to_string(program.id()))));
 }
 
+namespace {
+
 // The screen file is an X window dump: a header of big-endian words, a colour map, then rows of pixels.
+class ScreenDump {
+public:
+    static constexpr std::size_t HEADER_BYTES = 20 * 4;
+
+    explicit ScreenDump(std::string_view header) : mHeader(header) {
+        if (word(BITS_PER_PIXEL) != 32 || word(PIXEL_ORDER) != LSBFirst)
+            throw std::runtime_error("Unexpected screen format");
+    }
+
+    int width() const { return static_cast<int>(word(WIDTH)); }
+    int height() const { return static_cast<int>(word(HEIGHT)); }
+
+    std::size_t offsetOf(int x, int y) const {
+        constexpr int COLOUR_ENTRY_SIZE = 12;
+        return word(HEADER_SIZE) + word(COLOUR_COUNT) * COLOUR_ENTRY_SIZE + y * word(BYTES_PER_LINE) + x * 4;
+    }
+
+    /// The four bytes of a pixel, blue first.
+    static stage::Color4 toColor(std::string_view pixel) {
+        const auto channel = [&](int byte) { return static_cast<std::uint8_t>(pixel.at(byte)); };
+        return {channel(2), channel(1), channel(0), stage::OPAQUE};
+    }
+
+private:
+    static constexpr int HEADER_SIZE = 0, WIDTH = 4, HEIGHT = 5, PIXEL_ORDER = 7, BITS_PER_PIXEL = 11,
+                         BYTES_PER_LINE = 12, COLOUR_COUNT = 19;
+
+    std::uint32_t word(int index) const {
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            value = value << 8 | static_cast<std::uint8_t>(mHeader.at(index * 4 + byte));
+        }
+        return value;
+    }
+
+    std::string_view mHeader;
+};
+
+}  // namespace
+
 stage::Image VirtualDisplay::picture() const {
     const std::string dump = stage::files::readText((mFrameBuffer.path() / "Xvfb_screen0").string()).value();
-    const auto word = [&](int index) {
-        std::uint32_t value = 0;
-        for (int byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(dump.at(index * 4 + byte));
-        return value;
-    };
-    constexpr int HEADER_SIZE = 0, WIDTH = 4, HEIGHT = 5, PIXEL_ORDER = 7, BITS_PER_PIXEL = 11, BYTES_PER_LINE = 12,
-                  COLOUR_COUNT = 19;
-    constexpr int COLOUR_ENTRY_SIZE = 12;
-    if (word(BITS_PER_PIXEL) != 32 || word(PIXEL_ORDER) != LSBFirst)
-        throw std::runtime_error("Unexpected screen format");
-
-    const std::size_t start = word(HEADER_SIZE) + word(COLOUR_COUNT) * COLOUR_ENTRY_SIZE;
-    stage::Image image = stage::Image::filled(static_cast<int>(word(WIDTH)), static_cast<int>(word(HEIGHT)), {});
+    const ScreenDump layout(dump);
+    stage::Image image = stage::Image::filled(layout.width(), layout.height(), {});
+    const std::string_view pixels(dump);
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::size_t pixel = start + y * word(BYTES_PER_LINE) + x * 4;
-            const auto channel = [&](int byte) { return static_cast<std::uint8_t>(dump.at(pixel + byte)); };
-            image.at(x, y) = {channel(2), channel(1), channel(0), stage::OPAQUE};
-        }
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = ScreenDump::toColor(pixels.substr(layout.offsetOf(x, y), 4));
     }
     return image;
+}
+
+stage::Color4 VirtualDisplay::colorAt(int x, int y) const {
+    std::ifstream file(mFrameBuffer.path() / "Xvfb_screen0", std::ios::binary);
+    std::string header(ScreenDump::HEADER_BYTES, '\0');
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    std::string pixel(4, '\0');
+    file.seekg(static_cast<std::streamoff>(ScreenDump(header).offsetOf(x, y)));
+    file.read(pixel.data(), static_cast<std::streamsize>(pixel.size()));
+    if (!file) throw std::runtime_error("Cannot read the screen");
+    return ScreenDump::toColor(pixel);
 }
 
 namespace {

@@ -57,6 +57,9 @@ public:
     /// What the screen shows now, as the X server holds it.
     stage::Image picture() const;
 
+    /// What one point of the screen shows now; cheap enough to watch for a change.
+    stage::Color4 colorAt(int x, int y) const;
+
     /// Asks the window to close, as a window manager's close button does.
     void close(const std::string& window) const;
 
