@@ -47,6 +47,18 @@ protected:
 
     bool isOver() { return component<TutorialComponent>().isTutorialOver(); }
 
+    /// Boots with three hammers, and starts a lesson that shows none until the player gets one more.
+    ItemManager& holdThreeHammersShownAsNone() {
+        boot();
+        ItemManager& items = gameGlobals().getItemManager();
+        items.setQuantity(HAMMER, 3, "test");
+        const std::string buy = stepOf("buy", R"("ItemQuantityChangedTutorialStepEndConditionComponent": {
+            "ItemName": ")" + HAMMER + R"(", "MinAmount": 1})");
+        startTutorial({buy}, R"({"ZeroTutorialItemComponent": {"ItemName": ")" + HAMMER + R"("}})");
+        step(2);
+        return items;
+    }
+
     /// The root's child that was built from this scene file, or null.
     stage::Node* shown(const std::string& sceneName) const {
         const auto& children = root().getChildren();
@@ -181,13 +193,7 @@ TEST_F(TutorialTest, AStepMayAskForALengthWhileItHoldsButtonsOff) {
 }
 
 TEST_F(TutorialTest, AnItemShowsAsNoneUntilThePlayerGetsOne) {
-    boot();
-    ItemManager& items = gameGlobals().getItemManager();
-    items.setQuantity(HAMMER, 3, "test");
-    const std::string buy = stepOf("buy", R"("ItemQuantityChangedTutorialStepEndConditionComponent": {
-        "ItemName": ")" + HAMMER + R"(", "MinAmount": 1})");
-    startTutorial({buy}, R"({"ZeroTutorialItemComponent": {"ItemName": ")" + HAMMER + R"("}})");
-    step(2);
+    ItemManager& items = holdThreeHammersShownAsNone();
     EXPECT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 0u);
     EXPECT_FALSE(isOver());
 
@@ -202,13 +208,7 @@ TEST_F(TutorialTest, AnItemShowsAsNoneUntilThePlayerGetsOne) {
 }
 
 TEST_F(TutorialTest, AnItemShownAsNoneCountsInFullOnceItsLevelHasGone) {
-    boot();
-    ItemManager& items = gameGlobals().getItemManager();
-    items.setQuantity(HAMMER, 3, "test");
-    const std::string buy = stepOf("buy", R"("ItemQuantityChangedTutorialStepEndConditionComponent": {
-        "ItemName": ")" + HAMMER + R"(", "MinAmount": 1})");
-    startTutorial({buy}, R"({"ZeroTutorialItemComponent": {"ItemName": ")" + HAMMER + R"("}})");
-    step(2);
+    ItemManager& items = holdThreeHammersShownAsNone();
     ASSERT_EQ(items.getQuantityWithTemporaryItems(HAMMER), 0u);
 
     startLevel({"CATS"});
