@@ -157,15 +157,9 @@ double frameOverFloor(Level& level) {
         glFinish();
     };
 
-    // In turns, so that both see the same load on the machine.
-    double fastestFrame = std::numeric_limits<double>::max();
-    double fastestFloor = fastestFrame;
-    for (int round = 0; round < FLOOR_ROUNDS; ++round) {
-        fastestFrame = std::min(fastestFrame, bench::milliseconds(frame));
-        fastestFloor = std::min(fastestFloor, bench::milliseconds([&] { drawBare(batches); }));
-    }
+    const double frameVsFloor = bench::fastestRatio(FLOOR_ROUNDS, frame, [&] { drawBare(batches); });
     level.setDrawing(false);
-    return fastestFrame / fastestFloor;
+    return frameVsFloor;
 }
 
 /// The processor time, user and system, of all of a process's threads.

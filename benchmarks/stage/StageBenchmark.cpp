@@ -62,13 +62,7 @@ void measureDrawing() {
         glFinish();
     };
 
-    // In turns, so that both see the same load on the machine.
-    double fastestFrame = std::numeric_limits<double>::max();
-    double fastestFloor = fastestFrame;
-    for (int round = 0; round < ROUNDS; ++round) {
-        fastestFrame = std::min(fastestFrame, bench::milliseconds(frame));
-        fastestFloor = std::min(fastestFloor, bench::milliseconds([&] { drawBare(quads); }));
-    }
+    const double frameVsFloor = bench::fastestRatio(ROUNDS, frame, [&] { drawBare(quads); });
 
     allocations = 0;
     for (int round = 0; round < ROUNDS; ++round) frame();
@@ -76,7 +70,7 @@ void measureDrawing() {
 
     bench::report("stage.draw_calls", stage.director.getRenderer().getDrawCallCount(), "calls");
     bench::report("stage.allocations_per_frame", allocationsPerFrame, "allocations");
-    bench::report("stage.frame_vs_floor", fastestFrame / fastestFloor, "ratio");
+    bench::report("stage.frame_vs_floor", frameVsFloor, "ratio");
 }
 
 void measureUpdating() {

@@ -32,4 +32,17 @@ double fastestMilliseconds(int rounds, Work&& work) {
     return fastest;
 }
 
+/// The fastest call of `work` over the fastest call of `floor`. The two take turns, so that both see the same load
+/// on the machine.
+template <typename Work, typename Floor>
+double fastestRatio(int rounds, Work&& work, Floor&& floor) {
+    double fastestWork = std::numeric_limits<double>::max();
+    double fastestFloor = fastestWork;
+    for (int round = 0; round < rounds; ++round) {
+        fastestWork = std::min(fastestWork, milliseconds(work));
+        fastestFloor = std::min(fastestFloor, milliseconds(floor));
+    }
+    return fastestWork / fastestFloor;
+}
+
 }  // namespace bench
