@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <json/json.h>
+
 #include "stage/core/Geometry.h"
 #include "support/Device.h"
 
@@ -70,6 +72,9 @@ public:
 
     /// Steps until every chain of requests and answers has run out.
     void settle();
+
+    /// Sends the analytics events still queued, and gives all that the server has received, oldest first.
+    Json::Value sentEvents();
 
     /// Draws every frame that is stepped from now on.
     void setDrawing(bool drawing) { mIsDrawing = drawing; }
