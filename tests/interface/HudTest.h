@@ -20,7 +20,7 @@ protected:
 
     HudTest() {
         setConfig("levels/paris/1", R"({"TileGameModeDescription": {"NumberOfTilesToClear": 30}})");
-        setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})");
+        unlockTilt();
     }
 
     static game::LevelProgressionManager& progression() { return game::gameGlobals().getLevelProgressionManager(); }

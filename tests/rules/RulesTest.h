@@ -19,7 +19,7 @@ protected:
 
     RulesTest() {
         setConfig("gameboard/tileScoreData", R"({"TileScoreData": {"TileScoreValues": [1]}})");
-        setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})");
+        unlockTilt();
         setConfig("initialTokenGrant/initialTokenGrant", R"({"SerializedInt": {"Value": 1000}})");
     }
 

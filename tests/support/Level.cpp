@@ -71,6 +71,11 @@ char letterOf(const engine::SceneObject& tile) {
 
 void Level::defineTile(char mark, std::string_view json) { mTileDefinitions[mark] = parseJson(json); }
 
+void Level::unlockTilt() {
+    setConfig(game::LevelStatusManagerComponent::TILT_LOCK_BY_TUTORIAL_CONFIG_DATA,
+              R"({"SerializedString": {"Value": ""}})");
+}
+
 Json::Value Level::describeLevel(const Rows& rows, std::string_view components) const {
     Json::Value level = parseJson(R"({"base": "objects/levels/baseLevel", "components": {
         "BonusTileFormationComponent": {"IsEnabled": false},
