@@ -11,7 +11,6 @@
 #include "engine/globals/bridge/android/JavaManager.h"
 #include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/bridge/android/URLManager.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
@@ -140,10 +139,6 @@ protected:
     static BridgeDeviceInfoManager& device() { return globals().getDeviceInfoManager(); }
 
     static Json::Value fromJava(const std::string& method) { return java("com.mervo.brevark.jni.Globals$" + method); }
-
-    static std::string expand(const std::string& text) {
-        return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
-    }
 };
 
 TEST_F(BridgesTest, JavaReadsConstantsAndStateThroughTheExports) {

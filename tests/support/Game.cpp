@@ -9,6 +9,7 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/scenesCore/SceneState.h"
 #include "stage/core/Clock.h"
 #include "stage/graphics/Image.h"
@@ -148,6 +149,10 @@ Json::Value Game::sentEvents() {
     globals().getTrackManager().flushStats();
     settle();
     return server.events();
+}
+
+std::string Game::expand(const std::string& text) {
+    return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
 }
 
 std::string Game::states() const { return globals().getStateManager().getStateList(); }

@@ -81,6 +81,9 @@ public:
 
     // Screens
 
+    /// The text with each "[Function]" in it replaced by its registered value, as a label would show it.
+    static std::string expand(const std::string& text);
+
     /// The names of the open states, bottom first, joined by ".".
     std::string states() const;
     std::string currentState() const;
