@@ -62,6 +62,30 @@ Json::Value describeBag(const std::string& letters) {
     return bag;
 }
 
+/// The members of a GameboardComponent that lay out this picture of a board, with the tiles that `definitions`
+/// give for their marks.
+Json::Value describeBoard(const Level::Rows& rows, const std::map<char, Json::Value>& definitions) {
+    Json::Value board;
+    board["TotalWidth"] = static_cast<int>(rows.front().size());
+    board["TotalHeight"] = static_cast<int>(rows.size());
+    std::string grid;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const std::string& row = rows[rows.size() - 1 - y];
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const char mark = row[x];
+            const std::string key = std::to_string(x) + "," + std::to_string(y);
+            grid += mark == HOLE ? '2' : mark == EMPTY_CELL ? '1' : '0';
+            if (definitions.contains(mark)) {
+                board["TilesMap"][key] = definitions.at(mark);
+            } else if (mark != HOLE && mark != EMPTY_CELL && mark != ANY_LETTER) {
+                board["TilesMap"][key] = describeLetterTile(mark);
+            }
+        }
+    }
+    board["GridDefinition"] = grid;
+    return board;
+}
+
 char letterOf(const engine::SceneObject& tile) {
     const auto* const letterTile = tile.getComponent<game::LetterTileComponent>();
     return letterTile && letterTile->hasLetter() ? letterTile->getLetter() : TILE_WITHOUT_LETTER;
@@ -81,26 +105,7 @@ Json::Value Level::describeLevel(const Rows& rows, std::string_view components) 
         "BonusTileFormationComponent": {"IsEnabled": false},
         "LevelStatusManagerComponent": {"NumberOfMoves": 99, "MasteryLevels": [1000, 2000, 3000]},
         "TileGameModeComponent": {"NumberOfTilesToClear": 999}}})");
-
-    Json::Value& board = level["components"]["GameboardComponent"];
-    board["TotalWidth"] = static_cast<int>(rows.front().size());
-    board["TotalHeight"] = static_cast<int>(rows.size());
-    std::string grid;
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        const std::string& row = rows[rows.size() - 1 - y];
-        for (std::size_t x = 0; x < row.size(); ++x) {
-            const char mark = row[x];
-            const std::string key = std::to_string(x) + "," + std::to_string(y);
-            grid += mark == HOLE ? '2' : mark == EMPTY_CELL ? '1' : '0';
-            if (mTileDefinitions.contains(mark)) {
-                board["TilesMap"][key] = mTileDefinitions.at(mark);
-            } else if (mark != HOLE && mark != EMPTY_CELL && mark != ANY_LETTER) {
-                board["TilesMap"][key] = describeLetterTile(mark);
-            }
-        }
-    }
-    board["GridDefinition"] = grid;
-
+    level["components"]["GameboardComponent"] = describeBoard(rows, mTileDefinitions);
     if (!mRefillLetters.empty()) {
         level["components"]["LetterBagManagerComponent"]["LetterBags"]["Drop"] = describeBag(mRefillLetters);
     }
