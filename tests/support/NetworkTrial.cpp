@@ -7,9 +7,11 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "engine/globals/friendManager/FriendManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/RequestInboxManager.h"
+#include "qpx/social/Kinloop.h"
 #include "support/Level.h"
 #include "support/Player.h"
 
@@ -34,8 +36,9 @@ constexpr const char* PLAYER = "{player}";
 struct Endpoint {
     const char* match;      ///< As the server's handlers name them, less the query and most ids. "GET / " is the time.
     bool isSocial = false;  ///< Only a player logged in to Facebook calls it.
-    bool isCalledInPlay =
-        false;  ///< Besides at a launch, in a level, the inbox, a return from the background or online.
+    /// Besides at a launch: in a level, the inbox, a grant of the friend list, a new login, a return from the
+    /// background or online.
+    bool isCalledInPlay = false;
 };
 
 const std::vector<Endpoint> ENDPOINTS = {
@@ -58,6 +61,8 @@ const std::vector<Endpoint> ENDPOINTS = {
     {.match = "/patches/production/1.0/android/data"},
     {.match = "/social/login/facebook", .isSocial = true},
     {.match = "/identities/login", .isSocial = true},
+    {.match = "/identities/disassociate", .isSocial = true, .isCalledInPlay = true},
+    {.match = "/social/permissions", .isSocial = true, .isCalledInPlay = true},
     {.match = "/qids/map", .isSocial = true},
     {.match = "/push/send", .isSocial = true},
     {.match = "/me/permissions", .isSocial = true},
@@ -182,6 +187,19 @@ void NetworkTrial::logInToFacebook() {
     mGame.settle();
 }
 
+/// As the "Find my Facebook friends" button does for a player who has withheld the friend list.
+void NetworkTrial::grantFriendList() {
+    mGame.server.revokePermission(mPlayer, engine::FriendManager::FRIEND_LIST_PERMISSION);
+    QPX::Kinloop::requestNewReadPermissions({engine::FriendManager::FRIEND_LIST_PERMISSION}, nullptr);
+    mGame.settle();
+}
+
+void NetworkTrial::logOutAndInAgain() {
+    globals().getAuthManager().logoutOfFacebook();
+    mGame.settle();
+    logInToFacebook();
+}
+
 /// Takes the friend's gift and answers their ask, which sends a life back.
 void NetworkTrial::useInbox() {
     mGame.server.sendRequest(mFriend, mPlayer, R"({"type": "life_gift"})");
@@ -204,6 +222,9 @@ void NetworkTrial::expectUsable(const std::string& when) {
     if (mIsSocial) {
         useInbox();
         if (!inputComesOn()) mProblems.push_back("input stays off after the inbox " + when + " in " + mGame.states());
+        grantFriendList();
+        logOutAndInAgain();
+        if (!inputComesOn()) mProblems.push_back("input stays off after a new login " + when + " in " + mGame.states());
     }
     // Back after a while away, which refreshes the server's time and the save, and then back online.
     mGame.minimize();
