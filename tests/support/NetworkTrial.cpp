@@ -61,6 +61,7 @@ const std::vector<Endpoint> ENDPOINTS = {
     {.match = "/patches/production/1.0/android/data"},
     {.match = "/social/login/facebook", .isSocial = true},
     {.match = "/identities/login", .isSocial = true},
+    {.match = "/economy/merge", .isSocial = true},
     {.match = "/identities/disassociate", .isSocial = true, .isCalledInPlay = true},
     {.match = "/social/permissions", .isSocial = true, .isCalledInPlay = true},
     {.match = "/qids/map", .isSocial = true},
@@ -175,9 +176,12 @@ void NetworkTrial::publishPatch() {
         "TwoLetterWordValidAfterTileDeselectDelay": 0.25}})"}});
 }
 
+/// The player has played on another device, so that logging in here merges this device's progress and tokens into
+/// the account's.
 void NetworkTrial::meetFriend() {
     mGame.server.removeFacebookUsers();
     mPlayer = mGame.server.facebookUser(PLAYER_NAME);
+    mGame.server.setPlayerId(mPlayer, mPlayer.qid);
     mFriend = mGame.server.facebookUser(FRIEND_NAME);
 }
 
