@@ -22,6 +22,8 @@ using engine::globals;
 
 constexpr const char* STAT = "networkTrialSave";
 constexpr const char* LEVEL = "states/levels/paris/1";
+constexpr const char* LOST_LEVEL = "states/levels/paris/2";
+constexpr int STALE_SCORE = 1200;
 constexpr float PATIENCE_SECONDS = 15.0f;
 constexpr std::chrono::minutes AWAY{31};
 constexpr const char* PLAYER_NAME = "Alex";
@@ -36,8 +38,8 @@ constexpr const char* PLAYER = "{player}";
 struct Endpoint {
     const char* match;      ///< As the server's handlers name them, less the query and most ids. "GET / " is the time.
     bool isSocial = false;  ///< Only a player logged in to Facebook calls it.
-    /// Besides at a launch: in a level, the inbox, a grant of the friend list, a new login, a return from the
-    /// background or online.
+    /// Besides at a launch: in a level, the inbox, a grant of the friend list, a lost level, a new login, a return
+    /// from the background or online.
     bool isCalledInPlay = false;
 };
 
@@ -77,6 +79,7 @@ const std::vector<Endpoint> ENDPOINTS = {
     {.match = "/social/requests", .isSocial = true, .isCalledInPlay = true},
     {.match = "/ids/GET", .isSocial = true, .isCalledInPlay = true},
     {.match = "PUT /leaderboards/", .isSocial = true, .isCalledInPlay = true},
+    {.match = "DELETE /leaderboards/", .isSocial = true, .isCalledInPlay = true},
 };
 
 constexpr Fault FAULTS[] = {Fault::Refused, Fault::Slow,      Fault::Error,
@@ -198,6 +201,14 @@ void NetworkTrial::grantFriendList() {
     mGame.settle();
 }
 
+/// Loses a level on whose friend board the player still has a score, left by a save that has since been replaced. The
+/// next login finds it there and takes it off.
+void NetworkTrial::loseLevelOfAStaleScore() {
+    mGame.server.setScore(mPlayer, LOST_LEVEL, STALE_SCORE);
+    mGame.startLevelFile(LOST_LEVEL);
+    if (Player(mGame).playBadly().isWon) mProblems.push_back(std::string("careless play won ") + LOST_LEVEL);
+}
+
 void NetworkTrial::logOutAndInAgain() {
     globals().getAuthManager().logoutOfFacebook();
     mGame.settle();
@@ -227,6 +238,7 @@ void NetworkTrial::expectUsable(const std::string& when) {
         useInbox();
         if (!inputComesOn()) mProblems.push_back("input stays off after the inbox " + when + " in " + mGame.states());
         grantFriendList();
+        loseLevelOfAStaleScore();
         logOutAndInAgain();
         if (!inputComesOn()) mProblems.push_back("input stays off after a new login " + when + " in " + mGame.states());
     }

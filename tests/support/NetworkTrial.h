@@ -21,8 +21,8 @@ public:
         std::string endpoint;  ///< A match, as `TestServer::fail` takes it.
         Fault fault = Fault::Error;
         Phase phase = Phase::StartUp;
-        /// Played by someone logged in to Facebook, whose friend sends gifts and asks, who grants the friend list and
-        /// logs out and in again.
+        /// Played by someone logged in to Facebook, whose friend sends gifts and asks, who grants the friend list,
+        /// loses a level, and logs out and in again.
         bool isSocial = false;
 
         friend std::ostream& operator<<(std::ostream& out, const Case& trial);
@@ -44,6 +44,7 @@ private:
     void expectUsable(const std::string& when);
     void useInbox();
     void grantFriendList();
+    void loseLevelOfAStaleScore();
     void logOutAndInAgain();
     void expectSaveReachesServer();
 
