@@ -125,6 +125,10 @@ public:
 private:
     using LeaderboardRecords = engine::LeaderboardManager::Records;
 
+    /// Screens show a sync only while it carries progress.
+    enum class Change { Bookkeeping, Progress };
+
+    static void save(Change change);
     void initialize();
     void registerTextValues();
     void onExperimentsFetched();
