@@ -18,6 +18,7 @@
 #include "game/configData/CityMapData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/NotificationLoader.h"
+#include "game/levelState/LevelNames.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ using engine::globals;
 using engine::StringUtilities;
 
 constexpr char CITY_DIRECTORY[] = "states/maps/progression/";
-constexpr char LEVEL_DIRECTORY[] = "states/levels/";
 constexpr char LEVEL_METADATA_DIRECTORY[] = "levels/";
 constexpr int FIRST_LEVEL_NUMBER = 1;
 
@@ -114,7 +114,7 @@ void LevelProgressionManager::registerTextValues() {
 }
 
 void LevelProgressionManager::onExperimentsFetched() {
-    const std::string directories[] = {LEVEL_DIRECTORY,
+    const std::string directories[] = {levelPaths::LEVELS_PREFIX,
                                        engine::ConfigCache::CONFIG_DATA_PATH + LEVEL_METADATA_DIRECTORY};
     for (const auto& [level, replacement] :
          engine::config<engine::SerializedMapString>(LEVEL_ALIAS_DATA_fILE).getMap()) {
@@ -139,7 +139,7 @@ std::string LevelProgressionManager::convertLevelNameToLevelPath(const std::stri
 }
 
 std::string LevelProgressionManager::convertLevelNumberToName(const std::string& city, int number) {
-    return LEVEL_DIRECTORY + StringUtilities::stripFilePathAndExtension(city) + "/" + std::to_string(number);
+    return levelPaths::LEVELS_PREFIX + StringUtilities::stripFilePathAndExtension(city) + "/" + std::to_string(number);
 }
 
 std::string LevelProgressionManager::getCityNameFromLevelName(const std::string& level) {

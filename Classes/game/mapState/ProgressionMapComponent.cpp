@@ -18,6 +18,7 @@
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/globals/NotificationLoader.h"
+#include "game/levelState/LevelNames.h"
 #include "game/mapState/LevelNodeComponent.h"
 #include "game/mapState/LevelNodeImageUIComponent.h"
 #include "game/mapState/MapPlayerImageContainerComponent.h"
@@ -35,7 +36,6 @@ using engine::PlayerImageUIComponent;
 using engine::SceneObject;
 namespace tracking = engine::tracking;
 
-constexpr char MARKER_FILE[] = "objects/maps/progression/playerContainer";
 constexpr char UNLOCK_SOUND[] = "sfx_level_unlock.mp3";
 constexpr int ALL_FRIENDS = 0;
 
@@ -145,7 +145,7 @@ void ProgressionMapComponent::refreshMap(bool scrollToLevel, bool forceMarkerMov
 
 void ProgressionMapComponent::createMarker() {
     ENGINE_ASSERT(mPlayerIconNode, "Need a node to place the player icon in");
-    SceneObject* const marker = globals().getSceneFactory().createSceneObject(MARKER_FILE);
+    SceneObject* const marker = globals().getSceneFactory().createSceneObject(levelPaths::PLAYER_CONTAINER);
     mMarker = &marker->requireComponent<MapPlayerImageContainerComponent>(
         "The marker must have a MapPlayerImageContainerComponent");
     mPlayerIconNode->addChild(marker);
