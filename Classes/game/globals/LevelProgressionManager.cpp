@@ -29,7 +29,6 @@ using engine::StringUtilities;
 
 constexpr char CITY_DIRECTORY[] = "states/maps/progression/";
 constexpr char LEVEL_METADATA_DIRECTORY[] = "levels/";
-constexpr int FIRST_LEVEL_NUMBER = 1;
 
 constexpr char MASTERY_GRANT_REASON[] = "Level Mastery";
 constexpr char FIRST_WIN_GRANT_REASON[] = "Level Complete Grant";
@@ -253,12 +252,6 @@ void LevelProgressionManager::addCompletedWithMoreTHanThreeMovesRemainingForLeve
     if (index >= std::ssize(marks)) marks.resize(index + 1, LevelProgressionManagerData::UNMARKED);
     marks[index] = LevelProgressionManagerData::MARKED;
     save(Change::Progress);
-}
-
-void LevelProgressionManager::initializeDefaultCityData() {
-    const std::string city = getStartingCityName();
-    setCurrentCityName(city);
-    setHighestUnlockedLevelName(city, convertLevelNumberToName(city, FIRST_LEVEL_NUMBER));
 }
 
 }  // namespace game

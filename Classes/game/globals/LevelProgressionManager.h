@@ -69,6 +69,8 @@ public:
     bool hasCompletedWithMoreThanThreeMovesRemainingForLevel(const std::string& level) const;
     void addCompletedWithMoreTHanThreeMovesRemainingForLevel(const std::string& level);
 
+    // The cities, in LevelProgressionManagerCities.cpp
+
     std::string getHighestUnlockedLevelName(const std::string& city) const;
     /// 1 for a city that is still locked.
     int getHighestUnlockedLevelNumber(const std::string& city) const;
@@ -124,6 +126,8 @@ public:
 
 private:
     using LeaderboardRecords = engine::LeaderboardManager::Records;
+
+    static constexpr int FIRST_LEVEL_NUMBER = 1;
 
     /// Screens show a sync only while it carries progress.
     enum class Change { Bookkeeping, Progress };

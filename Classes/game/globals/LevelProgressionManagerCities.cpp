@@ -70,6 +70,12 @@ void LevelProgressionManager::autoUnlockCities() {
     }
 }
 
+void LevelProgressionManager::initializeDefaultCityData() {
+    const std::string city = getStartingCityName();
+    setCurrentCityName(city);
+    setHighestUnlockedLevelName(city, convertLevelNumberToName(city, FIRST_LEVEL_NUMBER));
+}
+
 unsigned LevelProgressionManager::getNumberOfZoneGatesUnlockedForCity(const std::string& city) const {
     return engine::valueOr(mData.zoneGatesUnlocked, city);
 }
