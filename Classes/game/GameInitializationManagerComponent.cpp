@@ -5,14 +5,9 @@
 #include "engine/globals/InitializationManagerComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
+#include "game/levelState/LevelNames.h"
 
 namespace game {
-
-namespace {
-
-constexpr char FIRST_LEVEL[] = "states/levels/paris/1";
-
-}  // namespace
 
 REGISTER_SERIALIZED_TYPE(GameInitializationManagerComponent);
 
@@ -48,9 +43,9 @@ void GameInitializationManagerComponent::onPostInitializationSequence() {
         return;
 
     LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
-    if (progression.isLevelBeaten(FIRST_LEVEL)) return;
-    progression.setLastPlayedLevelName(FIRST_LEVEL);
-    initialization->setNextStateName(FIRST_LEVEL);
+    if (progression.isLevelBeaten(levelPaths::FIRST_LEVEL)) return;
+    progression.setLastPlayedLevelName(levelPaths::FIRST_LEVEL);
+    initialization->setNextStateName(levelPaths::FIRST_LEVEL);
 }
 
 }  // namespace game

@@ -54,7 +54,6 @@ public:
     void present();
 
     /// How far the picture is turned clockwise, 0 to 3; this is also the display rotation that the game expects.
-    int getQuarterTurns() const { return mQuarterTurns; }
     void setQuarterTurns(int quarterTurns);
 
     void setKeepScreenOn(bool keepOn);

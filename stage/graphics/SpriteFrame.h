@@ -37,7 +37,6 @@ public:
     const std::vector<Ref<SpriteFrame>>& getFrames() const { return mFrames; }
 
     /// Seconds per frame. A change does not affect actions already made.
-    float getFrameDelay() const { return mFrameDelay; }
     void setFrameDelay(float seconds) { mFrameDelay = seconds; }
 
     float getDuration() const { return mFrameDelay * static_cast<float>(mFrames.size()); }

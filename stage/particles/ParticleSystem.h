@@ -22,8 +22,6 @@ public:
     /// "textureFileName" is taken as a whole path.
     explicit ParticleSystem(const PropertyMap& properties);
 
-    void setPositionType(PositionType type) { mPositionType = type; }
-
     /// Where in this node's space particles start.
     void setSourcePosition(Vec2 position) { mSourcePosition = position; }
 

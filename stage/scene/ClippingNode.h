@@ -13,7 +13,6 @@ public:
     Node* getStencil() const { return mStencil; }
 
     /// Shows the children everywhere but on the stencil.
-    bool isInverted() const { return mInverted; }
     void setInverted(bool inverted) { mInverted = inverted; }
 
     /// Only stencil pixels more opaque than this (0 to 1) count. Without a threshold, whole quads count.

@@ -82,9 +82,7 @@ public:
     void setScale(float scale) { mScale = {scale, scale}; }
     void setScale(float x, float y) { mScale = {x, y}; }
     float getScaleX() const { return mScale.x; }
-    void setScaleX(float scale) { mScale.x = scale; }
     float getScaleY() const { return mScale.y; }
-    void setScaleY(float scale) { mScale.y = scale; }
 
     /// The point that the node is placed, turned and scaled by, as a fraction of its size.
     Vec2 getAnchorPoint() const { return mAnchorPoint; }
@@ -116,9 +114,7 @@ public:
     void setOpacity(std::uint8_t opacity) { mOpacity = opacity; }
 
     /// Whether the direct children are multiplied by this node's displayed colour, or opacity. Off at first.
-    bool isCascadeColorEnabled() const { return mCascadesColor; }
     void setCascadeColorEnabled(bool enabled) { mCascadesColor = enabled; }
-    bool isCascadeOpacityEnabled() const { return mCascadesOpacity; }
     void setCascadeOpacityEnabled(bool enabled) { mCascadesOpacity = enabled; }
 
     /// The colour and opacity to draw with, after cascading.

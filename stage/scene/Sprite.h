@@ -35,7 +35,6 @@ public:
     const Rect& getTextureRect() const { return mTextureRect; }
 
     /// Mirrors the picture only, not the node's space or its children.
-    bool isFlippedX() const { return mFlippedX; }
     void setFlippedX(bool flipped) { mFlippedX = flipped; }
 
     /// Null draws the plain picture.

@@ -26,7 +26,6 @@ public:
     /// See `AnimationState::add`.
     void addAnimation(std::string_view name, bool loop);
 
-    float getTimeScale() const { return mTimeScale; }
     void setTimeScale(float scale) { mTimeScale = scale; }
 
     /// The listener may remove or release this node. Its owner must clear it before going.

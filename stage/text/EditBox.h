@@ -59,7 +59,6 @@ public:
     const std::string& getText() const { return mText; }
 
     /// Shown while the field is empty and not being edited.
-    const std::string& getPlaceholder() const { return mPlaceholder; }
     void setPlaceholder(std::string text);
 
     /// A system font, for the text and the placeholder. Both are white at first.

@@ -43,7 +43,6 @@ public:
 
     /// The box that the text is aligned in and that the anchor refers to. Text wraps at its width, and may stand out of
     /// it. A side of 0 fits the text.
-    Size getDimensions() const { return mDimensions; }
     void setDimensions(Size dimensions);
 
     HorizontalAlignment getHorizontalAlignment() const { return mHorizontalAlignment; }
@@ -51,7 +50,6 @@ public:
     void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
 
     /// The colour of the letters. The node's colour and opacity multiply it, and the outline's too.
-    Color4 getTextColor() const { return mTextColor; }
     void setTextColor(Color4 color) { mTextColor = color; }
 
     /// A width of 0 is no outline. It changes no measure, and bitmap fonts have none.

@@ -11,8 +11,6 @@
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/paymentsManager/PaymentsManager.h"
-#include "engine/globals/poolManager/PoolManager.h"
-#include "engine/globals/poolManager/Pools.h"
 #include "engine/serialization/SerializedValues.h"
 #include "engine/utilities/FileUtilities.h"
 #include "engine/utilities/MapUtilities.h"
@@ -20,6 +18,7 @@
 #include "game/configData/CityMapData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/NotificationLoader.h"
+#include "game/levelState/LevelNames.h"
 
 namespace game {
 
@@ -29,11 +28,8 @@ using engine::globals;
 using engine::StringUtilities;
 
 constexpr char CITY_DIRECTORY[] = "states/maps/progression/";
-constexpr char LEVEL_DIRECTORY[] = "states/levels/";
 constexpr char LEVEL_METADATA_DIRECTORY[] = "levels/";
-constexpr int FIRST_LEVEL_NUMBER = 1;
 
-constexpr char CITY_EXIT[] = "city_exit";
 constexpr char MASTERY_GRANT_REASON[] = "Level Mastery";
 constexpr char FIRST_WIN_GRANT_REASON[] = "Level Complete Grant";
 
@@ -58,14 +54,6 @@ constexpr TextValue<int> NUMBER_VALUES[] = {
      &LevelProgressionManager::getHighestUnlockedLevelNumberOfAllCities},
 };
 
-/// Screens show a sync only while it carries progress.
-enum class Change { Bookkeeping, Progress };
-
-void save(Change change) {
-    engine::BlobStorageManager& storage = globals().getBlobStorageManager();
-    if (storage.isFullyInitialized()) storage.saveBlob({}, change == Change::Progress);
-}
-
 std::string contentFile(const std::string& name) {
     return engine::SceneFactory::FILE_PATH + name + engine::SceneFactory::FILE_EXTENSION;
 }
@@ -79,6 +67,11 @@ int getMarkIndex(const std::string& level) {
 }
 
 }  // namespace
+
+void LevelProgressionManager::save(Change change) {
+    engine::BlobStorageManager& storage = globals().getBlobStorageManager();
+    if (storage.isFullyInitialized()) storage.saveBlob({}, change == Change::Progress);
+}
 
 LevelProgressionManager::~LevelProgressionManager() {
     if (engine::Globals::isDestructing() || !mHasRegisteredValues) return;
@@ -120,7 +113,7 @@ void LevelProgressionManager::registerTextValues() {
 }
 
 void LevelProgressionManager::onExperimentsFetched() {
-    const std::string directories[] = {LEVEL_DIRECTORY,
+    const std::string directories[] = {levelPaths::LEVELS_PREFIX,
                                        engine::ConfigCache::CONFIG_DATA_PATH + LEVEL_METADATA_DIRECTORY};
     for (const auto& [level, replacement] :
          engine::config<engine::SerializedMapString>(LEVEL_ALIAS_DATA_fILE).getMap()) {
@@ -145,7 +138,7 @@ std::string LevelProgressionManager::convertLevelNameToLevelPath(const std::stri
 }
 
 std::string LevelProgressionManager::convertLevelNumberToName(const std::string& city, int number) {
-    return LEVEL_DIRECTORY + StringUtilities::stripFilePathAndExtension(city) + "/" + std::to_string(number);
+    return levelPaths::LEVELS_PREFIX + StringUtilities::stripFilePathAndExtension(city) + "/" + std::to_string(number);
 }
 
 std::string LevelProgressionManager::getCityNameFromLevelName(const std::string& level) {
@@ -259,106 +252,6 @@ void LevelProgressionManager::addCompletedWithMoreTHanThreeMovesRemainingForLeve
     if (index >= std::ssize(marks)) marks.resize(index + 1, LevelProgressionManagerData::UNMARKED);
     marks[index] = LevelProgressionManagerData::MARKED;
     save(Change::Progress);
-}
-
-std::string LevelProgressionManager::getHighestUnlockedLevelName(const std::string& city) const {
-    return engine::valueOr(mData.highestUnlockedLevels, city);
-}
-
-int LevelProgressionManager::getHighestUnlockedLevelNumber(const std::string& city) const {
-    return convertLevelNameToNumber(getHighestUnlockedLevelName(city));
-}
-
-int LevelProgressionManager::getHighestUnlockedLevelNumberOfAllCities() const {
-    int highest = 0;
-    for (const auto& [city, level] : mData.highestUnlockedLevels) {
-        if (!level.empty()) highest = std::max(highest, convertLevelNameToNumber(level));
-    }
-    return highest;
-}
-
-void LevelProgressionManager::setHighestUnlockedLevelName(const std::string& city, const std::string& level) {
-    if (level.empty()) return;
-    mData.highestUnlockedLevels[city] = level;
-    mHighestUnlockedLevelChangedSignal(city, level);
-    postToLeaderboard(city, convertLevelNameToNumber(level));
-    save(Change::Progress);
-}
-
-bool LevelProgressionManager::isLevelUnlocked(const std::string& level) const {
-    return convertLevelNameToNumber(level) <= getHighestUnlockedLevelNumber(getCityNameFromLevelName(level));
-}
-
-bool LevelProgressionManager::areAllLevelsCompletedForCity(const std::string& city) const {
-    const std::string level = getHighestUnlockedLevelName(city);
-    return !level.empty() && getNextLevelName(level).empty();
-}
-
-std::string LevelProgressionManager::getHighestUnlockedCityName() const {
-    std::string highest = getStartingCityName();
-    for (const std::string& city : getCityMapData().getCityList()) {
-        if (getHighestUnlockedLevelName(city).empty()) break;
-        highest = city;
-    }
-    return highest;
-}
-
-void LevelProgressionManager::autoUnlockCities() {
-    for (const std::string& city : getCityMapData().getAutoUnlockCity()) {
-        const std::string firstLevel = convertLevelNumberToName(city, getStartingLevelNumberForCity(city));
-        if (!isLevelUnlocked(firstLevel)) setHighestUnlockedLevelName(city, firstLevel);
-    }
-}
-
-void LevelProgressionManager::initializeDefaultCityData() {
-    const std::string city = getStartingCityName();
-    setCurrentCityName(city);
-    setHighestUnlockedLevelName(city, convertLevelNumberToName(city, FIRST_LEVEL_NUMBER));
-}
-
-unsigned LevelProgressionManager::getNumberOfZoneGatesUnlockedForCity(const std::string& city) const {
-    return engine::valueOr(mData.zoneGatesUnlocked, city);
-}
-
-void LevelProgressionManager::setNumberOfZoneGatesUnlockedForCity(const std::string& city, unsigned count) {
-    mData.zoneGatesUnlocked[city] = count;
-}
-
-unsigned LevelProgressionManager::getZoneGateStarRequirement(const std::string& gate) const {
-    return engine::valueOr(mData.zoneGateRequirements, gate);
-}
-
-void LevelProgressionManager::setZoneGateStarRequirement(const std::string& gate, unsigned stars) {
-    mData.zoneGateRequirements[gate] = stars;
-    save(Change::Bookkeeping);
-}
-
-std::string LevelProgressionManager::getCurrentCityShortName() const {
-    return StringUtilities::stripFilePathAndExtension(getCurrentCityName());
-}
-
-std::string LevelProgressionManager::getCurrentCityDisplayName() const {
-    return getFullCityNameFromShortName(getCurrentCityShortName());
-}
-
-std::string LevelProgressionManager::getCurrentCityDisplayNameNoSpace() const {
-    return StringUtilities::replaceAllSymbols(getCurrentCityDisplayName(), " ", "");
-}
-
-std::string LevelProgressionManager::getNextCityName() const {
-    return getCityMapData().getNextCityState(getCurrentCityName());
-}
-
-void LevelProgressionManager::setCurrentCityName(const std::string& city) {
-    if (city != mPreviousCityName) {
-        mCityChangedSignal(CITY_EXIT, mPreviousCityName);
-        mPreviousCityName = city;
-    }
-    if (city != mData.lastCityPlayedName) {
-        globals().getPoolManager().clearPool<engine::SceneStatePool>(mData.lastCityPlayedName);
-    }
-    mData.lastCityPlayedName = city;
-    save(Change::Bookkeeping);
 }
 
 }  // namespace game

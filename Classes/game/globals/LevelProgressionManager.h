@@ -69,6 +69,8 @@ public:
     bool hasCompletedWithMoreThanThreeMovesRemainingForLevel(const std::string& level) const;
     void addCompletedWithMoreTHanThreeMovesRemainingForLevel(const std::string& level);
 
+    // The cities, in LevelProgressionManagerCities.cpp
+
     std::string getHighestUnlockedLevelName(const std::string& city) const;
     /// 1 for a city that is still locked.
     int getHighestUnlockedLevelNumber(const std::string& city) const;
@@ -125,6 +127,12 @@ public:
 private:
     using LeaderboardRecords = engine::LeaderboardManager::Records;
 
+    static constexpr int FIRST_LEVEL_NUMBER = 1;
+
+    /// Screens show a sync only while it carries progress.
+    enum class Change { Bookkeeping, Progress };
+
+    static void save(Change change);
     void initialize();
     void registerTextValues();
     void onExperimentsFetched();

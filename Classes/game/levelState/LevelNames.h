@@ -59,6 +59,8 @@ inline constexpr char LOSE_END_CONDITION_DIALOG[] = "states/UI/levels/loseEndCon
 inline constexpr char PRE_LEVEL_DIALOG[] = "states/UI/levels/preLevelDialog";
 /// A level's scene is this, its city's short name, "/" and its number.
 inline constexpr char LEVELS_PREFIX[] = "states/levels/";
+/// Where a new player starts.
+inline constexpr char FIRST_LEVEL[] = "states/levels/paris/1";
 
 }  // namespace game::levelPaths
 

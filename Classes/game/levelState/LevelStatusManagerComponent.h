@@ -43,7 +43,6 @@ public:
     unsigned getMasteryLevelAchieved() const;
     bool isNextMasteryLevelReached() const;
     unsigned getMasteryThreshold(unsigned index) const { return mMasteryLevels.at(index); }
-    const std::vector<unsigned>& getMasteryThresholds() const { return mMasteryLevels; }
 
     /// What each tile that the last word clears scores on top of its letter.
     unsigned getWordLengthScorePerTileForPreviousTurn() const { return mWordLengthScorePerTile; }

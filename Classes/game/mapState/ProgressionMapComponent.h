@@ -47,8 +47,21 @@ protected:
     void onRemovedFromScene() override;
 
 private:
-    struct Walk;
+    /// What one pass along the chain has learned so far.
+    struct Walk {
+        std::string highestLevel;
+        int levelNumber = 0;
+        bool isBlocked = false;  ///< The player has not come this far.
+        engine::SceneObject* previousNode = nullptr;
+        std::string previousLevel{};
+        engine::SceneObject* nodeBeforeTarget = nullptr;
+        engine::SceneObject* lastPlayedNode = nullptr;
+        unsigned gatesReached = 0;
+        bool hasReachedNewGate = false;
+        bool hasAdvanced = false;  ///< A level has been unlocked.
+    };
 
+    // These stand in ProgressionMapWalk.cpp.
     std::vector<LinkedNodeComponent*> getChain() const;
     Walk walkChain();
     void visitLevel(LevelNodeComponent& level, Walk& walk);

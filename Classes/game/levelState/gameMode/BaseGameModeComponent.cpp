@@ -3,37 +3,24 @@
 #include <algorithm>
 
 #include "engine/globals/Globals.h"
-#include "engine/globals/SceneFactory.h"
-#include "engine/globals/SerializedFactory.h"
-#include "engine/globals/StateManager.h"
-#include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/Storage.h"
-#include "engine/scenesCore/SceneState.h"
-#include "engine/utilities/DecimalText.h"
 #include "engine/utilities/TimeUtilities.h"
-#include "game/configData/BaseLoseEndConditionDialogData.h"
-#include "game/globals/DynamicTuningManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
-#include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/LevelNames.h"
-#include "game/levelState/LevelStateParameters.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/endConditions/NoRemainingMovesEndCondition.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
-#include "game/utilities/GameboardUtilities.h"
 
 namespace game {
 
 namespace {
 
-namespace tracking = engine::tracking;
 using engine::globals;
 using Mode = BaseGameModeComponent;
 
 constexpr unsigned POINTS_PER_LETTER_OF_THE_WORD = 10;
-constexpr int AVERAGE_TIME_DECIMALS = 6;
 
 /// The life that the level cost is still shown while it runs, since a win gives it back.
 void setHeldLives(int lives) {
@@ -226,191 +213,6 @@ void BaseGameModeComponent::updateLevelStatus() {
     LevelStatusManagerComponent& status = getLevelStatus();
     status.setWordLengthScorePerTileForPreviousTurn(calculateScoreMultiplierForWordLength());
     status.decreaseNumberOfMoves();
-}
-
-// The end
-
-void BaseGameModeComponent::startLevelEndSequenceIfOver() {
-    if (areAllConditionsMet(LevelEndType::Win)) {
-        winLevel();
-    } else if (isAnyConditionMet(LevelEndType::Lose)) {
-        loseLevel();
-    }
-}
-
-void BaseGameModeComponent::winLevel() {
-    const LevelStatusManagerComponent& status = getLevelStatus();
-    status.trackLevelAttempts();
-    getGameboard().queueState<GameboardComponent::BeginFinaleState>();
-    updateDynamicTuningRating(true);
-    sendTrackCallOnLevelEnd();
-    status.trackLevelWin();
-
-    const bool dontSave = true;  // The finale saves the result.
-    gameGlobals().getItemManager().addToQuantity(ItemManager::ENERGY_KEY, 1, "level_win", dontSave);
-    mLevelEndedSignal(LevelEndType::Win);
-    getOwner()->getSceneState()->getOnExitSignal().connect<&Mode::onSceneExited>(this);
-    setHeldLives(0);
-}
-
-void BaseGameModeComponent::onSceneExited(engine::SceneState* state) {
-    state->getOnExitSignal().disconnect<&Mode::onSceneExited>(this);
-    trackTotalTimePlayed(false);
-}
-
-// It counts as a failed attempt even if the player then pays to play on.
-void BaseGameModeComponent::loseLevel() {
-    LevelStatusManagerComponent& status = getLevelStatus();
-    const std::string offer = getEndConditionsMet(LevelEndType::Lose).front()->getDialogDataPath();
-    getGameboard().queueState<GameboardComponent::BlockedState>();
-    status.closeSettingsMenu();
-    if (offer.empty()) {
-        LevelStatusManagerComponent::showLevelLostDialog();
-    } else {
-        offerToPlayOn(offer);
-    }
-
-    updateDynamicTuningRating(false);
-    sendTrackCallOnLevelEnd();
-    status.onLevelFail(getReasonForLoss());
-    status.trackLevelScore(false);
-    if (offer.empty()) trackTotalTimePlayed(false);
-
-    mLevelEndedSignal(LevelEndType::Lose);
-    setEndConditionMapEntryByType(LevelEndType::Lose, false);
-    setHeldLives(0);
-}
-
-std::string BaseGameModeComponent::getReasonForLoss() const {
-    const auto first = std::ranges::find_if(mEndConditions, [](const Entry& entry) {
-        return entry.isMet && entry.condition->getType() == LevelEndType::Lose;
-    });
-    return first == mEndConditions.end() ? "" : first->condition->getEndConditionNameForStats();
-}
-
-void BaseGameModeComponent::offerToPlayOn(const std::string& dialogDataPath) {
-    const auto dialog = globals().getSceneFactory().createSceneState(levelPaths::LOSE_END_CONDITION_DIALOG);
-    ENGINE_ASSERT(dialog, "Unable to create Out Of Moves Dialog state!");
-
-    mLoseDialogData =
-        globals().getSerializedFactory().createSerializedObject<BaseLoseEndConditionDialogData>(dialogDataPath);
-    mLoseDialogData->setLevelStatusManager(&getLevelStatus());
-    mLoseDialogData->getPurchaseCompletedSignal().connect<&Mode::onMovesPurchased>(this);
-    mLoseDialogData->getGiveUpSignal().connect<&Mode::onGiveUpButtonPressed>(this);
-
-    dialog->setSceneStateParameters(std::make_shared<LoseEndConditionStateParameters>(mLoseDialogData));
-    globals().getStateManager().pushState(dialog);
-}
-
-void BaseGameModeComponent::onMovesPurchased() {
-    unblockGameboard();
-    disconnectLoseEndConditionaDialogSignals();
-}
-
-// A board without words shuffles before it blocks, and a quick purchase must not cut the shuffle short instead.
-void BaseGameModeComponent::unblockGameboard() {
-    GameboardComponent& gameboard = getGameboard();
-    if (gameboard.isInState<GameboardComponent::BlockedState>()) {
-        gameboard.getStateChangedSignal().disconnect<&Mode::unblockGameboard>(this);
-        gameboard.dequeueState();
-    } else {
-        gameboard.getStateChangedSignal().connectOnce<&Mode::unblockGameboard>(this);
-    }
-}
-
-void BaseGameModeComponent::onGiveUpButtonPressed() {
-    disconnectLoseEndConditionaDialogSignals();
-    trackTotalTimePlayed(false);
-}
-
-void BaseGameModeComponent::disconnectLoseEndConditionaDialogSignals() {
-    const auto dialogData = std::exchange(mLoseDialogData, nullptr);
-    if (!dialogData) return;
-    dialogData->getPurchaseCompletedSignal().disconnect<&Mode::onMovesPurchased>(this);
-    dialogData->getGiveUpSignal().disconnect<&Mode::onGiveUpButtonPressed>(this);
-}
-
-void BaseGameModeComponent::updateDynamicTuningRating(bool won) {
-    const LevelStatusManagerComponent& status = getLevelStatus();
-    const std::string level = status.getCurrentLevelName();
-    LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
-
-    progression.incrementAttemptsForLevel(level, won);
-    if (won) {
-        progression.resetAttemptsSinceLastSuccessForLevel(level);
-    } else {
-        progression.incrementAttemptsSinceLastSuccessForLevel(level);
-    }
-    gameGlobals().getDynamicTuningManager().updateRating(won, status.getPar(), progression.getAttemptsForLevel(level),
-                                                         progression.isLevelBeaten(level));
-}
-
-// Analytics
-
-std::string BaseGameModeComponent::deviceOrientationString(engine::DeviceOrientation orientation) {
-    switch (orientation) {
-        case engine::DeviceOrientation::Portrait:
-            return "portrait";
-        case engine::DeviceOrientation::PortraitUpsideDown:
-            return "portrait_upside_down";
-        case engine::DeviceOrientation::LandscapeLeft:
-            return "landscape_left_down";
-        case engine::DeviceOrientation::LandscapeRight:
-            return "landscape_right_down";
-    }
-    return {};
-}
-
-void BaseGameModeComponent::onGravityChanged(Direction gravity) {
-    const std::string orientation = deviceOrientationString(GameboardUtilities::getOrientationForGravity(gravity));
-    LOG(Trace) << "NEW ORIENTATION " << orientation;
-    ++mTiltCounts[orientation];
-}
-
-std::int64_t BaseGameModeComponent::getSecondsPlayed() {
-    return engine::TimeUtilities::getCurrentSteadyTimeInSeconds() -
-           globals().getStorage().getLongLong(SESSION_START_KEY);
-}
-
-void BaseGameModeComponent::trackFirstMove() const {
-    const LevelStatusManagerComponent& status = getLevelStatus();
-    const std::string level = status.getCurrentLevelName();
-    const unsigned attempt = gameGlobals().getLevelProgressionManager().getAttemptsForLevel(level) + 1;
-    globals().getTrackManager().logCount(tracking::LEVEL_STATS, tracking::TIME_PLAYED, tracking::FIRST_MOVE,
-                                         mLastPlayedWord, level, "", std::to_string(getSecondsPlayed()),
-                                         status.getLevelStatsAttribute(attempt));
-}
-
-void BaseGameModeComponent::sendTrackCallOnLevelEnd() {
-    trackWordLengthPlayed();
-    trackTiltCount();
-    trackAverageTimePlayed();
-}
-
-void BaseGameModeComponent::trackWordLengthPlayed() {
-    for (const auto& [length, words] : std::exchange(mWordLengthCounts, {})) {
-        getLevelStatus().trackLevelStat(tracking::WORD_LENGTH, std::to_string(length) + "_letter", "",
-                                        std::to_string(words));
-    }
-}
-
-void BaseGameModeComponent::trackTiltCount() {
-    for (const auto& [orientation, tilts] : std::exchange(mTiltCounts, {})) {
-        getLevelStatus().trackLevelStat(tracking::TILT, orientation, "", std::to_string(tilts));
-    }
-}
-
-void BaseGameModeComponent::trackAverageTimePlayed() const {
-    const double average = mWordsPlayed == 0 ? 0.0 : static_cast<double>(getSecondsPlayed()) / mWordsPlayed;
-    getLevelStatus().trackLevelStat(tracking::AVG_TIME_PLAYED, tracking::MOVES, "",
-                                    engine::toDecimalText(average, AVERAGE_TIME_DECIMALS));
-}
-
-void BaseGameModeComponent::trackTotalTimePlayed(bool hasQuit) const {
-    const char* const defeat = hasQuit ? tracking::QUIT_LEVEL : tracking::FAILURE;
-    const char* const outcome = areAllConditionsMet(LevelEndType::Win) ? tracking::SUCCESS : defeat;
-    getLevelStatus().trackLevelStat(tracking::AVG_TIME_PLAYED, tracking::LEVEL, outcome,
-                                    std::to_string(getSecondsPlayed()));
 }
 
 }  // namespace game

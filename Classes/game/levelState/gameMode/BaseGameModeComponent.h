@@ -69,7 +69,7 @@ public:
     /// A level that is quit keeps the life that it took.
     static void releaseHeldLife();
 
-    // Analytics
+    // Analytics, in BaseGameModeAnalytics.cpp
 
     static std::string deviceOrientationString(engine::DeviceOrientation orientation);
     void sendTrackCallOnLevelEnd();
@@ -110,6 +110,7 @@ private:
 
     void setEndConditions(const Conditions& conditions) { addLevelEndCondition(conditions); }
 
+    // These stand in BaseGameModeLevelEnd.cpp.
     void startLevelEndSequenceIfOver();
     void winLevel();
     void loseLevel();
@@ -121,6 +122,7 @@ private:
     void disconnectLoseEndConditionaDialogSignals();
     void onSceneExited(engine::SceneState* state);
 
+    // These stand in BaseGameModeAnalytics.cpp.
     void onGravityChanged(Direction gravity);
     void trackFirstMove() const;
     static std::int64_t getSecondsPlayed();

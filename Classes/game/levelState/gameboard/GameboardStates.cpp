@@ -4,14 +4,11 @@
 
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/rendering/SpineAnimationComponent.h"
-#include "engine/components/touch/TouchComponent.h"
 #include "engine/components/touch/Touchable.h"
-#include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
-#include "engine/utilities/AStarSearch.h"
 #include "engine/utilities/StringUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -20,8 +17,6 @@
 #include "game/levelState/bonusTiles/BonusTileComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
-#include "game/levelState/gameboard/GameboardPanningData.h"
-#include "game/levelState/gameboard/GameboardSearchNode.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
@@ -31,18 +26,15 @@
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tiles/TileMovementComponent.h"
 #include "game/levelState/tiles/TintTileComponent.h"
-#include "stage/actions/Actions.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
 
-constexpr char SKIP_PANNING_BUTTON_PATH[] = "objects/effects/skipPanningButton";
 constexpr char TILE_SWAP_ANNOUNCEMENT_PATH[] = "objects/levels/tileSwap/tileSwapAnnouncement";
 constexpr char FINALE_CONTROLLER_PATH[] = "objects/levels/finale/finaleController";
 
-constexpr int ABOVE_THE_BOARD_Z_ORDER = 10000;
 constexpr float BONUS_TILE_APPEARANCE_SECONDS = 0.2f;
 constexpr float CAMERA_FOLLOW_SECONDS = 0.26f;
 
@@ -109,113 +101,6 @@ void GameboardComponent::IdleState::failLevel() {
     board().mLevelStatusComponent->onLevelFail("no_more_words");
     LOG(Trace) << "GAME OVER: no more playable words.";
     LevelStatusManagerComponent::showLevelLostDialog(LEVEL_NO_MORE_WORDS_SUBTITLE);
-}
-
-// The opening
-
-void GameboardComponent::PanCameraState::onEnter() {
-    engine::GroupsManagerComponent& groups = board().getGroupsManager();
-    if (groups.getGroup(LEVEL_START_ANIMATION_GROUP)) {
-        groups.connectGroupChangedSignal<&PanCameraState::onStartingGroupChanged>(LEVEL_START_ANIMATION_GROUP, this);
-    } else {
-        onTilesHaveFallenIn();
-    }
-}
-
-void GameboardComponent::PanCameraState::onStartingGroupChanged(const GroupEvent& event) {
-    if (event.getType() != GroupEvent::Type::Emptied || !isLevelRunning()) return;
-    board().getGroupsManager().disconnectGroupChangedSignal<&PanCameraState::onStartingGroupChanged>(
-        LEVEL_START_ANIMATION_GROUP, this);
-    onTilesHaveFallenIn();
-}
-
-void GameboardComponent::PanCameraState::onTilesHaveFallenIn() {
-    board().mInitialAnimationEndedSignal();
-    board().runAtNextStep([this] { pan(); });
-}
-
-const GridSpaceComponent* GameboardComponent::PanCameraState::findMarkedGridSpace(const std::string& group) const {
-    const auto* const members = board().getGroupsManager().getGroup(group);
-    return members && members->size() == 1 ? TileComponent::gridSpaceOf(members->front()) : nullptr;
-}
-
-void GameboardComponent::PanCameraState::pan() {
-    GameboardComponent& gameboard = board();
-    const GridSpaceComponent* const start = findMarkedGridSpace(PANNING_START_POSITION_GROUP);
-    mDestination = findMarkedGridSpace(PANNING_END_POSITION_GROUP);
-    const auto isVisible = [&](const GridSpaceComponent* cell) {
-        return gameboard.isGridSpaceVisible(cell->getGridX(), cell->getGridY());
-    };
-    if (!start || !mDestination || (isVisible(start) && isVisible(mDestination))) {
-        leave();
-        return;
-    }
-    showSkipButton();
-
-    ENGINE_ASSERT(engine::hasConfig(GAMEBOARD_PANNING_DATA_FILE),
-                  std::string("GameboardPanningData not found at ") + GAMEBOARD_PANNING_DATA_FILE);
-    const auto& pace = engine::config<GameboardPanningData>(GAMEBOARD_PANNING_DATA_FILE);
-    std::vector<stage::Action*> steps;
-    const auto visit = [&](int x, int y) {
-        const float duration = pace.getGameboardPanningDuration();
-        steps.push_back(stage::actions::call([this, x, y, duration] { board().centerCameraOn(x, y, duration); }));
-        steps.push_back(stage::actions::delay(pace.getGameboardPanningDelay()));
-    };
-
-    engine::AStarSearch<GameboardSearchNode> search(
-        GameboardSearchNode(start->getGridX(), start->getGridY(), &gameboard),
-        GameboardSearchNode(mDestination->getGridX(), mDestination->getGridY(), &gameboard));
-    for (const GameboardSearchNode& node : search.findShortestPath()) visit(node.getX(), node.getY());
-    visit(mDestination->getGridX(), mDestination->getGridY());
-    steps.push_back(stage::actions::call([this] { leave(); }));
-    gameboard.getOwner()->runAction(stage::actions::sequence(steps));
-}
-
-void GameboardComponent::PanCameraState::showSkipButton() {
-    mSkipButton = createObject(SKIP_PANNING_BUTTON_PATH);
-    board().getSceneRoot()->addChild(mSkipButton, ABOVE_THE_BOARD_Z_ORDER);
-    skipTouch().getTappedSignal().connect<&PanCameraState::onSkipTapped>(this);
-}
-
-engine::TouchComponent& GameboardComponent::PanCameraState::skipTouch() const {
-    return mSkipButton->requireComponent<engine::TouchComponent>("Missing the TouchComponent!");
-}
-
-void GameboardComponent::PanCameraState::onSkipTapped() {
-    board().getOwner()->stopAllActions();
-    skipTouch().getTappedSignal().disconnect<&PanCameraState::onSkipTapped>(this);
-    board().runAtNextStep([this] {
-        board().centerCameraOn(mDestination->getGridX(), mDestination->getGridY(), 0.0f);
-        leave();
-    });
-}
-
-void GameboardComponent::PanCameraState::leave() { board().setState<HazardAnimationState>(); }
-
-void GameboardComponent::PanCameraState::onExit() {
-    if (mSkipButton) {
-        skipTouch().getTappedSignal().disconnect<&PanCameraState::onSkipTapped>(this);
-        std::exchange(mSkipButton, nullptr)->removeFromParent();
-    }
-    board().mCameraPanEndedSignal();
-}
-
-void GameboardComponent::HazardAnimationState::onEnter() {
-    board().getGroupsManager().connectGroupChangedSignal<&HazardAnimationState::leaveIfDone>(HAZARD_ANIMATION_GROUP,
-                                                                                             this);
-    leaveIfDone();
-}
-
-void GameboardComponent::HazardAnimationState::leaveIfDone() {
-    engine::GroupsManagerComponent& groups = board().getGroupsManager();
-    if (groups.getGroup(HAZARD_ANIMATION_GROUP) || !isLevelRunning()) return;
-    groups.disconnectGroupChangedSignal<&HazardAnimationState::leaveIfDone>(HAZARD_ANIMATION_GROUP, this);
-    board().dequeueState();
-}
-
-void GameboardComponent::HazardAnimationState::onExit() {
-    board().markGameboardDirty();
-    board().mHazardAnimationEndedSignal();
 }
 
 // Shuffling

@@ -25,6 +25,9 @@ class GameboardState : public Base {
 protected:
     using GroupEvent = engine::GroupsManagerComponent::GroupChangedEvent;
 
+    /// For what a state shows over the board: the skip button, the announcement of a shuffle, the finale.
+    static constexpr int ABOVE_THE_BOARD_Z_ORDER = 10000;
+
     GameboardComponent& board() const { return this->template getFSM<GameboardComponent>(); }
     /// Groups also empty when the player quits and the level leaves the scene; the turn must not go on then.
     bool isLevelRunning() const { return board().getOwner()->isRunning(); }
