@@ -5,7 +5,8 @@ namespace support {
 namespace {
 
 class KillTest : public LevelTest, public testing::WithParamInterface<std::uint32_t> {};
-INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Values(1u, 2u, 3u));
+// One seed for each kind of moment.
+INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Range(1u, 6u));
 
 TEST_P(KillTest, AKillAtAnyMomentLosesNothingThatWasAcknowledged) {
     EXPECT_THAT(KillTrial(*this).run(GetParam()), testing::IsEmpty());

@@ -14,6 +14,7 @@
 #include "engine/globals/paymentsManager/PaymentsManager.h"
 #include "qpx/economy/EconomyManager.h"
 #include "stage/files/Files.h"
+#include "support/FrameTimer.h"
 #include "support/Json.h"
 #include "support/Level.h"
 #include "support/Player.h"
@@ -32,8 +33,21 @@ constexpr const char* PACKAGE_OF_TOKENS = "tokens_10";
 constexpr const char* LEVEL = "states/levels/paris/1";
 constexpr int TURNS_PER_ROUND = 3;
 
-/// Long enough for a session to reach its patch, a few rounds of saves and purchases, and a level.
-constexpr std::chrono::milliseconds LONGEST_LIFE{12'000};
+/// A moment for the kill, and how many frames it lasts at least, once.
+struct Aim {
+    KillTrial::Moment moment;
+    int frames;
+};
+
+/// By turns of the seed. A save, a purchase and turns come round again, but the kill falls in their first round.
+constexpr Aim AIMS[] = {{KillTrial::Moment::Downloading, 21},
+                        {KillTrial::Moment::Applying, 21},
+                        {KillTrial::Moment::Saving, 10},
+                        {KillTrial::Moment::Purchasing, 9},
+                        {KillTrial::Moment::Playing, 150}};
+
+/// About what a frame takes under the sanitizers, so that a kill this much later falls inside the next one's work.
+constexpr std::chrono::microseconds FRAME_WORK{10'000};
 
 int count(const std::vector<std::string>& lines, const std::string& fact) {
     return static_cast<int>(std::ranges::count(lines, fact));
@@ -64,24 +78,37 @@ std::vector<std::string> KillTrial::run(std::uint32_t seed) {
 
 void KillTrial::playUntilKilled(std::uint32_t seed) {
     std::mt19937 random(seed);
-    const std::chrono::milliseconds life{std::uniform_int_distribution<long>(0, LONGEST_LIFE.count())(random)};
-    std::thread([life] {
-        std::this_thread::sleep_for(life);
-        std::raise(SIGKILL);
-    }).detach();
+    const Aim aim = AIMS[seed % std::size(AIMS)];
+    const int frame = std::uniform_int_distribution<int>(0, aim.frames - 1)(random);
+    const bool isInsideWork = seed / std::size(AIMS) % 2 == 1;
+    const std::chrono::microseconds delay{std::uniform_int_distribution<long>(0, FRAME_WORK.count())(random)};
+    int framesIn = 0;
+    setFrameTimer([this, aim, frame, isInsideWork, delay, framesIn](std::chrono::nanoseconds) mutable {
+        if (mMoment != aim.moment || framesIn++ != frame) return;
+        if (!isInsideWork) std::raise(SIGKILL);
+        std::thread([delay] {
+            std::this_thread::sleep_for(delay);
+            std::raise(SIGKILL);
+        }).detach();
+    });
 
     mGame.setResource(PACKAGE, "timestamp\t100\n");
     mGame.server.setVariant(engine::experiments::CONTENT_DORVENT, 2);
     mGame.server.publishPatch(200, {{VERSION_FILE, PATCHED_VERSION}});
     // The first launch learns the variant, the second downloads the patch and the third applies it.
     mGame.boot();
+    mMoment = Moment::Downloading;
     mGame.restart();
+    mMoment = Moment::Applying;
     mGame.restart();
     if (globals().getAssetManager().getContentVersion() == PATCHED_VERSION) acknowledge("patched");
 
     for (int round = 1;; ++round) {
+        mMoment = Moment::Saving;
         saveRound(round);
+        mMoment = Moment::Purchasing;
         buyTokens();
+        mMoment = Moment::Playing;
         playSomeTurns(seed + round);
     }
 }

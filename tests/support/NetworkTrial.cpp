@@ -1,11 +1,15 @@
 #include "support/NetworkTrial.h"
 
+#include <cstring>
+
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/RequestInboxManager.h"
 #include "support/Level.h"
 #include "support/Player.h"
 
@@ -17,29 +21,56 @@ using engine::globals;
 constexpr const char* STAT = "networkTrialSave";
 constexpr const char* LEVEL = "states/levels/paris/1";
 constexpr float PATIENCE_SECONDS = 15.0f;
+constexpr std::chrono::minutes AWAY{31};
+constexpr const char* PLAYER_NAME = "Alex";
+constexpr const char* FRIEND_NAME = "Bo";
 
 /// A file that every level reads, so that a patch which spoils it shows in play.
 constexpr const char* PATCHED_CONTENT = "data/content/configData/tileTouchData.json";
 
-/// As the server's handlers name them, less the query and the ids in the path. "GET / " is the time service.
-const std::vector<std::string> ENDPOINTS = {
-    TestServer::TIME_REQUEST,
-    "/location/ip",
-    "/social/login/anonymous",
-    "/playerid/get",
-    "/playerid/assign",
-    "/userdata/getInstall",
-    "/userdata/setInstall",
-    "/experiment/logAndGetMultiWithVariantName",
-    "/economy/sync",
-    "/push/register",
-    "/push/subscribe",
-    "/push/poll",
-    "/track/logMulti",
-    "GET /storage",
-    "PUT /storage",
-    "/patches/production/1.0/android/patcher.toc",
-    "/patches/production/1.0/android/data",
+/// `PLAYER` in a match stands for the Facebook id of the player.
+constexpr const char* PLAYER = "{player}";
+
+struct Endpoint {
+    const char* match;      ///< As the server's handlers name them, less the query and most ids. "GET / " is the time.
+    bool isSocial = false;  ///< Only a player logged in to Facebook calls it.
+    bool isCalledInPlay =
+        false;  ///< Besides at a launch, in a level, the inbox, a return from the background or online.
+};
+
+const std::vector<Endpoint> ENDPOINTS = {
+    {.match = TestServer::TIME_REQUEST, .isCalledInPlay = true},
+    {.match = "/location/ip"},
+    {.match = "/social/login/anonymous"},
+    {.match = "/playerid/get"},
+    {.match = "/playerid/assign"},
+    {.match = "/userdata/getInstall"},
+    {.match = "/userdata/setInstall"},
+    {.match = "/experiment/logAndGetMultiWithVariantName"},
+    {.match = "/economy/sync", .isCalledInPlay = true},
+    {.match = "/push/register"},
+    {.match = "/push/subscribe"},
+    {.match = "/push/poll"},
+    {.match = "/track/logMulti", .isCalledInPlay = true},
+    {.match = "GET /storage", .isCalledInPlay = true},
+    {.match = "PUT /storage", .isCalledInPlay = true},
+    {.match = "/patches/production/1.0/android/patcher.toc"},
+    {.match = "/patches/production/1.0/android/data"},
+    {.match = "/social/login/facebook", .isSocial = true},
+    {.match = "/identities/login", .isSocial = true},
+    {.match = "/qids/map", .isSocial = true},
+    {.match = "/push/send", .isSocial = true},
+    {.match = "/me/permissions", .isSocial = true},
+    {.match = "/me/friends", .isSocial = true},
+    {.match = "/me/invitable_friends", .isSocial = true},
+    {.match = "GET /graph/v2.2/{player}?", .isSocial = true},
+    {.match = "/{player}/picture", .isSocial = true},
+    {.match = "GET /leaderboards/", .isSocial = true},
+    {.match = "/me/apprequests", .isSocial = true, .isCalledInPlay = true},
+    {.match = "DELETE /graph/", .isSocial = true, .isCalledInPlay = true},
+    {.match = "/social/requests", .isSocial = true, .isCalledInPlay = true},
+    {.match = "/ids/GET", .isSocial = true, .isCalledInPlay = true},
+    {.match = "PUT /leaderboards/", .isSocial = true, .isCalledInPlay = true},
 };
 
 constexpr Fault FAULTS[] = {Fault::Refused, Fault::Slow,      Fault::Error,
@@ -77,8 +108,9 @@ std::ostream& operator<<(std::ostream& out, const NetworkTrial::Case& trial) {
 std::vector<NetworkTrial::Case> NetworkTrial::everyCase() {
     std::vector<Case> cases;
     for (const Phase phase : {Phase::StartUp, Phase::InPlay}) {
-        for (const std::string& endpoint : ENDPOINTS) {
-            for (const Fault fault : FAULTS) cases.push_back({endpoint, fault, phase});
+        for (const Endpoint& endpoint : ENDPOINTS) {
+            if (phase == Phase::InPlay && !endpoint.isCalledInPlay) continue;
+            for (const Fault fault : FAULTS) cases.push_back({endpoint.match, fault, phase, endpoint.isSocial});
         }
     }
     return cases;
@@ -86,22 +118,35 @@ std::vector<NetworkTrial::Case> NetworkTrial::everyCase() {
 
 std::vector<std::string> NetworkTrial::run(const Case& trial) {
     mProblems.clear();
+    mIsSocial = trial.isSocial;
     publishPatch();
     try {
+        if (mIsSocial) meetFriend();
+        std::string match = trial.endpoint;
+        if (const std::size_t at = match.find(PLAYER); at != match.npos)
+            match.replace(at, std::strlen(PLAYER), mPlayer.id);
+        std::size_t calls = 0;
+        const auto spoil = [&] {
+            calls = mGame.server.requests(match).size();
+            mGame.server.fail(match, trial.fault);
+        };
         if (trial.phase == Phase::StartUp) {
-            mGame.server.fail(trial.endpoint, trial.fault);
+            spoil();
             mGame.boot();
+            if (mIsSocial) logInToFacebook();
             // The first launch learns that patches are on, the second downloads one.
             mGame.restart();
             expectUsable("at start-up");
         } else {
             mGame.boot();
+            if (mIsSocial) logInToFacebook();
             mGame.restart();
-            mGame.server.fail(trial.endpoint, trial.fault);
+            spoil();
             expectUsable("in play");
             globals().getBlobStorageManager().saveBlob();
             mGame.settle();
         }
+        if (mGame.server.requests(match).size() == calls) mProblems.push_back("the game never called " + match);
         mGame.server.heal();
         expectSaveReachesServer();
         // What was downloaded under the fault is applied now.
@@ -125,6 +170,29 @@ void NetworkTrial::publishPatch() {
         "TwoLetterWordValidAfterTileDeselectDelay": 0.25}})"}});
 }
 
+void NetworkTrial::meetFriend() {
+    mGame.server.removeFacebookUsers();
+    mPlayer = mGame.server.facebookUser(PLAYER_NAME);
+    mFriend = mGame.server.facebookUser(FRIEND_NAME);
+}
+
+void NetworkTrial::logInToFacebook() {
+    mGame.setSetting("facebookUser", PLAYER_NAME);
+    globals().getAuthManager().loginToFacebook();
+    mGame.settle();
+}
+
+/// Takes the friend's gift and answers their ask, which sends a life back.
+void NetworkTrial::useInbox() {
+    mGame.server.sendRequest(mFriend, mPlayer, R"({"type": "life_gift"})");
+    mGame.server.sendRequest(mFriend, mPlayer, R"({"type": "life_request"})");
+    game::RequestInboxManager& inbox = game::gameGlobals().getRequestInboxManager();
+    inbox.refreshRequests();
+    mGame.settle();
+    inbox.acceptAllInboxRequests(false);
+    mGame.settle();
+}
+
 void NetworkTrial::expectUsable(const std::string& when) {
     const auto inputComesOn = [&] {
         return mGame.stepUntil([] { return engine::TouchComponent::isInputEnabled(); }, PATIENCE_SECONDS);
@@ -133,6 +201,20 @@ void NetworkTrial::expectUsable(const std::string& when) {
     const Player::Result result = Player(mGame).playLevelFile(LEVEL);
     if (result.wordsPlayed == 0) mProblems.push_back("no word can be played " + when);
     if (!inputComesOn()) mProblems.push_back("input stays off after a level " + when + " in " + mGame.states());
+    if (mIsSocial) {
+        useInbox();
+        if (!inputComesOn()) mProblems.push_back("input stays off after the inbox " + when + " in " + mGame.states());
+    }
+    // Back after a while away, which refreshes the server's time and the save, and then back online.
+    mGame.minimize();
+    mGame.skip(AWAY);
+    mGame.restore();
+    mGame.settle();
+    mGame.setOnline(false);
+    mGame.settle();
+    mGame.setOnline(true);
+    mGame.settle();
+    if (!inputComesOn()) mProblems.push_back("input stays off after a return " + when + " in " + mGame.states());
 }
 
 void NetworkTrial::expectSaveReachesServer() {

@@ -10,8 +10,9 @@ namespace support {
 
 class Level;
 
-/// One endpoint that the game calls, spoilt in one way from the first launch or from the middle of play. The game must
-/// still start and play, never leave input off, and, once the server heals, get its next save through.
+/// One endpoint that the game calls, spoilt in one way from the first launch or from the middle of play. The endpoint
+/// must be called while it is spoilt; the game must still start and play, never leave input off, and, once the server
+/// heals, get its next save through.
 class NetworkTrial {
 public:
     enum class Phase { StartUp, InPlay };
@@ -20,11 +21,13 @@ public:
         std::string endpoint;  ///< A match, as `TestServer::fail` takes it.
         Fault fault = Fault::Error;
         Phase phase = Phase::StartUp;
+        bool isSocial = false;  ///< Played by someone logged in to Facebook, whose friend sends gifts and asks.
 
         friend std::ostream& operator<<(std::ostream& out, const Case& trial);
     };
 
-    /// Every endpoint that the game calls at start-up or in play, by every fault but those that hold or lose answers.
+    /// Every endpoint that the game calls, by every fault but those that hold or lose answers: at start-up, and in play
+    /// where play calls it.
     static std::vector<Case> everyCase();
 
     explicit NetworkTrial(Level& game) : mGame(game) {}
@@ -34,10 +37,16 @@ public:
 
 private:
     void publishPatch();
+    void meetFriend();
+    void logInToFacebook();
     void expectUsable(const std::string& when);
+    void useInbox();
     void expectSaveReachesServer();
 
     Level& mGame;
+    bool mIsSocial = false;
+    User mPlayer;
+    User mFriend;
     std::vector<std::string> mProblems;
 };
 

@@ -57,7 +57,9 @@ bool GiftingManager::shouldSurfaceDialog() const {
     if (!globals().getAuthManager().isFBAuthenticated() || !globals().getDeviceInfoManager().isOnline()) return false;
     const int timesPerDay = config<GiftingThrottle>(THROTTLE_PATH).getSurfacingTimesPerDay();
     if (timesPerDay == 0) return false;
-    return TimeUtilities::getCurrentTime() - mLastSurfacedTimestamp > TimeUtilities::SECONDS_PER_DAY / timesPerDay;
+    const std::int64_t sinceSurfaced = TimeUtilities::getCurrentTime() - mLastSurfacedTimestamp;
+    // A surfacing ahead of now comes from a clock that was set back since, and would hold the dialog for as long.
+    return sinceSurfaced < 0 || sinceSurfaced > TimeUtilities::SECONDS_PER_DAY / timesPerDay;
 }
 
 void GiftingManager::markDialogSurfaced() {

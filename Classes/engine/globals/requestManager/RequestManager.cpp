@@ -227,7 +227,9 @@ void RequestManager::clearThrottleFBID(Type type, const std::string& fbId) {
 bool RequestManager::hasThrottleTimeExpired(const std::string& time) const {
     std::int64_t askedAt = 0;
     StringUtilities::parse(time, askedAt);
-    return askedAt <= TimeUtilities::getCurrentTime() - config<SerializedInt>(THROTTLE_SECONDS_CONFIG).getValue();
+    const std::int64_t now = TimeUtilities::getCurrentTime();
+    // A stamp ahead of now comes from a clock that was set back since, and would hold the friend for as long.
+    return askedAt > now || askedAt <= now - config<SerializedInt>(THROTTLE_SECONDS_CONFIG).getValue();
 }
 
 void RequestManager::registerSerializedMembers() {

@@ -2,8 +2,9 @@ package com.mervo.testing;
 
 import com.mervo.host.Host;
 import com.mervo.server.Database;
+import java.nio.file.Path;
 
-/** Counts the writes that reach the device's key/value store, by a trigger in its file. */
+/** Counts or refuses the writes that reach the device's key/value store, by triggers in its file. */
 final class StoreWrites {
     private StoreWrites() {}
 
@@ -11,6 +12,21 @@ final class StoreWrites {
         try (Database store = open()) {
             store.update("CREATE TABLE writes (key TEXT)");
             store.update("CREATE TRIGGER noted AFTER INSERT ON entries BEGIN INSERT INTO writes VALUES (new.key); END");
+        }
+    }
+
+    /** Makes every later write to the store fail as it does in a full folder, until {@link #allow}. */
+    static void refuse() {
+        try (Database store = open()) {
+            store.update("CREATE TRIGGER full BEFORE INSERT ON entries "
+                    + "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+        }
+    }
+
+    /** In the data folder of a device that is not running, since the host itself writes as it starts. */
+    static void allow(String dataFolder) {
+        try (Database store = new Database(Path.of(dataFolder, "storage.db"))) {
+            store.update("DROP TRIGGER IF EXISTS full");
         }
     }
 
