@@ -24,7 +24,9 @@ class MonkeyTrials : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Rounds, MonkeyTrials, testing::Range(1, ROUNDS + 1));
 
 TEST_P(MonkeyTrials, Round) {
-    support::Process round({"env", SEED_VARIABLE + ("=" + std::to_string(GetParam())),
+    // The child runs one test of its own, so it must not inherit this process's share of a sharded run.
+    support::Process round({"env", "-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX",
+                            SEED_VARIABLE + ("=" + std::to_string(GetParam())),
                             std::filesystem::read_symlink("/proc/self/exe").string(),
                             "--gtest_filter=MonkeyRound.DISABLED_Play", "--gtest_also_run_disabled_tests"});
     const int status = round.wait();

@@ -1,15 +1,11 @@
 #include "board/BoardTest.h"
-#include "engine/components/layout/LayerManagerComponent.h"
-#include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
-#include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardRotateComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
-#include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/utilities/GameboardUtilities.h"
 #include "support/Json.h"
 #include "support/Stage.h"
@@ -21,8 +17,6 @@ using namespace testing;
 using engine::SceneObject;
 using game::Direction;
 using game::GameboardUtilities;
-
-constexpr char ANNOUNCEMENT[] = "objects/levels/tileSwap/tileSwapAnnouncement";
 
 /// Notes the order in which signals fire.
 class Chronicle {
@@ -214,110 +208,6 @@ TEST_F(GameboardTest, AWordClearsInOrderScoresAndIsRefilledFromTheDropBag) {
     EXPECT_EQ(status().getNumberOfMovesElapsed(), 1u);
     EXPECT_THAT(rows(), ElementsAre("ZZZS", "DOGE", "PINX"));
     EXPECT_THAT(misplacedTiles(), IsEmpty());
-}
-
-TEST_F(GameboardTest, ATiltAbandonsTheSwipeAndRefillsFromTheNewTop) {
-    refillWith("Z");
-    startLevel({"CAT", ".ON"});
-    Recorder gravities(board().getGravityChangedSignal());
-    press(0, 1);
-    sweep({{1, 1}, {2, 1}});
-
-    turn(3);
-    ASSERT_TRUE(stepUntil([&] { return !board().isIdle(); }));
-    EXPECT_THAT(rows(), ElementsAre("CAT", "ONZ"));
-    EXPECT_THAT(tileAt(2, 0)->getWorldPosition(), IsNear(pointOf({2, 0}) + stage::Vec2{100, 0}));
-    release();
-    waitForIdle();
-
-    EXPECT_THAT(gravities.calls(), ElementsAre(Direction::Left));
-    EXPECT_THAT(playedWords(), IsEmpty());
-    EXPECT_EQ(selectedLetters(), "");
-    EXPECT_THAT(misplacedTiles(), IsEmpty());
-    EXPECT_GT(tileAt(0, 1)->getZOrder(), tileAt(2, 1)->getZOrder());
-
-    playWord("CAT");
-    EXPECT_THAT(playedWords(), ElementsAre("CAT"));
-}
-
-TEST_F(GameboardTest, ALevelWithoutTiltIgnoresTheDevice) {
-    startLevel({"CAT", ".ON"}, R"({"LevelStatusManagerComponent": {"TiltEnabled": false}})");
-    tilt(Direction::Left);
-    board().queueState<Board::TiltState>(engine::DeviceOrientation::LandscapeLeft);
-    EXPECT_EQ(board().getGravity(), Direction::Down);
-    EXPECT_THAT(rows(), ElementsAre("CAT", ".ON"));
-}
-
-TEST_F(GameboardTest, TiltSurvivesARetryAndATurnWhileTheNextBoardIsLoading) {
-    startLevel({"CAT"});
-    tilt(Direction::Right);
-
-    buildLevel(describeLevel({"CAT", ".ON"}));
-    EXPECT_EQ(board().getGravity(), Direction::Right);
-    turnDevice(Direction::Up);
-    showLevel();
-    waitForIdle();
-    EXPECT_EQ(board().getGravity(), Direction::Up);
-
-    tilt(Direction::Left);
-    EXPECT_EQ(board().getGravity(), Direction::Left);
-}
-
-TEST_F(GameboardTest, ArrowsOnTheRimShowWhereTilesComeIn) {
-    startLevel({"CAT"});
-    const auto arrows = [&] {
-        std::vector<stage::Vec2> places;
-        for (const auto& object :
-             component<engine::LayerManagerComponent>().getLayer(Board::GRIDSPACE_LAYER)->getChildren()) {
-            for (const auto& child : object->getChildren()) {
-                if (child->getName() == game::levelPaths::FALL_THROUGH_ICON)
-                    places.push_back(object->getPosition() / 80);
-            }
-        }
-        return places;
-    };
-    EXPECT_THAT(arrows(), ElementsAre(IsNear({0, 1}), IsNear({1, 1}), IsNear({2, 1})));
-    tilt(Direction::Left);
-    EXPECT_THAT(arrows(), ElementsAre(IsNear({3, 0})));
-}
-
-TEST_F(GameboardTest, ABoardThatThreeShufflesCannotReviveIsLost) {
-    refillWith("Q");
-    buildLevel(describeLevel({"QQQ", "QQQ"}));
-    Recorder failures(status().getLevelFailedSignal());
-    Recorder searches(board().getGameboardChangedSignal());
-    showLevel();
-
-    ASSERT_TRUE(stepUntil([&] { return find(ANNOUNCEMENT) != nullptr; }));
-    EXPECT_EQ(searches.count(), 1);
-    ASSERT_TRUE(stepUntil([&] { return searches.count() > 1; }));
-    EXPECT_EQ(searches.count(), 4) << "the second and third shuffle follow at once, unannounced";
-    EXPECT_EQ(currentState(), "levelLostDialog");
-    const auto* const description = get<SceneObject>("Description").getComponent<engine::LabelComponent>();
-    EXPECT_THAT(description->getString(), ContainsRegex("No more words can be\\s+played"));
-
-    component<game::GameboardInformationComponent>().findAllWords();
-    stepSeconds(3.0f);
-    EXPECT_EQ(failures.count(), 1);
-    EXPECT_THAT(states(), EndsWith("1.levelLostDialog"));
-}
-
-TEST_F(GameboardTest, EachRunOfShufflesIsAnnouncedAndStartsItsCountAfresh) {
-    startLevel(Rows(5, "?????"));
-    Recorder failures(status().getLevelFailedSignal());
-
-    for (int run = 0; run < 4; ++run) {
-        for (const SceneObject* const tile : board().getInteractableTileObjects()) {
-            tile->getComponent<game::LetterTileComponent>()->setLetter('Q', true);
-        }
-        component<game::GameboardInformationComponent>().findAllWords();
-        step();
-        EXPECT_NE(find(ANNOUNCEMENT), nullptr);
-        waitForIdle();
-        EXPECT_EQ(find(ANNOUNCEMENT), nullptr);
-        EXPECT_GT(component<game::GameboardInformationComponent>().getAvailableWordList().getTotalNumberOfWords(), 0);
-    }
-    EXPECT_EQ(failures.count(), 0);
 }
 
 TEST_F(GameboardTest, TheOpeningPanTravelsToTheMarkedTileAndCanBeSkipped) {

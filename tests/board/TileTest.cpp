@@ -40,6 +40,31 @@ TEST_F(TileTest, ASwipeLinksItsTilesAndLiftsOnlyTheOneUnderTheFinger) {
     EXPECT_EQ(layerOf(1, 1), Board::TILESPACE_LAYER);
 }
 
+// A blast, or a power-up that puts another tile in its place, may take a tile from under the finger.
+TEST_F(TileTest, ATileThatLeavesTheBoardInTheMiddleOfASwipeEndsIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"hit", [this] { tile(1, 0).trigger(); }},
+        {"replaced", [this] {
+             game::GridSpaceComponent& cell = *board().getGridSpace(1, 0);
+             cell.removeTileObject();
+             cell.addTileObject(engine::globals().getSceneFactory().createSceneObject(game::levelPaths::LETTER_TILE));
+         }}};
+    for (const auto& [way, takeAway] : ways) {
+        startLevel({"CATS"});
+        press(0, 0);
+        sweep({{1, 0}, {2, 0}});
+        const stage::Ref<SceneObject> taken = tileAt(1, 0);
+        takeAway();
+        ASSERT_TRUE(stepUntil([&] { return !taken->isRunning(); })) << way;
+        EXPECT_EQ(selectedLetters(), "") << way;
+
+        sweep({{3, 0}});
+        release();
+        waitForIdle();
+        EXPECT_THAT(playedWords(), IsEmpty()) << way;
+    }
+}
+
 TEST_F(TileTest, TapsPickTilesOnlyWhileAPowerUpAsksForThem) {
     startLevel({"CAT"});
     tapCell(0, 0);

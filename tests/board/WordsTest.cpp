@@ -102,6 +102,22 @@ TEST_F(WordsTest, RefusingToSubmitAffectsOnlyTheSwipeInProgress) {
     EXPECT_THAT(playedWords(), ElementsAre("CAT"));
 }
 
+// The lift of one swipe and the press of the next reach the board in one frame, as when a lift is lost.
+TEST_F(WordsTest, AFingerThatComesDownAsTheLastLiftsBeginsTheNextWord) {
+    startLevel({"CATS"});
+    press(0, 0);
+    sweep({{1, 0}, {2, 0}});
+    press(3, 0);
+    step();
+    EXPECT_EQ(selectedLetters(), "S");
+
+    waitForIdle();
+    release();
+    step();
+    EXPECT_THAT(playedWords(), ElementsAre("CAT"));
+    EXPECT_THAT(selection().getSelectedTiles(), IsEmpty()) << "a played tile stays in the selection";
+}
+
 TEST_F(WordsTest, RestrictionsOfTheLevelAndOfATileRefuseWords) {
     startLevel({"CATS"});
     press(0, 0);

@@ -4,7 +4,6 @@
 
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/globals/Globals.h"
-#include "engine/globals/TrackManager.h"
 #include "engine/utilities/StringUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -21,7 +20,7 @@ protected:
 
     HudTest() {
         setConfig("levels/paris/1", R"({"TileGameModeDescription": {"NumberOfTilesToClear": 30}})");
-        setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})");
+        unlockTilt();
     }
 
     static game::LevelProgressionManager& progression() { return game::gameGlobals().getLevelProgressionManager(); }
@@ -36,10 +35,8 @@ protected:
 
     /// The "flows" events of a kingdom so far, each as "phylum/class/genus".
     std::vector<std::string> flows(const std::string& kingdom) {
-        engine::globals().getTrackManager().flushStats();
-        settle();
         std::vector<std::string> found;
-        for (const Json::Value& event : server.events()) {
+        for (const Json::Value& event : sentEvents()) {
             if (event["counter"] != "flows" || event["kingdom"] != kingdom) continue;
             found.push_back(event["phylum"].asString() + "/" + event["class"].asString() + "/" +
                             event["genus"].asString());

@@ -26,7 +26,7 @@ const std::string HAMMER = "items/powerUps/HammerPowerUp";
 
 class TutorialTest : public support::LevelTest {
 protected:
-    TutorialTest() { setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})"); }
+    TutorialTest() { unlockTilt(); }
 
     /// Starts a small level whose tutorial has these steps; `components` joins the root's.
     void startTutorial(const std::vector<std::string>& steps, std::string_view components = "{}") {

@@ -2,7 +2,6 @@
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/achievementManager/AchievementManager.h"
 #include "engine/globals/achievementManager/AchievementManagerData.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "game/configData/ConfigDataUtilities.h"
 #include "game/configData/LevelMetaData.h"
 #include "game/globals/DynamicTuningManager.h"
@@ -37,10 +36,6 @@ protected:
 
     static Json::Value saveWith(const std::string& members) {
         return parseJson(R"({"LevelProgressionManagerData": )" + members + "}");
-    }
-
-    static std::string expand(const std::string& text) {
-        return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
     }
 };
 

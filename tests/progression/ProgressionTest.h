@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/globals/TrackManager.h"
 #include "engine/globals/paymentsManager/PaymentsManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -37,10 +36,8 @@ protected:
 
     /// The analytics events so far that have a field of this text, as JSON.
     std::vector<std::string> eventsWith(const std::string& text) {
-        engine::globals().getTrackManager().flushStats();
-        settle();
         std::vector<std::string> found;
-        for (const Json::Value& event : server.events()) {
+        for (const Json::Value& event : sentEvents()) {
             if (jsonText(event).find('"' + text + '"') != std::string::npos) found.push_back(jsonText(event));
         }
         return found;

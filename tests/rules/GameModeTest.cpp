@@ -1,25 +1,14 @@
-#include <fstream>
-#include <iterator>
-
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/UserStatsManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/configData/BaseLoseEndConditionDialogData.h"
-#include "game/configData/ConfigDataUtilities.h"
-#include "game/configData/LevelMetaData.h"
 #include "game/levelState/LevelStateParameters.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/endConditions/PhraseGuessedEndCondition.h"
-#include "game/levelState/gameMode/GolfGameModeComponent.h"
 #include "game/levelState/gameMode/HangmanGameModeComponent.h"
-#include "game/levelState/gameMode/TowerGameModeComponent.h"
-#include "game/levelState/golfTiles/GoalTileComponent.h"
 #include "game/levelState/score/TileScoreData.h"
-#include "game/levelState/tiles/TowerOverflowWarningComponent.h"
 #include "rules/RulesTest.h"
-#include "support/Campaign.h"
-#include "support/Folders.h"
 #include "support/Json.h"
 
 namespace game {
@@ -316,107 +305,6 @@ TEST(PhraseTest, PunctuationIsShownAndCountsAsProgress) {
     phrase.getObjectiveStats(ratio, remaining);
     EXPECT_FLOAT_EQ(ratio, 2.0f / 7.0f);
     EXPECT_EQ(remaining, 5);
-}
-
-// Golf
-
-class GolfTest : public GameModeTest {
-protected:
-    void startGolf(const Rows& rows) {
-        defineTile('t', R"({"base": "objects/levels/tiles/golfToken"})");
-        defineTile('1', R"({"base": "objects/levels/tiles/golfGoal",
-                            "components": {"GoalTileComponent": {"HudPositionPercent": 0.2}}})");
-        defineTile('2', R"({"base": "objects/levels/tiles/golfGoal",
-                            "components": {"GoalTileComponent": {"HudPositionPercent": 0.8}}})");
-        refillWith("X");
-        startLevel(rows, R"({"GolfGameModeComponent": {}})");
-    }
-
-    GolfGameModeComponent& golf() const { return component<GolfGameModeComponent>(); }
-};
-
-TEST_F(GolfTest, TheTokenIsTiltedIntoItsGoalsInTheirOrder) {
-    startGolf({"DOG####", "#######", "2..t..1"});
-    const engine::WeakPtr<engine::SceneObject> token = tileAt(3, 0);
-    const engine::SceneObject* const lastGoal = tileAt(0, 0);
-    EXPECT_EQ(golf().getCostOfPathToReachRemainingGoals(), 3 + 6);
-
-    tilt(Direction::Left);
-    EXPECT_EQ(tileAt(1, 0), token.get()) << "the second goal is not active yet";
-
-    tilt(Direction::Right);
-    stepSeconds(1.0f);
-    EXPECT_EQ(tileAt(6, 0), token.get());
-    EXPECT_TRUE(tileComponent<GoalTileComponent>(0, 0).isActive());
-    EXPECT_FALSE(isWon());
-
-    tilt(Direction::Left);
-    EXPECT_TRUE(isWon());
-    stepSeconds(1.0f);
-    EXPECT_EQ(token.get(), nullptr);
-    EXPECT_EQ(tileAt(0, 0), lastGoal);
-}
-
-TEST_F(GolfTest, TheWayToTheNearestGoalIgnoresGoalsOutOfReach) {
-    const std::pair<Rows, Direction> boards[] = {{{"1#DOG", "##tX2"}, Direction::Right},
-                                                 {{"1#DOG", "##2tX"}, Direction::Left},
-                                                 {{"1#DOG", "##tXX"}, Direction::None}};
-    for (const auto& [rows, direction] : boards) {
-        startGolf(rows);
-        EXPECT_EQ(golf().getDirectionToNearestGoal(), direction) << rows.back();
-    }
-}
-
-// The tower
-
-TEST_F(GameModeTest, AFullColumnIsWarnedAndThenOverflowsWithoutAnOffer) {
-    refillWith("X");
-    startLevel({".#.....", ".#.....", "X#CATXX", "X#PIGXX"}, R"({"TowerGameModeComponent": {
-        "NumberOfTilesToClear": 99, "TilesMap": {
-            "2,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "O"}}},
-            "2,1": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "A"}}}}}})");
-    const auto isWarned = [this](int y) { return tileComponent<TowerOverflowWarningComponent>(0, y).isWarning(); };
-
-    playWord("CAT");
-    EXPECT_THAT(rows(), ElementsAre(".#.....", "X#...XX", "X#PIGXX", "X#OXXXX"));
-    EXPECT_FALSE(isWarned(0));
-    stepSeconds(1.0f);
-    EXPECT_EQ(tileAt(2, 0)->getWorldPosition(), pointOf({2, 0}));
-
-    playWord("PIG");
-    EXPECT_TRUE(isWarned(0) && isWarned(3));
-    EXPECT_FALSE(isLost());
-
-    playWord("OX");
-    EXPECT_EQ(currentState(), LOST_DIALOG);
-    EXPECT_EQ(globals().getStateManager().getNumberOfStates(), 2u);
-    EXPECT_EQ(progression().getNumberOfFailedAttemptsForLevel(LEVEL), 1u);
-    EXPECT_THAT(levelStats(), Contains("fail/overflow/0.08=91"));
-}
-
-// A refill would fill the tower to its top, and the next word would lose the level.
-TEST_F(GameModeTest, TheCampaignsTowersLockThePowerUpsThatRefillTheBoard) {
-    const auto baseOf = [](const std::string& scene) {
-        std::ifstream file(support::buildFolder() / "resources/data/content" / (scene + ".json"));
-        return support::parseJson(std::string(std::istreambuf_iterator<char>(file), {}))["base"].asString();
-    };
-    const auto isTower = [&](std::string scene) {
-        while (!scene.empty() && scene != "objects/levels/gameModes/towerLevel") scene = baseOf(scene);
-        return !scene.empty();
-    };
-    int towers = 0;
-    for (const auto& [number, level] : support::campaignLevels()) {
-        if (!isTower(level)) continue;
-        SCOPED_TRACE(level);
-        ++towers;
-        startLevelFile(level);
-        ASSERT_TRUE(root().getComponent<TowerGameModeComponent>());
-        const LevelMetaData& record = ConfigDataUtilities::getLevelMetaData(status().getCurrentLevelName());
-        for (const char* const powerUp : {"HammerPowerUp", "TravelCompanionsPowerUp", "TwitterPowerUp"}) {
-            EXPECT_TRUE(record.isPowerUpDisabled(powerUp)) << powerUp;
-        }
-    }
-    EXPECT_GT(towers, 0);
 }
 
 TEST(LevelStartParametersTest, RemovingAPowerUpTakesOneEntry) {

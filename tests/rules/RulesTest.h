@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/globals/Globals.h"
-#include "engine/globals/TrackManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -20,7 +19,7 @@ protected:
 
     RulesTest() {
         setConfig("gameboard/tileScoreData", R"({"TileScoreData": {"TileScoreValues": [1]}})");
-        setConfig("gameboard/tiltUnlocksForLevelData", R"({"SerializedString": {"Value": ""}})");
+        unlockTilt();
         setConfig("initialTokenGrant/initialTokenGrant", R"({"SerializedInt": {"Value": 1000}})");
     }
 
@@ -46,10 +45,8 @@ protected:
 
     /// The "level_stats" events so far, each as "kingdom/phylum/class=value".
     std::vector<std::string> levelStats() {
-        engine::globals().getTrackManager().flushStats();
-        settle();
         std::vector<std::string> found;
-        for (const Json::Value& event : server.events()) {
+        for (const Json::Value& event : sentEvents()) {
             if (event["counter"] != "level_stats") continue;
             found.push_back(event["kingdom"].asString() + "/" + event["phylum"].asString() + "/" +
                             event["class"].asString() + "=" + event["value"].asString());

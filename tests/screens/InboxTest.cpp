@@ -101,14 +101,10 @@ TEST_F(InboxTest, ATapActsOnTheRequestThatItsRowShows) {
     receive(cy, "life_request");
     receive(cy, "life_gift");
     openInbox();
-    const auto tapRowBeforeReload = [this](int row) {
-        componentOf<engine::TableViewComponent>("Requests")
-            .tableCellTouched(&table("Requests"), table("Requests").cellAtIndex(row));
-    };
 
     inbox().deleteFBRequest(inbox().getAllInboxRequests().front());
-    tapRowBeforeReload(0);
-    tapRowBeforeReload(2);
+    touchRowAtOnce("Requests", 0);
+    touchRowAtOnce("Requests", 2);
     waitForRest();
     EXPECT_EQ(items().getQuantity(LIVES), 1u);
     EXPECT_THAT(column("Requests", "Description"), ElementsAre("Cy asks you to send a life!"));
@@ -121,8 +117,7 @@ TEST_F(InboxTest, TheSecondAnswerToAGiftLeavesOtherRequestsAlone) {
     openInbox();
 
     answerDialog("request", "cancel");
-    auto& rows = componentOf<engine::TableViewComponent>("Requests");
-    for (int row : {0, 1}) rows.tableCellTouched(&table("Requests"), table("Requests").cellAtIndex(row));
+    for (int row : {0, 1}) touchRowAtOnce("Requests", row);
     waitForRest();
     EXPECT_EQ(items().getQuantity(LIVES), 1u);
     EXPECT_THAT(column("Requests", "Description"), ElementsAre("Cy asks you to send a life!"));

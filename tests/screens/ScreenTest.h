@@ -56,6 +56,12 @@ protected:
         tap(middleOfRow(tablePath, row));
         waitForRest();
     }
+
+    /// Reports a touch of the row to its table at once, before a frame can reload the table.
+    void touchRowAtOnce(std::string_view tablePath, int row) {
+        componentOf<engine::TableViewComponent>(tablePath).tableCellTouched(&table(tablePath),
+                                                                            table(tablePath).cellAtIndex(row));
+    }
 };
 
 }  // namespace support

@@ -1,23 +1,18 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
-#include "engine/globals/UserStatsManager.h"
 #include "engine/globals/bridge/android/AppUpdateManager.h"
 #include "engine/globals/bridge/android/AuthBridge.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/bridge/android/BridgeShareScreenService.h"
-#include "engine/globals/bridge/android/BridgeTwitterManager.h"
 #include "engine/globals/bridge/android/InstallTrackerManager.h"
 #include "engine/globals/bridge/android/JavaDelegate.h"
 #include "engine/globals/bridge/android/JavaManager.h"
-#include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/bridge/android/URLManager.h"
-#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/orientationManager/AccelerometerManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/utilities/Logger.h"
-#include "engine/utilities/TimeUtilities.h"
 #include "support/GameTest.h"
 #include "support/HostTest.h"
 #include "support/Outbox.h"
@@ -26,61 +21,8 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
 using namespace support;
 using namespace testing;
-
-class StorageTest : public HostTest {
-protected:
-    Storage storage;
-};
-
-TEST_F(StorageTest, EveryKindOfValueSurvivesAKilledProcess) {
-    const std::string text = "caf\u00e9 \U0001F30D '; DROP TABLE entries";
-    runAndKill([&] {
-        storage.store("text", text, 0);
-        storage.store("digits", "007", 0);
-        storage.store("big", 1LL << 40, 0);
-        storage.store("small", -7, 0);
-        storage.store("flag", true, 0);
-        storage.store("removed", "soon", 0);
-        storage.remove("removed");
-    });
-
-    EXPECT_EQ(storage.getString("text"), text);
-    EXPECT_EQ(storage.getString("digits"), "007");
-    EXPECT_EQ(storage.getLongLong("big"), 1LL << 40);
-    EXPECT_EQ(storage.getInt("small"), -7);
-    EXPECT_TRUE(storage.getBool("flag"));
-    EXPECT_EQ(storage.getString("removed"), "");
-}
-
-TEST_F(StorageTest, AMissingKeyIsExpiredAndReadsAsTheDefaults) {
-    EXPECT_TRUE(storage.isTTLExpired("missing"));
-    EXPECT_EQ(storage.getLong("missing"), -1);
-    EXPECT_FALSE(storage.getBool("missing"));
-}
-
-TEST_F(StorageTest, ExpiryHidesAValueOnlyFromReadersWhoAsk) {
-    storage.store("hour", "a", 3600);
-    storage.store("at once", "b", Storage::EXPIRES_AT_ONCE);
-    storage.store("never", "c", Storage::NEVER_EXPIRES);
-    EXPECT_TRUE(storage.isTTLExpired("at once"));
-
-    advanceClock(3599s);
-    EXPECT_EQ(storage.getString("hour", true), "a");
-
-    advanceClock(1s);
-    EXPECT_EQ(storage.getString("hour", true), "");
-    EXPECT_EQ(storage.getString("hour", false), "a");
-    EXPECT_EQ(storage.getString("at once", false), "b");
-    EXPECT_FALSE(storage.isTTLExpired("never"));
-}
-
-TEST_F(StorageTest, TheLaunchIsStampedOnTheNativeSteadyClock) {
-    advanceClock(250ms);
-    EXPECT_EQ(TimeUtilities::getCurrentSteadyTimeInMilliseconds() - storage.getLongLong("sessionStartTimeStamp"), 250);
-}
 
 using JavaSideTest = HostTest;
 
@@ -140,10 +82,6 @@ protected:
     static BridgeDeviceInfoManager& device() { return globals().getDeviceInfoManager(); }
 
     static Json::Value fromJava(const std::string& method) { return java("com.mervo.brevark.jni.Globals$" + method); }
-
-    static std::string expand(const std::string& text) {
-        return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
-    }
 };
 
 TEST_F(BridgesTest, JavaReadsConstantsAndStateThroughTheExports) {
@@ -339,88 +277,6 @@ TEST_F(BridgesTest, NotificationClicksReachTheGameInTheNextFrame) {
     const Json::Value event = globals().getTrackManager().getPendingEvents().back();
     EXPECT_EQ(event["sendKey"], "key");
     EXPECT_EQ(event["overrideKey3"], "id");
-}
-
-class TwitterTest : public BridgesTest {
-protected:
-    using Result = BaseTwitterManager::result;
-
-    static BridgeTwitterManager& twitter() { return globals().getTwitterManager(); }
-
-    int tweet(const std::string& text) {
-        Recorder<Result> answer;
-        twitter().loginAndTweet(text, answer.delegate());
-        step();
-        return answer.calls().at(0).code;
-    }
-};
-
-TEST_F(TwitterTest, ATweetNeedsALoginWhichThenLasts) {
-    boot();
-    answerDialog("twitterLogin", "cancel");
-    EXPECT_EQ(tweet("one"), Result::LOGIN_CANCELLED);
-    answerDialog("twitterLogin", "fail");
-    EXPECT_EQ(tweet("two"), Result::LOGIN_FAILED);
-    EXPECT_EQ(expand("[TwitterManager::getAuthStatus]"), "twitter_unauthed");
-
-    answerDialog("twitterLogin", "accept");
-    EXPECT_EQ(tweet("three"), Result::TWEETED);
-    restart();
-    EXPECT_EQ(expand("[TwitterManager::getAuthStatus]"), "twitter_authed");
-
-    setOnline(false);
-    EXPECT_THAT(tweet("four"), Not(AnyOf(Result::TWEETED, Result::LOGIN_FAILED, Result::LOGIN_CANCELLED)));
-    EXPECT_THAT(outbox(*this, "tweets", "text"), ElementsAre("three"));
-}
-
-TEST_F(TwitterTest, OverlappingRequestsEachReachTheirOwnCallerIfItIsStillThere) {
-    boot();
-    Recorder<Result> withoutSession, login;
-    twitter().update("too early", withoutSession.delegate());
-    twitter().login(Recorder<Result>().delegate());
-    twitter().login(login.delegate());
-    twitter().clearSession();
-    step();
-
-    EXPECT_THAT(withoutSession.calls(), ElementsAre(Field(&Result::message, "tweet failed")));
-    EXPECT_THAT(login.calls(), ElementsAre(Field(&Result::message, "success")));
-    EXPECT_FALSE(twitter().hasSession());
-}
-
-TEST_F(TwitterTest, TemplatesAreUsedInTurn) {
-    setConfig(
-        "twitter/test",
-        R"({"TwitterTemplateData": {"TemplateID": "t", "Templates": ["1", "2", "3 [TwitterManager::getLastTemplateUsedID]"]}})");
-    boot();
-    for (const char* expected : {"1", "2", "3 t", "1"}) {
-        EXPECT_EQ(twitter().getTemplateWithReplacedSymbols("twitter/test", nullptr), expected);
-    }
-    settle();
-    restart();
-    EXPECT_EQ(twitter().getTemplateWithReplacedSymbols("twitter/test", nullptr), "2");
-}
-
-TEST_F(TwitterTest, ContentCanQuoteTheRewardsTerms) {
-    setConfig("twitter/twitterPowerUpConfigData",
-              R"({"TwitterPowerUpConfigData": {"CooldownSeconds": 7200, "BonusGrant": 1}})");
-    boot();
-    EXPECT_EQ(
-        expand("[TwitterManager::getPowerUpMeterIncrementText] every [TwitterManager::getPowerUpCooldownTotalText]"),
-        "1 unit every 2 hours");
-    EXPECT_THAT(expand("[TwitterManager::generateRandomUrlArgs]"), MatchesRegex("\\?[a-z]{3}"));
-
-    globals().getUserStatsManager().eventOccurred(BaseTwitterManager::TWITTER_POWER_UP_EVENT_KEY, true);
-    settle();
-    skip(115min);
-    EXPECT_EQ(expand("[TwitterManager::getPowerUpCooldownCurrentText]"), "5 minutes");
-    EXPECT_EQ(expand("[TwitterManager::getOutOfLivesCooldownCurrentText]"), "a bit");
-}
-
-TEST(TwitterTextTest, CooldownsRoundUpToTheUnitShown) {
-    const std::pair<int, const char*> cases[] = {{59, "1 minute"},     {60, "1 minute"}, {61, "2 minutes"},
-                                                 {3599, "60 minutes"}, {3600, "1 hour"}, {3659, "1 hour"},
-                                                 {3660, "2 hours"},    {7200, "2 hours"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(BaseTwitterManager::getRemainingCooldownText(seconds), text);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/components/messages/triggers/SyncStateTriggerComponent.h"
+#include "services/SavedGameTest.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/PreferencesManager.h"
 #include "engine/globals/UserStatsManager.h"
@@ -9,7 +9,6 @@
 #include "engine/globals/bridge/android/Storage.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/TimeUtilities.h"
-#include "support/GameTest.h"
 #include "support/Recorder.h"
 
 namespace engine {
@@ -18,8 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using support::Fault;
 using support::jsonText;
-using support::parseJson;
 using support::Recorder;
+using support::SavedGameTest;
 using testing::_;
 using testing::Each;
 using testing::ElementsAre;
@@ -28,53 +27,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Answers = Recorder<int, std::string>;
 using enum BlobStorageManager::SyncState;
-
-constexpr char SAVE[] = "PUT /storage";
-constexpr char FETCH[] = "GET /storage";
-
-class SavedGameTest : public support::GameTest {
-protected:
-    static BlobStorageManager& blob() { return globals().getBlobStorageManager(); }
-    static UserStatsManager& stats() { return globals().getUserStatsManager(); }
-    static PreferencesManager& settings() { return globals().getPreferencesManager(); }
-    static std::string player() { return globals().getAuthManager().getStoredUserPlayerID(); }
-
-    /// Boots as a player whose game is on the server, with the stat "a" at 1.
-    void bootSynced() {
-        boot();
-        stats().setStat("a", 1);
-        save();
-        server.forgetRequests();
-    }
-
-    void save(const BlobStorageManager::Listener& listener = {}) {
-        blob().saveBlob(listener);
-        settle();
-    }
-
-    /// Another device saves the stats {a: 9, b: 2}.
-    void saveElsewhere(const Json::Value& metadata = {}) {
-        Json::Value copy = server.savedGame(player());
-        copy["UserStatsManager"]["StatsMap"] = parseJson(R"({"a": 9, "b": 2})");
-        copy["BlobMetadataManagerData"] = metadata;
-        server.setSavedGame(player(), copy);
-    }
-
-    static std::pair<int, int> statsIn(const Json::Value& copy) {
-        const Json::Value& map = copy["UserStatsManager"]["StatsMap"];
-        return {map["a"].asInt(), map["b"].asInt()};
-    }
-    std::pair<int, int> statsOnServer() const { return statsIn(server.savedGame(player())); }
-    static std::pair<int, int> statsOnDevice() { return statsIn(parseJson(blob().getLocalBlob())); }
-
-    std::vector<std::string> conversation() const {
-        std::vector<std::string> lines;
-        for (const auto& request : server.requests("/storage")) {
-            lines.push_back(request.method + " " + std::to_string(request.status));
-        }
-        return lines;
-    }
-};
 
 TEST_F(SavedGameTest, TheRequestsOfOneFrameBecomeOneSaveThatAnswersThemAll) {
     bootSynced();
@@ -361,67 +313,6 @@ TEST_F(SavedGameTest, RegisteringTwiceOrTooLateIsFatal) {
     UserStatsManager late;
     EXPECT_DEATH(blob().registerSerializedObject("UserStatsManager", &late), "Assigning to key more than once");
     EXPECT_DEATH(blob().registerSerializedObject("Late", &late), "must be called during the LoadLocalBlob");
-}
-
-class SyncStateTriggerTest : public SavedGameTest {
-protected:
-    /// Each list announces its state; that of syncing then takes a second.
-    void show(const std::string& progressionOnly) {
-        bootSynced();
-        pushScene(R"json({"children": {"Badge": {"components": {"SyncStateTriggerComponent": {
-            "SyncSucceedTriggers": ["Show(0)"], "SyncFailTriggers": ["Show(1)"], "OnlineStateTriggers": ["Show(2)"],
-            "SyncStateTriggers": ["Show(3)", "Wait(1.0)"], "OfflineStateTriggers": ["Show(4)"],
-            "ProgressionSyncsOnly": )json" +
-                  progressionOnly + "}}}}}");
-        badge = get<SceneObject>("Badge").getComponent<SyncStateTriggerComponent>();
-        shown.emplace(*badge->getOwner(), "Show");
-    }
-
-    SyncStateTriggerComponent* badge = nullptr;
-    std::optional<Recorder<int>> shown;
-};
-
-TEST_F(SyncStateTriggerTest, ListsPlayOneAtATimeAndAStateWaitsOnlyOnce) {
-    show("false");
-    for (const auto state : {Syncing, Synced, Syncing, Synced, Offline}) badge->onSyncStateChange(state);
-    EXPECT_THAT(shown->calls(), ElementsAre(3));
-    stepSeconds(2.2f);
-    EXPECT_THAT(shown->calls(), ElementsAre(3, 0, 3, 4));
-}
-
-TEST_F(SyncStateTriggerTest, NeitherBeingDisabledNorLeavingInAPauseJamsIt) {
-    show("false");
-    badge->setEnabled(false);
-    badge->onSyncStateChange(SyncFailed);
-    badge->setEnabled(true);
-    badge->onSyncStateChange(Syncing);
-    badge->onSyncStateChange(Online);
-
-    const stage::Ref<SceneObject> owner(badge->getOwner());
-    stage::Node* const parent = owner->getParent();
-    owner->removeFromParent();
-    parent->addChild(owner);
-    stepSeconds(1.2f);
-    EXPECT_THAT(shown->calls(), ElementsAre(3, 0));
-}
-
-TEST_F(SyncStateTriggerTest, AProgressionBadgeShowsOnlyProgressAndRemembersWhatIsOwed) {
-    show("true");
-    save();
-    stepSeconds(1.2f);
-    shown->clear();
-    save();
-    EXPECT_THAT(shown->calls(), IsEmpty());
-
-    server.fail(SAVE, Fault::Error);
-    blob().saveBlob({}, true);
-    stepSeconds(1.2f);
-    setOnline(false);
-    settle();
-    EXPECT_FALSE(blob().isProgressionSyncPending());
-    setOnline(true);
-    settle();
-    EXPECT_THAT(shown->calls(), ElementsAre(3, 1, 4, 1));
 }
 
 }  // namespace

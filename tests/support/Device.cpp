@@ -98,8 +98,6 @@ void Device::answerDialog(const std::string& dialog, const std::string& answer) 
 
 void Device::setResource(const fs::path& name, std::string_view bytes) { writeFile(makeWayFor(name), bytes); }
 
-void Device::removeResource(const fs::path& name) { makeWayFor(name); }
-
 void Device::advanceClock(std::chrono::microseconds elapsed) { stage::clock::advance(elapsed); }
 
 void Device::runHostWork() { java("com.mervo.host.Host.runPostedWork"); }

@@ -47,7 +47,6 @@ public:
 
     /// Lays a file over the packaged ones: `setResource("data/content/configData/x.json", "{...}")`.
     void setResource(const std::filesystem::path& name, std::string_view bytes);
-    void removeResource(const std::filesystem::path& name);
 
     /// Moves the wall and steady clocks of the library, the host and the server, without making frames.
     void advanceClock(std::chrono::microseconds elapsed);

@@ -8,6 +8,8 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/TrackManager.h"
+#include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/scenesCore/SceneState.h"
 #include "stage/core/Clock.h"
 #include "stage/graphics/Image.h"
@@ -141,6 +143,16 @@ void Game::settle() {
         return quietFrames == QUIET_FRAMES;
     });
     if (!isQuiet) throw std::runtime_error("Requests never end; the last is " + server.requests().back().target);
+}
+
+Json::Value Game::sentEvents() {
+    globals().getTrackManager().flushStats();
+    settle();
+    return server.events();
+}
+
+std::string Game::expand(const std::string& text) {
+    return globals().getGlobalValueRegistry().replaceFunctionsWithRegisteredValues(nullptr, text);
 }
 
 std::string Game::states() const { return globals().getStateManager().getStateList(); }

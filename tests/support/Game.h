@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <json/json.h>
+
 #include "stage/core/Geometry.h"
 #include "support/Device.h"
 
@@ -71,10 +73,16 @@ public:
     /// Steps until every chain of requests and answers has run out.
     void settle();
 
+    /// Sends the analytics events still queued, and gives all that the server has received, oldest first.
+    Json::Value sentEvents();
+
     /// Draws every frame that is stepped from now on.
     void setDrawing(bool drawing) { mIsDrawing = drawing; }
 
     // Screens
+
+    /// The text with each "[Function]" in it replaced by its registered value, as a label would show it.
+    static std::string expand(const std::string& text);
 
     /// The names of the open states, bottom first, joined by ".".
     std::string states() const;

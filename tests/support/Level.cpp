@@ -62,22 +62,10 @@ Json::Value describeBag(const std::string& letters) {
     return bag;
 }
 
-char letterOf(const engine::SceneObject& tile) {
-    const auto* const letterTile = tile.getComponent<game::LetterTileComponent>();
-    return letterTile && letterTile->hasLetter() ? letterTile->getLetter() : TILE_WITHOUT_LETTER;
-}
-
-}  // namespace
-
-void Level::defineTile(char mark, std::string_view json) { mTileDefinitions[mark] = parseJson(json); }
-
-Json::Value Level::describeLevel(const Rows& rows, std::string_view components) const {
-    Json::Value level = parseJson(R"({"base": "objects/levels/baseLevel", "components": {
-        "BonusTileFormationComponent": {"IsEnabled": false},
-        "LevelStatusManagerComponent": {"NumberOfMoves": 99, "MasteryLevels": [1000, 2000, 3000]},
-        "TileGameModeComponent": {"NumberOfTilesToClear": 999}}})");
-
-    Json::Value& board = level["components"]["GameboardComponent"];
+/// The members of a GameboardComponent that lay out this picture of a board, with the tiles that `definitions`
+/// give for their marks.
+Json::Value describeBoard(const Level::Rows& rows, const std::map<char, Json::Value>& definitions) {
+    Json::Value board;
     board["TotalWidth"] = static_cast<int>(rows.front().size());
     board["TotalHeight"] = static_cast<int>(rows.size());
     std::string grid;
@@ -87,15 +75,37 @@ Json::Value Level::describeLevel(const Rows& rows, std::string_view components) 
             const char mark = row[x];
             const std::string key = std::to_string(x) + "," + std::to_string(y);
             grid += mark == HOLE ? '2' : mark == EMPTY_CELL ? '1' : '0';
-            if (mTileDefinitions.contains(mark)) {
-                board["TilesMap"][key] = mTileDefinitions.at(mark);
+            if (definitions.contains(mark)) {
+                board["TilesMap"][key] = definitions.at(mark);
             } else if (mark != HOLE && mark != EMPTY_CELL && mark != ANY_LETTER) {
                 board["TilesMap"][key] = describeLetterTile(mark);
             }
         }
     }
     board["GridDefinition"] = grid;
+    return board;
+}
 
+char letterOf(const engine::SceneObject& tile) {
+    const auto* const letterTile = tile.getComponent<game::LetterTileComponent>();
+    return letterTile && letterTile->hasLetter() ? letterTile->getLetter() : TILE_WITHOUT_LETTER;
+}
+
+}  // namespace
+
+void Level::defineTile(char mark, std::string_view json) { mTileDefinitions[mark] = parseJson(json); }
+
+void Level::unlockTilt() {
+    setConfig(game::LevelStatusManagerComponent::TILT_LOCK_BY_TUTORIAL_CONFIG_DATA,
+              R"({"SerializedString": {"Value": ""}})");
+}
+
+Json::Value Level::describeLevel(const Rows& rows, std::string_view components) const {
+    Json::Value level = parseJson(R"({"base": "objects/levels/baseLevel", "components": {
+        "BonusTileFormationComponent": {"IsEnabled": false},
+        "LevelStatusManagerComponent": {"NumberOfMoves": 99, "MasteryLevels": [1000, 2000, 3000]},
+        "TileGameModeComponent": {"NumberOfTilesToClear": 999}}})");
+    level["components"]["GameboardComponent"] = describeBoard(rows, mTileDefinitions);
     if (!mRefillLetters.empty()) {
         level["components"]["LetterBagManagerComponent"]["LetterBags"]["Drop"] = describeBag(mRefillLetters);
     }

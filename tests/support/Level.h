@@ -45,6 +45,8 @@ public:
     void defineTile(char mark, std::string_view json);
     /// Every tile that drops in, or is shuffled, takes one of these letters.
     void refillWith(std::string letters) { mRefillLetters = std::move(letters); }
+    /// Levels that can be tilted can be so before the player has reached the level that teaches tilting.
+    void unlockTilt();
     /// A tile-mode level of 99 moves that is out of reach, on "baseLevel", without bonus tiles.
     /// `components` is merged into the root's, member by member; a game mode there replaces the tile mode.
     Json::Value describeLevel(const Rows& rows, std::string_view components = "{}") const;

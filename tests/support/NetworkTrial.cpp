@@ -7,9 +7,11 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/UserStatsManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "engine/globals/friendManager/FriendManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/RequestInboxManager.h"
+#include "qpx/social/Kinloop.h"
 #include "support/Level.h"
 #include "support/Player.h"
 
@@ -20,6 +22,8 @@ using engine::globals;
 
 constexpr const char* STAT = "networkTrialSave";
 constexpr const char* LEVEL = "states/levels/paris/1";
+constexpr const char* LOST_LEVEL = "states/levels/paris/2";
+constexpr int STALE_SCORE = 1200;
 constexpr float PATIENCE_SECONDS = 15.0f;
 constexpr std::chrono::minutes AWAY{31};
 constexpr const char* PLAYER_NAME = "Alex";
@@ -34,8 +38,9 @@ constexpr const char* PLAYER = "{player}";
 struct Endpoint {
     const char* match;      ///< As the server's handlers name them, less the query and most ids. "GET / " is the time.
     bool isSocial = false;  ///< Only a player logged in to Facebook calls it.
-    bool isCalledInPlay =
-        false;  ///< Besides at a launch, in a level, the inbox, a return from the background or online.
+    /// Besides at a launch: in a level, the inbox, a grant of the friend list, a lost level, a new login, a return
+    /// from the background or online.
+    bool isCalledInPlay = false;
 };
 
 const std::vector<Endpoint> ENDPOINTS = {
@@ -58,6 +63,9 @@ const std::vector<Endpoint> ENDPOINTS = {
     {.match = "/patches/production/1.0/android/data"},
     {.match = "/social/login/facebook", .isSocial = true},
     {.match = "/identities/login", .isSocial = true},
+    {.match = "/economy/merge", .isSocial = true},
+    {.match = "/identities/disassociate", .isSocial = true, .isCalledInPlay = true},
+    {.match = "/social/permissions", .isSocial = true, .isCalledInPlay = true},
     {.match = "/qids/map", .isSocial = true},
     {.match = "/push/send", .isSocial = true},
     {.match = "/me/permissions", .isSocial = true},
@@ -71,6 +79,7 @@ const std::vector<Endpoint> ENDPOINTS = {
     {.match = "/social/requests", .isSocial = true, .isCalledInPlay = true},
     {.match = "/ids/GET", .isSocial = true, .isCalledInPlay = true},
     {.match = "PUT /leaderboards/", .isSocial = true, .isCalledInPlay = true},
+    {.match = "DELETE /leaderboards/", .isSocial = true, .isCalledInPlay = true},
 };
 
 constexpr Fault FAULTS[] = {Fault::Refused, Fault::Slow,      Fault::Error,
@@ -170,9 +179,12 @@ void NetworkTrial::publishPatch() {
         "TwoLetterWordValidAfterTileDeselectDelay": 0.25}})"}});
 }
 
+/// The player has played on another device, so that logging in here merges this device's progress and tokens into
+/// the account's.
 void NetworkTrial::meetFriend() {
     mGame.server.removeFacebookUsers();
     mPlayer = mGame.server.facebookUser(PLAYER_NAME);
+    mGame.server.setPlayerId(mPlayer, mPlayer.qid);
     mFriend = mGame.server.facebookUser(FRIEND_NAME);
 }
 
@@ -180,6 +192,27 @@ void NetworkTrial::logInToFacebook() {
     mGame.setSetting("facebookUser", PLAYER_NAME);
     globals().getAuthManager().loginToFacebook();
     mGame.settle();
+}
+
+/// As the "Find my Facebook friends" button does for a player who has withheld the friend list.
+void NetworkTrial::grantFriendList() {
+    mGame.server.revokePermission(mPlayer, engine::FriendManager::FRIEND_LIST_PERMISSION);
+    QPX::Kinloop::requestNewReadPermissions({engine::FriendManager::FRIEND_LIST_PERMISSION}, nullptr);
+    mGame.settle();
+}
+
+/// Loses a level on whose friend board the player still has a score, left by a save that has since been replaced. The
+/// next login finds it there and takes it off.
+void NetworkTrial::loseLevelOfAStaleScore() {
+    mGame.server.setScore(mPlayer, LOST_LEVEL, STALE_SCORE);
+    mGame.startLevelFile(LOST_LEVEL);
+    if (Player(mGame).playBadly().isWon) mProblems.push_back(std::string("careless play won ") + LOST_LEVEL);
+}
+
+void NetworkTrial::logOutAndInAgain() {
+    globals().getAuthManager().logoutOfFacebook();
+    mGame.settle();
+    logInToFacebook();
 }
 
 /// Takes the friend's gift and answers their ask, which sends a life back.
@@ -204,6 +237,10 @@ void NetworkTrial::expectUsable(const std::string& when) {
     if (mIsSocial) {
         useInbox();
         if (!inputComesOn()) mProblems.push_back("input stays off after the inbox " + when + " in " + mGame.states());
+        grantFriendList();
+        loseLevelOfAStaleScore();
+        logOutAndInAgain();
+        if (!inputComesOn()) mProblems.push_back("input stays off after a new login " + when + " in " + mGame.states());
     }
     // Back after a while away, which refreshes the server's time and the save, and then back online.
     mGame.minimize();

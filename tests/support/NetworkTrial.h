@@ -21,7 +21,9 @@ public:
         std::string endpoint;  ///< A match, as `TestServer::fail` takes it.
         Fault fault = Fault::Error;
         Phase phase = Phase::StartUp;
-        bool isSocial = false;  ///< Played by someone logged in to Facebook, whose friend sends gifts and asks.
+        /// Played by someone logged in to Facebook, whose friend sends gifts and asks, who grants the friend list,
+        /// loses a level, and logs out and in again.
+        bool isSocial = false;
 
         friend std::ostream& operator<<(std::ostream& out, const Case& trial);
     };
@@ -41,6 +43,9 @@ private:
     void logInToFacebook();
     void expectUsable(const std::string& when);
     void useInbox();
+    void grantFriendList();
+    void loseLevelOfAStaleScore();
+    void logOutAndInAgain();
     void expectSaveReachesServer();
 
     Level& mGame;

@@ -3,8 +3,18 @@
 #include "engine/componentsCore/SceneObject.h"
 #include "support/GameTest.h"
 #include "support/Recorder.h"
+#include "support/Stage.h"
 
 namespace support {
+
+/// Drags by `by` from `from`, and keeps the finger down. The first step of a drag moves nothing, so this one is made of
+/// two.
+inline void dragBy(stage::Vec2 from, stage::Vec2 by) {
+    const stage::Vec2 start = from + by.normalized() * 20;
+    touchDown(from);
+    touchMove(start);
+    touchMove(start + by);
+}
 
 /// The running game, for looking at one component at a time.
 class WidgetTest : public GameTest {

@@ -65,6 +65,7 @@ void GridSpaceComponent::addTileObject(engine::SceneObject* tile, engine::LayerM
 
 void GridSpaceComponent::removeTileObject() {
     if (!mTileObject) return;
+    mTileObject->requireComponent<TileComponent>("Scene object does not have a tile component").abandonSwipe();
     mTileObject->removeFromParent();
     setTileObject(nullptr);
 }

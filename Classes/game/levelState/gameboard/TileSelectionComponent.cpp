@@ -61,6 +61,12 @@ void TileSelectionComponent::onDisabled() {
 // The queues
 
 void TileSelectionComponent::queueTileObjectForSelection(SceneObject* tile, const stage::Touch* touch) {
+    // A finger that comes down as the last one lifts must not add its tile to the word that the lift submits.
+    if (!mDeselectionQueue.empty()) {
+        if (mNextSwipeQueue.empty()) mNextSwipeTouchPoint = touch->getPreviousLocation();
+        if (!contains(mNextSwipeQueue, tile)) mNextSwipeQueue.emplace_back(tile);
+        return;
+    }
     if (!std::exchange(mIsTouchPointRecorded, true)) mTouchPoint = touch->getPreviousLocation();
     if (!isTileQueuedForSelection(tile)) mSelectionQueue.emplace_back(tile);
 }
@@ -91,6 +97,7 @@ void TileSelectionComponent::update(float seconds) {
     }
     deselectQueuedTiles();
     mIsTouchPointRecorded = false;
+    startNextSwipe();
 }
 
 /// True when the number of selected tiles changed on the way.
@@ -104,6 +111,13 @@ bool TileSelectionComponent::selectQueuedTiles() {
         hasChanged |= mSelectedTiles.size() != countBefore;
     }
     return hasChanged;
+}
+
+void TileSelectionComponent::startNextSwipe() {
+    if (mNextSwipeQueue.empty()) return;
+    mSelectionQueue = std::exchange(mNextSwipeQueue, {});
+    mTouchPoint = mNextSwipeTouchPoint;
+    mIsTouchPointRecorded = true;
 }
 
 stage::Ref<SceneObject> TileSelectionComponent::takeNearestQueuedTile() {
@@ -163,6 +177,7 @@ void TileSelectionComponent::deselectAllTiles() {
     mSelectedTiles.clear();
     // A tile met in this very frame would be selected after its touch has been forgotten, and never be let go.
     mSelectionQueue.clear();
+    mNextSwipeQueue.clear();
     mSubmitsOnRelease = true;
 }
 

@@ -82,6 +82,7 @@ private:
     static constexpr float LONG_AGO = 999.0f;
 
     bool selectQueuedTiles();
+    void startNextSwipe();
     stage::Ref<engine::SceneObject> takeNearestQueuedTile();
     void deselectQueuedTiles();
     void updateSwipeDirection();
@@ -93,9 +94,12 @@ private:
 
     Tiles mSelectedTiles;
     Tiles mSelectionQueue;
+    /// Met by a touch after this frame's release: they begin the next word, in the next frame.
+    Tiles mNextSwipeQueue;
     Tiles mDeselectionQueue;
     std::map<std::type_index, std::shared_ptr<ISelectionRestriction>> mRestrictions;
     stage::Vec2 mTouchPoint;  ///< Where the finger came from in this frame, in world space.
+    stage::Vec2 mNextSwipeTouchPoint;
     Direction mSwipeDirection = Direction::None;
     float mTimeSinceLastTileDeselection = LONG_AGO;
     bool mIsTouchPointRecorded = false;

@@ -182,6 +182,11 @@ void TileComponent::deselect() {
     releaseConnector();
 }
 
+void TileComponent::abandonSwipe() {
+    auto* const selection = getRootComponent<TileSelectionComponent>();
+    if (mIsSelected && selection) selection->deselectAllTiles();
+}
+
 void TileComponent::connectTo(const SceneObject& previousTile) {
     if (!mIsBoardConnectorEnabled || !previousTile.getComponent<TileComponent>()->mIsBoardConnectorEnabled) return;
     releaseConnector();
@@ -287,6 +292,8 @@ void TileComponent::leaveClearGroup() { GroupsComponent::leave(*getOwner(), TILE
 
 void TileComponent::removeTile() {
     mIsClearing = true;
+    // Out of its cell the tile cannot be let go of, and a word that held it would be played without it.
+    abandonSwipe();
     getSceneRoot()->sendMessage(levelMessages::TILE_STARTED_CLEARING, getOwner());
     if (mGridSpace && mGridSpace->getTileObject() == getOwner()) {
         mGridSpace->getOwner()->sendMessage(levelMessages::CLEAR);

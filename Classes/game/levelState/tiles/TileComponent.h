@@ -36,6 +36,8 @@ public:
     /// Drops the selection's last entry, so call it on the last selected tile.
     void deselect();
     bool isSelected() const { return mIsSelected; }
+    /// A selected tile that moves or leaves the board ends the player's swipe: it deselects all tiles.
+    void abandonSwipe();
     bool canBeSelectedForCurrentWordFormation() const;
     bool areAllSelectionRestrictionsMet() const;
     void moveToSelectedLayer();

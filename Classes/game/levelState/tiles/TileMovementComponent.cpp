@@ -7,7 +7,6 @@
 #include "engine/globals/poolManager/Pools.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
-#include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tiles/TileMovementData.h"
 #include "game/utilities/GameboardUtilities.h"
@@ -97,11 +96,10 @@ void TileMovementComponent::processAnimation(const QueueMovementInfo& move) {
 
 // Deselecting changes the tile's layer, which resets its timing.
 void TileMovementComponent::abandonSwipe() {
-    const auto* const tile = getOwner()->getComponent<TileComponent>();
-    auto* const selection = getRootComponent<TileSelectionComponent>();
-    if (!tile || !tile->isSelected() || !selection) return;
+    auto* const tile = getOwner()->getComponent<TileComponent>();
+    if (!tile) return;
     const Timing timing = mTiming;
-    selection->deselectAllTiles();
+    tile->abandonSwipe();
     mTiming = timing;
 }
 

@@ -1,0 +1,230 @@
+#include "engine/globals/StateManager.h"
+#include "engine/globals/requestManager/RequestManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "game/globals/RequestInboxManager.h"
+#include "game/mapState/ZoneGateNodeComponent.h"
+#include "screens/ProgressionMapTest.h"
+
+namespace {
+
+using engine::globals;
+using support::User;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const stage::Node* findText(const stage::Node& node, std::string_view start) {
+    const auto* const label = dynamic_cast<const stage::Label*>(&node);
+    if (label && label->getString().starts_with(start)) return label;
+    for (const auto& child : node.getChildren()) {
+        if (const stage::Node* const found = findText(*child, start)) return found;
+    }
+    return nullptr;
+}
+
+/// The gates of the progression map, and what opens them: stars, tokens or friends.
+class ZoneGateTest : public support::ProgressionMapTest {
+protected:
+    /// With four stars, and its dialog open.
+    void reachTheGate() {
+        win(1, 2, 1);
+        win(3, 3, 2);
+        openMap(afterWinning());
+    }
+
+    void reachTheLastGate(unsigned starsEach) {
+        win(1, 5, starsEach);
+        progression().setHighestUnlockedLevelName(PARIS, paris(5));
+        openMap(afterWinning());
+    }
+
+    void buyWhatIsNeeded() {
+        const stage::Node* const tag =
+            findText(*globals().getStateManager().getCurrentSceneState()->getRoot(), "You Need");
+        ASSERT_TRUE(tag);
+        tap(tag->getParent()->convertToWorldSpace(tag->getPosition()));
+        settle();
+        waitForRest();
+    }
+
+    void giveTokens(int amount) {
+        payments().grantTokenAmount(amount, "test");
+        settle();
+    }
+};
+
+TEST_F(ZoneGateTest, PayingAtTheGateThroughTheStoreOpensItForGood) {
+    setConfig("tokenStoreData", R"({"TokenStoreData": {"PackageCodes": ["tokens_10", "tokens_100", "tokens_500"],
+        "TokenSpriteFileNames": ["tokens_1.png", "tokens_2.png", "tokens_3.png"],
+        "TokenSpriteAtlasName": "res/art/UI/general/general.plist"}})");
+    boot();
+    giveTokens(20);
+    reachTheGate();
+    ASSERT_EQ(states(), "paris.river");
+    EXPECT_TRUE(isMarkerAt("Gate"));
+    EXPECT_EQ(textOf("StarCount"), "4/6");
+    EXPECT_EQ(textOf("Toll"), "50");
+    EXPECT_FALSE(find("UnlockButton") || find("StarsCheck") || find("Check1"));
+
+    press("PayButton");
+    ASSERT_EQ(states(), "paris.river.tokenStoreTableView");
+    buyWhatIsNeeded();
+
+    EXPECT_EQ(tokens(), 70);
+    EXPECT_EQ(states(), "paris.levelStartDialog_4");
+    EXPECT_THAT(eventsWith("pay_unlock"), SizeIs(1));
+
+    restart();
+    openMap();
+    EXPECT_THAT(enabledNodes(), ElementsAre("N1", "N2", "N3", "Gate", "N4"));
+    press("Gate");
+    EXPECT_EQ(states(), "paris");
+}
+
+TEST_F(ZoneGateTest, EnoughStarsOpenTheGateAndCloseTheOtherWays) {
+    boot();
+    giveTokens(50);
+    win(1, 3, 2);
+    openMap(afterWinning());
+    EXPECT_FALSE(find("CollectButton"));
+    press("PayButton");
+    EXPECT_EQ(states(), "paris.river");
+
+    press("UnlockButton");
+    EXPECT_EQ(states(), "paris.levelStartDialog_4");
+    EXPECT_EQ(tokens(), 50);
+}
+
+TEST_F(ZoneGateTest, TheExperimentFitsAGateToThePlayerOnce) {
+    server.setVariant(engine::experiments::ZONE_GATE, 2);
+    boot();
+    restart();
+    win(1, 3, 1);
+    openMap(afterWinning());
+    EXPECT_EQ(textOf("StarCount"), "3/5");
+
+    win(1, 3, 3);
+    openMap();
+    auto& gate = componentOf<game::ZoneGateNodeComponent>("Gate");
+    EXPECT_EQ(gate.getStarsRequired(), 5);
+    progression().setZoneGateStarRequirement("river", 0);
+    EXPECT_EQ(gate.getStarsRequired(), 8);
+    EXPECT_EQ(componentOf<game::ZoneGateNodeComponent>("LastGate").getStarsRequired(), 12);
+}
+
+TEST_F(ZoneGateTest, ThreeFriendsOpenTheLastGateIntoTheNextCity) {
+    boot();
+    const User player = logIn();
+    for (const char* name : {"Ada", "Bo", "Cy"}) {
+        server.sendRequest(server.facebookUser(name), player, R"({"type": "zone_gate_gift", "request_id": "border"})");
+    }
+    game::gameGlobals().getRequestInboxManager().refreshRequests();
+    settle();
+    reachTheLastGate(1);
+    ASSERT_EQ(states(), "paris.border");
+    EXPECT_EQ(textOf("AskButton"), "Unlock Now!");
+    EXPECT_TRUE(isShown("Check3"));
+    screenshot("gate_friends");
+
+    press("AskButton");
+    settle();
+    EXPECT_THAT(server.requestsTo(player), IsEmpty());
+    EXPECT_EQ(states(), "cairo");
+    EXPECT_EQ(highest(CAIRO), "states/levels/cairo/6");
+    EXPECT_EQ(textOf("N1/Number"), "6");
+    EXPECT_EQ(server.score(player, PARIS), std::nullopt);
+}
+
+TEST_F(ZoneGateTest, AskingForHelpAtAGateLeavesOutThoseWhoHelpedOrWereAskedLately) {
+    server.removeFacebookUsers();
+    const std::vector<User> friends{server.facebookUser("Ada"), server.facebookUser("Bo"), server.facebookUser("Cy"),
+                                    server.facebookUser("Dee")};
+    boot();
+    const User player = logIn();
+    for (const User& helper : {friends[0], friends[1]}) {
+        server.sendRequest(helper, player, R"({"type": "zone_gate_gift", "request_id": "border"})");
+    }
+    game::gameGlobals().getRequestInboxManager().refreshRequests();
+    settle();
+    globals().getRequestManager().saveThrottleFBIDs(engine::RequestManager::Type::ZoneRequest, {friends[2].id});
+    reachTheLastGate(1);
+    ASSERT_EQ(states(), "paris.border");
+    ASSERT_NE(textOf("AskButton"), "Unlock Now!") << "Two answers are one short of the three slots";
+
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    press("SendButton");
+    settle();
+    EXPECT_THAT(server.requestsTo(friends[3]), ElementsAre(HasSubstr("zone_gate_request")));
+    for (const User& left : {friends[0], friends[1], friends[2]}) {
+        EXPECT_THAT(server.requestsTo(left), IsEmpty()) << left.name;
+    }
+}
+
+TEST_F(ZoneGateTest, TheLastCitysLastGateLeadsNowhere) {
+    boot();
+    giveTokens(50);
+    progression().setCurrentCityName(CAIRO);
+    progression().setHighestUnlockedLevelName(CAIRO, "states/levels/cairo/10");
+    progression().setScoreForLevel("states/levels/cairo/10", 1000);
+    openMap(afterWinning());
+    press("PayButton");
+    EXPECT_EQ(states(), "cairo");
+
+    restart();
+    press("PlayButton");
+    EXPECT_EQ(states(), "cairo");
+}
+
+TEST_F(ZoneGateTest, AGateThatAMergeHasPassedCostsNothingAndLowersNothing) {
+    boot();
+    giveTokens(50);
+    reachTheGate();
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/paris": "states/levels/paris/5"})");
+    press("PayButton");
+    EXPECT_EQ(states(), "paris");
+    EXPECT_EQ(highest(PARIS), paris(5));
+
+    // This merge also moves the player on, so the map is not refreshed and its gate still looks closed.
+    reachTheLastGate(1);
+    progression().setShouldMergeCurrentCity(true);
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/8"},
+               "LastCityPlayedName": "states/maps/progression/cairo")");
+    press("PayButton");
+    EXPECT_EQ(states(), "cairo");
+    EXPECT_EQ(highest(CAIRO), "states/levels/cairo/8");
+    EXPECT_EQ(tokens(), 50);
+}
+
+TEST_F(ZoneGateTest, TokensBoughtForAGateThatAMergeHasPassedMeanwhileAreKept) {
+    boot();
+    reachTheGate();
+    press("PayButton");
+    ASSERT_EQ(currentState(), "tokenStoreTableView");
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/paris": "states/levels/paris/5"})");
+    buyWhatIsNeeded();
+    ASSERT_EQ(tokens(), 50);
+
+    press("CloseButton");
+    press("PayButton");
+    EXPECT_EQ(states(), "paris");
+    EXPECT_EQ(tokens(), 50);
+}
+
+TEST_F(ZoneGateTest, AnOpenMapKeepsItsCityWhenAMergeChangesTheCurrentOne) {
+    boot();
+    giveTokens(50);
+    reachTheGate();
+    progression().setShouldMergeCurrentCity(true);
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/7"},
+               "LastCityPlayedName": "states/maps/progression/cairo")");
+    ASSERT_EQ(progression().getCurrentCityName(), CAIRO);
+
+    press("PayButton");
+    EXPECT_EQ(highest(PARIS), paris(4));
+    EXPECT_EQ(highest(CAIRO), "states/levels/cairo/7");
+    EXPECT_EQ(progression().getLastPlayedLevelName(), paris(4));
+}
+
+}  // namespace
