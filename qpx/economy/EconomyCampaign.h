@@ -1,20 +1,13 @@
 #pragma once
 
-#include "qpx/economy/EconomyItem.h"
-#include "qpx/economy/EconomyRecord.h"
+#include "qpx/economy/EconomyItemGroup.h"
 
 namespace QPX {
 
 /// A promotion, with the items that it offers.
-class EconomyCampaign : public EconomyRecord {
+class EconomyCampaign : public EconomyItemGroup<kJavaCampaign> {
 public:
-    using EconomyRecord::EconomyRecord;
-
-    std::string getName() const;
-    std::string getCode() const;
-    std::string getXData() const;
-    std::string getDescription() const;
-    EconomyRecords<EconomyItem> getItems() const;
+    using EconomyItemGroup::EconomyItemGroup;
 };
 
 }  // namespace QPX

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "qpx/economy/EconomyItem.h"
-#include "qpx/economy/EconomyRecord.h"
+#include "qpx/economy/EconomyItemGroup.h"
 
 namespace QPX {
 
 /// A shelf of the store.
-class EconomyCategory : public EconomyRecord {
+class EconomyCategory : public EconomyItemGroup<kJavaCategory> {
 public:
-    using EconomyRecord::EconomyRecord;
-
-    std::string getName() const;
-    std::string getCode() const;
-    std::string getXData() const;
-    std::string getDescription() const;
-    EconomyRecords<EconomyItem> getItems() const;
+    using EconomyItemGroup::EconomyItemGroup;
 };
 
 }  // namespace QPX

@@ -44,7 +44,6 @@ public:
     /// The version of the content: later content has a greater one.
     std::int32_t getTimestamp() const { return mTimestamp; }
     void setTimestamp(std::int32_t timestamp) { mTimestamp = timestamp; }
-    const std::string& getAppVersion() const { return mAppVersion; }
     bool isCompatibleWithAppVersion() const;
 
     const std::vector<Item>& getItems() const { return mItems; }

@@ -22,7 +22,6 @@ template <typename Item>
 class BasePool : public IPool {
 public:
     const std::string& getName() const { return mName; }
-    std::uint16_t getCapacity() const { return mCapacity; }
     std::size_t getSize() const { return mItems.size(); }
     bool isEmpty() const { return mItems.empty(); }
 

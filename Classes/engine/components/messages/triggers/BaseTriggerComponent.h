@@ -32,7 +32,6 @@ protected:
     virtual void onTriggersDropped(int /*listId*/) {}
 
     void triggerEvenIfDisabled(const MessageTriggers& triggers, int listId = 0);
-    void setTarget(SceneObject* target) { mTarget = target; }
 
 private:
     void invokeTriggers(const MessageTriggers& triggers, std::size_t first, int listId);

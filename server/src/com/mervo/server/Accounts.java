@@ -59,10 +59,6 @@ public final class Accounts {
         return token;
     }
 
-    public void closeSession(String token) {
-        database.update("DELETE FROM sessions WHERE token_hash = ?", Secrets.sha256(token));
-    }
-
     /** The player id that the account was given last. */
     public Optional<String> playerIdOf(Account account) {
         return database.text("SELECT player_id FROM accounts WHERE qid = ?", account.qid());

@@ -83,8 +83,8 @@ public final class EconomyManager {
     public void allowOfflineAccountCreation(
             List<String> currencies, Map<String, Long> balances, Map<String, Integer> inventory) {
         var holdings = new ArrayList<AccountAdjustmentRecord>();
-        currencies.forEach(code -> holdings.add(currencyChange(code, balances.getOrDefault(code, 0L))));
-        inventory.forEach((code, count) -> holdings.add(goodChange(code, count)));
+        currencies.forEach(code -> holdings.add(Adjustments.currencyChange(code, balances.getOrDefault(code, 0L))));
+        inventory.forEach((code, count) -> holdings.add(Adjustments.goodChange(code, count)));
         runtime.openingHoldings = holdings;
     }
 
@@ -379,12 +379,12 @@ public final class EconomyManager {
     }
 
     public boolean checkBalance(Item item, int quantity) {
-        return hasStarted() && transactions().covers(adjustmentsOf(item, quantity));
+        return hasStarted() && transactions().covers(Adjustments.of(item, quantity));
     }
 
     public boolean checkBalance(Item item, String currencyCode, int quantity) {
         Price price = item.getVirtualPrice(currencyCode);
-        return hasStarted() && price != null && transactions().covers(purchaseOf(item, price, quantity));
+        return hasStarted() && price != null && transactions().covers(Adjustments.purchase(item, price, quantity));
     }
 
     /** Brings holdings over from elsewhere, as decimal texts by code. With {@code replace} they are totals. */
@@ -393,12 +393,12 @@ public final class EconomyManager {
         Wallet base = replace ? ledger().map(Ledger::committedWallet).orElseGet(Wallet::new) : new Wallet();
         var changes = new ArrayList<AccountAdjustmentRecord>();
         balances.forEach((code, amount)
-                                 -> changes.add(currencyChange(
+                                 -> changes.add(Adjustments.currencyChange(
                                          code, Long.parseLong(amount) - base.balances.getOrDefault(code, 0L))));
-        inventory.forEach(
-                (code, count)
-                        -> changes.add(goodChange(code, Long.parseLong(count) - base.goods.getOrDefault(code, 0L))));
-        loanSeconds.forEach((code, seconds) -> changes.add(loan(code, Long.parseLong(seconds))));
+        inventory.forEach((code, count)
+                                  -> changes.add(Adjustments.goodChange(
+                                          code, Long.parseLong(count) - base.goods.getOrDefault(code, 0L))));
+        loanSeconds.forEach((code, seconds) -> changes.add(Adjustments.loan(code, Long.parseLong(seconds))));
         transactions().commit(newTransaction("migration", Origin.MIGRATION), changes);
     }
 
@@ -442,7 +442,7 @@ public final class EconomyManager {
         Price price = Objects.requireNonNull(item.getVirtualPrice(currencyCode), "The item has no such price");
         TransactionRecord transaction = newTransaction("purchase/" + item.getCode(), Origin.GAME);
         transaction.setPurchase(new VirtualPurchase(transaction.getTransactionIdentifier(), item, quantity, price));
-        return transactions().commit(transaction, purchaseOf(item, price, quantity));
+        return transactions().commit(transaction, Adjustments.purchase(item, price, quantity));
     }
 
     public String rewardVirtual(Item item, int quantity) {
@@ -495,7 +495,7 @@ public final class EconomyManager {
     }
 
     public void grantGoodForDuration(String transactionId, String goodCode, long seconds) {
-        transactions().add(transactionId, loan(goodCode, seconds));
+        transactions().add(transactionId, Adjustments.loan(goodCode, seconds));
     }
 
     public void removeGood(String transactionId, String goodCode, int quantity) {
@@ -657,37 +657,11 @@ public final class EconomyManager {
 
     private String commitItem(String prefix, Item item, int quantity) {
         return transactions().commit(
-                newTransaction(prefix + item.getCode(), Origin.GAME), adjustmentsOf(item, quantity));
+                newTransaction(prefix + item.getCode(), Origin.GAME), Adjustments.of(item, quantity));
     }
 
     private static TransactionRecord newTransaction(String name, Origin origin) {
         return Transactions.newRecord(Transactions.newId(), name, origin);
-    }
-
-    private static List<AccountAdjustmentRecord> adjustmentsOf(Item item, int quantity) {
-        return item.getAllAdjustments().stream().map(adjustment -> adjustment.times(quantity)).toList();
-    }
-
-    /** The price comes first, so that an item cannot be paid for with what it gives. */
-    private static List<AccountAdjustmentRecord> purchaseOf(Item item, Price price, int quantity) {
-        var adjustments = new ArrayList<>(adjustmentsOf(item, quantity));
-        long cost = Math.round(price.getPriceAsDouble());
-        adjustments.add(
-                0, new AccountAdjustmentRecord(Type.REDUCE_CURRENCY, price.getCurrencyCode(), cost).times(quantity));
-        return adjustments;
-    }
-
-    private static AccountAdjustmentRecord currencyChange(String code, long change) {
-        return new AccountAdjustmentRecord(
-                change < 0 ? Type.REDUCE_CURRENCY : Type.GRANT_CURRENCY, code, Math.abs(change));
-    }
-
-    private static AccountAdjustmentRecord goodChange(String code, long change) {
-        return new AccountAdjustmentRecord(change < 0 ? Type.REMOVE_GOOD : Type.GRANT_GOOD, code, Math.abs(change));
-    }
-
-    private static AccountAdjustmentRecord loan(String goodCode, long seconds) {
-        return new AccountAdjustmentRecord(Type.GRANT_GOOD, goodCode, 0, seconds);
     }
 
     private static <T> List<T> listWhere(List<T> all, Predicate<T> wanted) {
