@@ -54,7 +54,6 @@ public:
 
     /// Hits the tile, at most once until the board is idle again. The list given replaces its "ClearTriggers".
     void trigger(const engine::MessageTriggers* overrideClearTriggers = nullptr);
-    bool isBeingTriggered() const { return mIsBeingTriggered; }
     void setIsNotBeingTriggered();
     /// Has the tile removed after its delay.
     void clear();
