@@ -58,6 +58,29 @@ TEST_F(StoreTest, BuyingAPackageClosesTheStoreAndShowsTheNewBalance) {
     EXPECT_THAT(eventsWith("token_store"), ElementsAre(HasSubstr("tokens_50")));
 }
 
+// The platform's dialog takes the focus, so the store closes only once the game is active again; a player who has
+// closed it by then keeps the screen below.
+TEST_F(StoreTest, APurchaseThatEndsWhileTheGameIsInactiveClosesTheStoreAndNothingElse) {
+    boot();
+    openStore();
+    const std::string below = states().substr(0, states().rfind('.'));
+    pause();
+    pressRow("Packages", 1);
+    EXPECT_EQ(currentState(), "tokenStoreTableView");
+    resume();
+    waitForRest();
+    EXPECT_EQ(states(), below);
+
+    press("StoreButton");
+    pause();
+    pressRow("Packages", 1);
+    press("CloseButton");
+    resume();
+    waitForRest();
+    EXPECT_EQ(states(), below);
+    EXPECT_EQ(textOf("TokenCount"), "100");
+}
+
 TEST_F(StoreTest, APlayerWhoIsShortIsShownWhatTheyNeedAndPaysOnceTheyHaveIt) {
     setConfig("tokenStoreData", R"({"TokenStoreData": {
         "PackageCodes": ["tokens_10", "withdrawn", "tokens_100", "tokens_500"], "MostPopularItemCode": "tokens_100",

@@ -74,6 +74,7 @@ void VirtualCurrencySpendManager::onPurchaseFail() { engine::pushSceneState(purc
 
 void VirtualCurrencySpendManager::openTokenStore(Spend spend, std::int64_t tokensNeeded) {
     mPendingSpend = std::move(spend);
+    mStateBelowStore = globals().getStateManager().getCurrentState();
     const auto store = engine::pushSceneState(TOKEN_STORE, std::make_shared<TokenStoreStateParameters>(tokensNeeded));
     mTokenStore = store;
     store->getOnPoppedSignal().connect<&VirtualCurrencySpendManager::onTokenStorePopped>(this);
@@ -105,7 +106,10 @@ void VirtualCurrencySpendManager::onPurchaseFinished() {
 }
 
 void VirtualCurrencySpendManager::showPurchaseConfirmationStateOnApplicationActive(int statesToPop) {
-    mStatesToPop = statesToPop;
+    // Until the player is back, they may close these states themselves and open others, which must stay.
+    mStatesToClose.clear();
+    if (statesToPop >= STORE_ONLY) mStatesToClose.emplace_back(globals().getStateManager().getCurrentState());
+    if (statesToPop >= STORE_AND_DIALOG) mStatesToClose.push_back(mStateBelowStore);
     if (globals().getDeviceInfoManager().isApplicationActive()) {
         engine::UIUtilities::runAtNextStep(this, [this] { pushPurchaseConfirmationState(); });
     } else {
@@ -124,7 +128,9 @@ void VirtualCurrencySpendManager::pushPurchaseConfirmationState() {
 
     engine::StateManager& states = globals().getStateManager();
     if (const auto store = std::exchange(mStoreToRemove, {}).lock()) states.removeState(store);
-    for (int remaining = std::exchange(mStatesToPop, 0); remaining > 0; --remaining) states.popState();
+    for (const auto& open : std::exchange(mStatesToClose, {})) {
+        if (const auto state = open.lock()) states.removeState(state);
+    }
 }
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/globals/BaseGlobal.h"
 
 namespace engine {
+class IState;
 class SceneState;
 }  // namespace engine
 
@@ -36,7 +38,8 @@ public:
     bool canSpendTokenAmountWhileOffline(std::int64_t amount) const { return mTemporaryTokenBalance >= amount; }
     bool canPurchaseWhileOffline() const { return mTemporaryTokenBalance > 0; }
 
-    /// Despite its name it shows nothing: it pops so many states once the player is back from the platform's store.
+    /// Despite its name it shows nothing: once the player is back from the platform's store it closes the states that
+    /// are on top now, so many of them, but only those that are still open then.
     void showPurchaseConfirmationStateOnApplicationActive(int statesToPop);
 
     const engine::SignalDispatcher<>& getTemporaryTokenAmountChangedSignal() const {
@@ -66,8 +69,9 @@ private:
     std::int64_t mTemporaryTokenBalance = 0;
     Spend mPendingSpend;  ///< What the open store is to pay for.
     std::weak_ptr<engine::SceneState> mTokenStore;
+    std::weak_ptr<engine::IState> mStateBelowStore;  ///< The dialog that asked for the tokens.
     std::weak_ptr<engine::SceneState> mStoreToRemove;
-    int mStatesToPop = 0;
+    std::vector<std::weak_ptr<engine::IState>> mStatesToClose;  ///< Top first.
     engine::SignalDispatcher<> mTemporaryTokenAmountChangedSignal;
     engine::SignalDispatcher<> mPurchaseSucceededSignal;
 };
