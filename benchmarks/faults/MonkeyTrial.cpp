@@ -1,6 +1,6 @@
 // `faults.monkey_failures`: of 50 rounds of 20,000 random events over the whole game, those that ended in a sanitizer
-// report, an abort, or a board that did not come to rest. Each round runs in a child process, so that a fault that
-// kills it costs that round only.
+// report, an abort, a board that did not come to rest, or a screen that trapped the player (`support::TrapWatch`).
+// Each round runs in a child process, so that a fault that kills it costs that round only.
 
 #include <cstdlib>
 #include <filesystem>

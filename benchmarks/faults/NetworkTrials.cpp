@@ -1,5 +1,6 @@
 // `faults.network_failures`: of every endpoint that the game calls, by every fault, at start-up and in play, the cases
-// where the game did not start and play, left input off, or lost its first save after the server healed.
+// where the game did not start and play, left input off, left a screen that trapped the player
+// (`support::TrapWatch`), or lost its first save after the server healed.
 
 #include "faults/Trials.h"
 #include "support/LevelTest.h"

@@ -145,6 +145,10 @@ void Game::settle() {
     if (!isQuiet) throw std::runtime_error("Requests never end; the last is " + server.requests().back().target);
 }
 
+bool Game::isWorkInFlight() const {
+    return stage::HttpClient::instance().transfersUnderWay() + WIRE.callStatic<int>("workInFlight") > 0;
+}
+
 Json::Value Game::sentEvents() {
     globals().getTrackManager().flushStats();
     settle();
@@ -281,6 +285,7 @@ void Game::makeFrame(std::chrono::microseconds elapsed) {
     director.step(std::chrono::duration<float>(elapsed).count());
     if (frameTimer) frameTimer(threadTime() - start);
     if (mIsDrawing) director.draw();
+    if (mFrameWatcher) mFrameWatcher(elapsed);
 }
 
 Node& Game::require(std::string_view path) const {

@@ -73,6 +73,13 @@ public:
     /// Steps until every chain of requests and answers has run out.
     void settle();
 
+    /// Whether a request or a Java task is under way, one that the server holds included.
+    bool isWorkInFlight() const;
+
+    /// Hears, after each frame that runs the game, that frame's game time; not the frames in the background. One at a
+    /// time; an empty function stops it.
+    void watchFrames(std::function<void(std::chrono::microseconds)> watcher) { mFrameWatcher = std::move(watcher); }
+
     /// Sends the analytics events still queued, and gives all that the server has received, oldest first.
     Json::Value sentEvents();
 
@@ -142,6 +149,7 @@ private:
     int mScreenWidth = 640;
     int mScreenHeight = 1136;
     bool mIsDrawing = false;
+    std::function<void(std::chrono::microseconds)> mFrameWatcher;
 };
 
 }  // namespace support

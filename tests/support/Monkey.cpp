@@ -79,6 +79,7 @@ void Monkey::play(int events) {
         } catch (const std::exception& failure) {
             mTally.faults.push_back(std::string(failure.what()) + " in " + mGame.states());
         }
+        for (std::string& trap : mWatch.takeTraps()) mTally.faults.push_back(std::move(trap));
         ++mTally.bursts;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stage/core/Geometry.h"
+#include "support/TrapWatch.h"
 
 namespace support {
 
@@ -14,7 +15,7 @@ class Game;
 
 /// Somebody who has never seen the game: random touches, swipes, back keys, turns, pauses, trips to the background and
 /// network changes, in bursts, over whatever screens they lead to. After each burst it lets go of everything and
-/// checks that a level on the screen brings its board back to rest.
+/// checks that a level on the screen brings its board back to rest. All along, no screen may trap it (`TrapWatch`).
 class Monkey {
 public:
     struct Tally {
@@ -30,7 +31,7 @@ public:
     static constexpr float SECONDS_TO_REST = 30.0f;
 
     /// The game must have booted.
-    Monkey(Game& game, std::uint32_t seed) : mGame(game), mRandom(seed) {}
+    Monkey(Game& game, std::uint32_t seed) : mGame(game), mRandom(seed), mWatch(game) {}
 
     /// Plays at least that many events, in whole bursts.
     void play(int events);
@@ -54,6 +55,7 @@ private:
 
     Game& mGame;
     std::mt19937 mRandom;
+    TrapWatch mWatch;
     Tally mTally;
     stage::Vec2 mFinger;
     bool mIsFingerDown = false;

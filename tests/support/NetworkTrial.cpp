@@ -114,6 +114,8 @@ std::ostream& operator<<(std::ostream& out, const NetworkTrial::Case& trial) {
                << (trial.phase == NetworkTrial::Phase::StartUp ? " at start-up" : " in play");
 }
 
+NetworkTrial::NetworkTrial(Level& game) : mGame(game), mWatch(game) {}
+
 std::vector<NetworkTrial::Case> NetworkTrial::everyCase() {
     std::vector<Case> cases;
     for (const Phase phase : {Phase::StartUp, Phase::InPlay}) {
@@ -164,6 +166,7 @@ std::vector<std::string> NetworkTrial::run(const Case& trial) {
     } catch (const std::exception& error) {
         mProblems.push_back(error.what());
     }
+    for (std::string& trap : mWatch.takeTraps()) mProblems.push_back(std::move(trap));
     return mProblems;
 }
 
@@ -227,20 +230,17 @@ void NetworkTrial::useInbox() {
 }
 
 void NetworkTrial::expectUsable(const std::string& when) {
-    const auto inputComesOn = [&] {
-        return mGame.stepUntil([] { return engine::TouchComponent::isInputEnabled(); }, PATIENCE_SECONDS);
-    };
-    if (!inputComesOn()) mProblems.push_back("input stays off " + when + " in " + mGame.states());
+    expectWayOn(when);
     const Player::Result result = Player(mGame).playLevelFile(LEVEL);
     if (result.wordsPlayed == 0) mProblems.push_back("no word can be played " + when);
-    if (!inputComesOn()) mProblems.push_back("input stays off after a level " + when + " in " + mGame.states());
+    expectWayOn("after a level " + when);
     if (mIsSocial) {
         useInbox();
-        if (!inputComesOn()) mProblems.push_back("input stays off after the inbox " + when + " in " + mGame.states());
+        expectWayOn("after the inbox " + when);
         grantFriendList();
         loseLevelOfAStaleScore();
         logOutAndInAgain();
-        if (!inputComesOn()) mProblems.push_back("input stays off after a new login " + when + " in " + mGame.states());
+        expectWayOn("after a new login " + when);
     }
     // Back after a while away, which refreshes the server's time and the save, and then back online.
     mGame.minimize();
@@ -251,7 +251,16 @@ void NetworkTrial::expectUsable(const std::string& when) {
     mGame.settle();
     mGame.setOnline(true);
     mGame.settle();
-    if (!inputComesOn()) mProblems.push_back("input stays off after a return " + when + " in " + mGame.states());
+    expectWayOn("after a return " + when);
+}
+
+/// Input comes back on, and the screen then offers the player something to touch or the back key.
+void NetworkTrial::expectWayOn(const std::string& moment) {
+    if (!mGame.stepUntil([] { return engine::TouchComponent::isInputEnabled(); }, PATIENCE_SECONDS)) {
+        mProblems.push_back("input stays off " + moment + " in " + mGame.states());
+        return;
+    }
+    mWatch.waitForAnswer();
 }
 
 void NetworkTrial::expectSaveReachesServer() {

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "support/TestServer.h"
+#include "support/TrapWatch.h"
 
 namespace support {
 
 class Level;
 
 /// One endpoint that the game calls, spoilt in one way from the first launch or from the middle of play. The endpoint
-/// must be called while it is spoilt; the game must still start and play, never leave input off, and, once the server
-/// heals, get its next save through.
+/// must be called while it is spoilt; the game must still start and play, never leave input off nor a screen that
+/// traps the player (`TrapWatch`), and, once the server heals, get its next save through.
 class NetworkTrial {
 public:
     enum class Phase { StartUp, InPlay };
@@ -32,7 +33,7 @@ public:
     /// where play calls it.
     static std::vector<Case> everyCase();
 
-    explicit NetworkTrial(Level& game) : mGame(game) {}
+    explicit NetworkTrial(Level& game);
 
     /// Gives what went wrong; empty when the game came through.
     std::vector<std::string> run(const Case& trial);
@@ -42,6 +43,7 @@ private:
     void meetFriend();
     void logInToFacebook();
     void expectUsable(const std::string& when);
+    void expectWayOn(const std::string& moment);
     void useInbox();
     void grantFriendList();
     void loseLevelOfAStaleScore();
@@ -49,6 +51,7 @@ private:
     void expectSaveReachesServer();
 
     Level& mGame;
+    TrapWatch mWatch;
     bool mIsSocial = false;
     User mPlayer;
     User mFriend;

@@ -80,12 +80,17 @@ final class Wire {
 
     /** Requests and tasks under way on the Java side, less the requests of any client that are being held. */
     static int workUnderWay() {
-        // A request and a task can each give rise to the other, between two readings.
-        int work = Math.max(
-                RequestQueue.pendingCount() + Host.busyWorkers(), RequestQueue.pendingCount() + Host.busyWorkers());
+        int work = workInFlight();
         synchronized (Wire.class) {
             return work - held.size();
         }
+    }
+
+    /** Requests and tasks under way on the Java side, held requests included. */
+    static int workInFlight() {
+        // A request and a task can each give rise to the other, between two readings.
+        return Math.max(
+                RequestQueue.pendingCount() + Host.busyWorkers(), RequestQueue.pendingCount() + Host.busyWorkers());
     }
 
     static synchronized int exchangeCount() {
