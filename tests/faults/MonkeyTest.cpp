@@ -11,6 +11,8 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int SHORT_ROUND = 2000;
+/// As the faults bench plays it.
+constexpr int FULL_ROUND = 20'000;
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
 
@@ -24,6 +26,19 @@ TEST_P(MonkeyTest, NothingBreaksWhereverRandomPlayLeads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1u, 2u));
+
+class MonkeyRoundTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
+
+// Whole rounds of the faults bench that once failed, by their seeds: seed 3 met Connect on the panel of a lost level,
+// whose connecting dialog then stayed.
+TEST_P(MonkeyRoundTest, ARoundThatOnceFailedNowPasses) {
+    boot();
+    Monkey monkey(*this, GetParam());
+    monkey.play(FULL_ROUND);
+    EXPECT_THAT(monkey.tally().faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRoundTest, testing::Values(3u));
 
 class MonkeyInALevelTest : public LevelTest, public testing::WithParamInterface<const char*> {};
 

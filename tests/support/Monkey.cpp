@@ -79,7 +79,9 @@ void Monkey::play(int events) {
         } catch (const std::exception& failure) {
             mTally.faults.push_back(std::string(failure.what()) + " in " + mGame.states());
         }
-        for (std::string& trap : mWatch.takeTraps()) mTally.faults.push_back(std::move(trap));
+        for (const std::string& trap : mWatch.takeTraps()) {
+            mTally.faults.push_back(trap + " by event " + std::to_string(mTally.events));
+        }
         ++mTally.bursts;
     }
 }
