@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sstream>
 
 #include "stage/files/Files.h"
 #include "stage/graphics/Image.h"
@@ -36,6 +38,24 @@ TEST_F(LauncherTest, PlaysHeadlessAndOfflineAndLeavesAPictureAndALog) {
     EXPECT_EQ(stage::Image::decode(read("shot.png")).value().height, 1136);
     EXPECT_THAT(read("phone/lexiroam.log"), HasSubstr("createApplication"));
     EXPECT_FALSE(std::filesystem::exists(path("phone/server")));
+}
+
+TEST_F(LauncherTest, WithoutASoundCardSaysSoInOneLineOfItsOwn) {
+    const VirtualDisplay screen;
+    display = screen.name();
+    // With an empty configuration the sound library has no output to open, as on a machine without a sound card.
+    const std::string soundLibraries = folder.write("no-sound-card.conf", "");
+    std::vector<std::string> words = command("phone", {"--offline", "--frames", "120"});
+    const auto program = std::find(words.begin(), words.end(), buildFolder() / "bin/lexiroam");
+    words.insert(program, {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=" + soundLibraries});
+
+    Process game(words);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("I/Audio: There is no sound device, so the game will be silent.\n"));
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, testing::MatchesRegex("[DIWE]/[^:]+: .*|states: .*")) << "not a line of ours";
+    }
 }
 
 TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
