@@ -47,7 +47,7 @@ bool startVideo(bool headless) {
     // Left to itself, SDL falls back to drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverWasChosen && (driver == OFFSCREEN_DRIVER || driver == "dummy")) {
-        SDL_SetError("there is no display");
+        SDL_SetError("there is no display. --headless plays off screen, and xvfb-run -a ./run gives a virtual display");
         return false;
     }
     return true;

@@ -67,6 +67,9 @@ TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     } cases[] = {
         {"phone", {"--frame-rate"}, "Usage: ./run"},
         {"phone", {"--offline"}, "Cannot open a window"},
+        {"phone",
+         {"--offline"},
+         "no display. --headless plays off screen, and xvfb-run -a ./run gives a virtual display"},
         {"file", {"--headless"}, "file"},
     };
     for (const auto& c : cases) {
