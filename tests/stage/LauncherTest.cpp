@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "stage/files/Files.h"
@@ -38,6 +39,24 @@ TEST_F(LauncherTest, PlaysHeadlessAndOfflineAndLeavesAPictureAndALog) {
     EXPECT_EQ(stage::Image::decode(read("shot.png")).value().height, 1136);
     EXPECT_THAT(read("phone/lexiroam.log"), HasSubstr("createApplication"));
     EXPECT_FALSE(std::filesystem::exists(path("phone/server")));
+}
+
+TEST_F(LauncherTest, KeepsThePreviousLaunchsLogBesideItsOwn) {
+    const auto launch = [&] {
+        Process game(command("phone", {"--offline", "--headless", "--frames", "1"}));
+        EXPECT_EQ(game.wait(), 0) << game.output();
+    };
+    launch();
+    std::ofstream(path("phone/lexiroam.log"), std::ios::app) << "E/Player: what went wrong\n";
+
+    launch();
+    EXPECT_THAT(read("phone/lexiroam.log.old"), HasSubstr("what went wrong"));
+    EXPECT_THAT(read("phone/lexiroam.log"), AllOf(HasSubstr("createApplication"), Not(HasSubstr("what went wrong"))));
+
+    launch();
+    EXPECT_THAT(read("phone/lexiroam.log.old"),
+                AllOf(HasSubstr("createApplication"), Not(HasSubstr("what went wrong"))))
+        << "only the launch before is kept";
 }
 
 TEST_F(LauncherTest, WithoutASoundCardSaysSoInOneLineOfItsOwn) {
