@@ -4,8 +4,30 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
+#include <mutex>
 
 namespace stage {
+namespace {
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the sound libraries write about ten lines of their own to standard error, ahead of the one in
+/// which the player says what that means for the game. A log level that the user sets for OpenAL still holds.
+void quietenSoundLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // OpenAL reads its level when it is first used, so this must come before any other call into it.
+        constexpr int DONT_REPLACE = 0;
+        setenv("ALSOFT_LOGLEVEL", "0", DONT_REPLACE);
+        // OpenAL reaches ALSA through the copy of the library that this process has loaded, and so meets this handler.
+        snd_lib_error_set_handler(&ignoreAlsaMessage);
+    });
+}
+
+}  // namespace
 
 struct AudioDevice::Handles {
     ALCdevice* device = nullptr;
@@ -32,6 +54,7 @@ AudioDevice::AudioDevice() : mHandles(std::make_unique<Handles>()) {}
 AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
+    quietenSoundLibraries();
     std::unique_ptr<AudioDevice> speakers(new AudioDevice);
     // Head-related filtering is for sound in space; it would only muffle ours.
     if (!speakers->mHandles->start(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, 0})) return nullptr;
@@ -39,6 +62,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
+    quietenSoundLibraries();
     std::unique_ptr<AudioDevice> loopback(new AudioDevice);
     const bool started = loopback->mHandles->start(alcLoopbackOpenDeviceSOFT(nullptr),
                                                    {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "stage/core/Log.h"
 #include "stage/graphics/Renderer.h"
 #include "stage/input/InputDispatcher.h"
@@ -47,7 +50,7 @@ bool startVideo(bool headless) {
     // Left to itself, SDL falls back to drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverWasChosen && (driver == OFFSCREEN_DRIVER || driver == "dummy")) {
-        SDL_SetError("there is no display");
+        SDL_SetError("there is no display. --headless plays off screen, and xvfb-run -a ./run gives a virtual display");
         return false;
     }
     return true;
@@ -64,12 +67,19 @@ void requestGles2() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
 }
 
+/// The part of the display that panels leave free, if the system knows it.
+std::optional<SDL_Rect> usableArea(int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || SDL_RectEmpty(&usable)) return std::nullopt;
+    return usable;
+}
+
 /// The size itself, or the largest of the same shape that fits on the display.
 Size fitToDisplay(Size size, int display) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return size;
+    const auto usable = usableArea(display);
+    if (!usable) return size;
 
-    const Size room = Size{static_cast<float>(usable.w), static_cast<float>(usable.h)} * LARGEST_SHARE_OF_DISPLAY;
+    const Size room = Size{static_cast<float>(usable->w), static_cast<float>(usable->h)} * LARGEST_SHARE_OF_DISPLAY;
     return size * std::min({1.0f, room.width / size.width, room.height / size.height});
 }
 
@@ -78,6 +88,21 @@ Size getSize(SDL_Window* window) {
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// Where a window of that size, with its frame, has its centre at `centre`, or as near as the usable area allows.
+/// A frame too large for the area keeps its top left corner, and with it the title bar, inside.
+SDL_Point placeInside(SDL_Point centre, SDL_Point size, const SDL_Rect& area, const SDL_Rect& frame) {
+    const auto clamp = [](int wanted, int lowest, int highest) { return std::max(lowest, std::min(wanted, highest)); };
+    return {clamp(centre.x - size.x / 2, area.x + frame.x, area.x + area.w - size.x - frame.w),
+            clamp(centre.y - size.y / 2, area.y + frame.y, area.y + area.h - size.y - frame.h)};
+}
+
+/// The window manager's frame around the window: left and top as x and y, right and bottom as w and h.
+SDL_Rect frameOf(SDL_Window* window) {
+    SDL_Rect frame{};
+    if (SDL_GetWindowBordersSize(window, &frame.y, &frame.x, &frame.h, &frame.w) != 0) return {};
+    return frame;
 }
 
 std::optional<KeyCode> toKeyCode(SDL_Keycode key) {
@@ -110,8 +135,12 @@ bool Window::create(const Options& options) {
 
     requestGles2();
     const Size size = mHeadless ? options.frameSize : fitToDisplay(options.frameSize, 0);
-    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
+    const SDL_Point pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+    // SDL would centre it on the whole display, where a panel may hide part of it.
+    const auto area = mHeadless ? std::nullopt : usableArea(0);
+    const SDL_Point position = area ? placeInside({area->x + area->w / 2, area->y + area->h / 2}, pixels, *area, {})
+                                    : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    mWindow = SDL_CreateWindow(options.title.c_str(), position.x, position.y, pixels.x, pixels.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mWindow == nullptr) return false;
     if (!mHeadless) SDL_SetWindowMinimumSize(mWindow, SMALLEST_SIDE, SMALLEST_SIDE);
@@ -143,12 +172,27 @@ void Window::setQuarterTurns(int quarterTurns) {
 
     // The window turns with the picture where it can. An off-screen buffer cannot change its size.
     const bool isFixed = mHeadless || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MAXIMIZED) != 0;
-    if (previous % 2 != mQuarterTurns % 2 && !isFixed) {
-        const Size before = getSize(mWindow);
-        const Size after = fitToDisplay({before.height, before.width}, SDL_GetWindowDisplayIndex(mWindow));
-        SDL_SetWindowSize(mWindow, static_cast<int>(after.width), static_cast<int>(after.height));
-    }
+    if (previous % 2 != mQuarterTurns % 2 && !isFixed) turnWindow();
     updateSurface();
+}
+
+void Window::turnWindow() {
+    const int display = SDL_GetWindowDisplayIndex(mWindow);
+    const Size before = getSize(mWindow);
+    SDL_Point centre{};
+    SDL_GetWindowPosition(mWindow, &centre.x, &centre.y);
+    centre.x += static_cast<int>(before.width) / 2;
+    centre.y += static_cast<int>(before.height) / 2;
+
+    const Size after = fitToDisplay({before.height, before.width}, display);
+    const SDL_Point pixels{static_cast<int>(after.width), static_cast<int>(after.height)};
+    SDL_SetWindowSize(mWindow, pixels.x, pixels.y);
+
+    // Turned about its corner, a window near the edge of the display would reach over it.
+    if (const auto area = usableArea(display)) {
+        const SDL_Point position = placeInside(centre, pixels, *area, frameOf(mWindow));
+        SDL_SetWindowPosition(mWindow, position.x, position.y);
+    }
 }
 
 void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

@@ -63,6 +63,9 @@ private:
     Window() = default;
 
     bool create(const Options& options);
+
+    /// Swaps the window's sides, keeping its centre where the display's usable area allows.
+    void turnWindow();
     void updateSurface();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);

@@ -162,6 +162,25 @@ TEST_F(TutorialTest, AConditionThatAlreadyHoldsEndsItsStepAndNoOther) {
     EXPECT_TRUE(isOver());
 }
 
+TEST_F(TutorialTest, ALessonEndsWithItsLevelAndLeavesTheBoardAsItStandsUnderTheDialog) {
+    startTutorial(firstLesson);
+    turnDevice(Direction::Left);
+    step(2);
+    const Rows before = rows();
+    ASSERT_EQ(board().getGravity(), Direction::Down) << "the lesson holds the tiles";
+
+    pressBack();
+    waitForRest();
+    tap("QuitButton");
+    waitForRest();
+    tap("ButtonOne");
+    waitForState("levelLostDialog");
+    stepSeconds(1.0f);
+    EXPECT_TRUE(isOver());
+    EXPECT_EQ(board().getGravity(), Direction::Down);
+    EXPECT_EQ(rows(), before);
+}
+
 TEST_F(TutorialTest, AnIdleBoardRightAfterAStepsEndAdvancesOnlyOnce) {
     const std::string tapping = R"("RemoveOnTapAnywhereTutorialStepEndCondition": {})";
     startTutorial({stepOf("first", tapping), stepOf("second", tapping), stepOf("third", tapping)});

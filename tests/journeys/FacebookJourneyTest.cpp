@@ -114,5 +114,35 @@ TEST_F(FacebookJourneyTest, FriendsShowUpSendAndAnswerLivesAndGoAtTheLogout) {
     screenshot("journey-logged-out");
 }
 
+TEST_F(FacebookJourneyTest, ConnectingUnderAWonLevelHandsTheDialogBackWithTheFriendsOnIt) {
+    boot();
+    goToTheMap();
+    ASSERT_TRUE(playLevel(1).isWon);
+    const std::string won = states();
+    press("ConnectButton");
+    EXPECT_TRUE(stepUntil([&] { return states() == won; }, 5.0f)) << states();
+    screenshot("journey-connected-after-a-win");
+    EXPECT_THAT(namesOnTheBoard(), Contains("Bo"));
+
+    press("NextLevelButton");
+    waitForState("levelStartDialog_2");
+}
+
+TEST_F(FacebookJourneyTest, ConnectingUnderALostLevelHandsTheDialogBackToo) {
+    boot();
+    goToTheMap();
+    ASSERT_TRUE(playLevel(1).isWon);
+    press("NextLevelButton");
+    press("StartButton");
+    ASSERT_FALSE(player.playBadly().isWon);
+    press("GiveUpButton");
+    const std::string lost = states();
+    press("ConnectButton");
+    EXPECT_TRUE(stepUntil([&] { return states() == lost; }, 5.0f)) << states();
+
+    press("CloseButton");
+    EXPECT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
+}
+
 }  // namespace
 }  // namespace game

@@ -23,6 +23,8 @@ constexpr int TOLERANCE = 40;
 constexpr int TRIES = 6;
 constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 1136;
+constexpr int SCREEN_SIDE = 1400;
+constexpr int NARROW_SCREEN_WIDTH = 1280;  ///< Narrower than the window is long.
 
 /// A point of the upright 640 × 1136 window, from its top left, where the shipped content puts something.
 struct Place {
@@ -45,6 +47,8 @@ constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
 /// keyboard and seen through the X server's screen.
 class RealWindowJourneyTest : public testing::Test {
 protected:
+    explicit RealWindowJourneyTest(int screenWidth = SCREEN_SIDE) : display(screenWidth, SCREEN_SIDE) {}
+
     void SetUp() override {
         window = display.windowOf(game);
         display.perform("windowmove --sync " + window + " 0 0");
@@ -57,7 +61,7 @@ protected:
                std::abs(seen.b - expected.b) <= TOLERANCE;
     }
 
-    stage::Color4 colorAt(Place place) const { return display.picture().at(place.x, place.y); }
+    stage::Color4 colorAt(Place place) const { return display.picture().at(origin.x + place.x, origin.y + place.y); }
 
     /// Whether the place comes to show that colour, or not, for a while, within that time.
     bool becomes(Place place, stage::Color3 color, bool shown, std::chrono::seconds patience) {
@@ -109,7 +113,8 @@ protected:
     }
 
     void click(Place place) {
-        display.perform("mousemove " + std::to_string(place.x) + " " + std::to_string(place.y) + " click 1");
+        display.perform("mousemove " + std::to_string(origin.x + place.x) + " " + std::to_string(origin.y + place.y) +
+                        " click 1");
     }
 
     /// Presses on the first place and glides through the others, half a tile at a time, looks, and lets go.
@@ -141,7 +146,49 @@ protected:
                   buildFolder() / "bin/lexiroam", "--data-dir", path("phone"), "--frames", "1000000000", "--screenshot",
                   path("last.png")}};
     std::string window;
+    Place origin{0, 0};  ///< The window's top left on the screen.
     stage::Color4 seen;  ///< The colour last looked at.
+};
+
+/// The same on a display that is narrower than the window is long, with the window where it opens.
+class NarrowDisplayJourneyTest : public RealWindowJourneyTest {
+protected:
+    NarrowDisplayJourneyTest() : RealWindowJourneyTest(NARROW_SCREEN_WIDTH) {}
+
+    void SetUp() override {
+        window = display.windowOf(game);
+        follow();
+    }
+
+    /// Presses the arrow key over the window, and waits for the window to take its new shape.
+    void turn(const std::string& arrow, bool toLandscape) {
+        display.perform("mousemove --window " + window + " 10 10 key " + arrow);
+        const auto deadline = Clock::now() + PATIENCE;
+        while (isLandscape(display.placeOf(window)) != toLandscape && Clock::now() < deadline) {
+            std::this_thread::sleep_for(POLL);
+        }
+        std::this_thread::sleep_for(STEADY);
+        follow();
+    }
+
+    /// Fails unless the window lies wholly on the screen, and keeps the whole screen as screenshots/screen-NAME.png.
+    void expectOnScreen(const std::string& name) const {
+        const VirtualDisplay::Place place = display.placeOf(window);
+        EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.width <= NARROW_SCREEN_WIDTH &&
+                    place.y + place.height <= SCREEN_SIDE)
+            << name << ": " << place.width << "x" << place.height << " at " << place.x << "," << place.y;
+        const std::filesystem::path file = buildFolder() / ("screenshots/screen-" + name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        display.picture().savePng(file);
+    }
+
+private:
+    static bool isLandscape(const VirtualDisplay::Place& place) { return place.width > place.height; }
+
+    void follow() {
+        const VirtualDisplay::Place place = display.placeOf(window);
+        origin = {place.x, place.y};
+    }
 };
 
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
@@ -176,6 +223,23 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWind
     const stage::Image last = stage::Image::decode(stage::files::readText(path("last.png")).value()).value();
     EXPECT_EQ(last.width * 640, last.height * 1136) << "the last picture is the turned one";
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+TEST_F(NarrowDisplayJourneyTest, TheTurnedMapAndLevelStayWhollyOnTheScreen) {
+    waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON);
+    click(PLAY_ON_LANDING_PAGE);
+    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    turn("Left", true);
+    expectOnScreen("turned-map");
+
+    turn("Right", false);
+    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    click(FIRST_LEVEL_ON_MAP);
+    waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
+    click(PLAY_IN_LEVEL_START);
+    waitFor(TUTORIAL_BUBBLE, stage::WHITE);
+    turn("Left", true);
+    expectOnScreen("turned-level");
 }
 
 }  // namespace

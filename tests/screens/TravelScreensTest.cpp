@@ -217,6 +217,25 @@ TEST_F(TravelScreensTest, TheWaitingScreenNeverOutstaysItsLoginOrLogout) {
     server.heal();
 }
 
+TEST_F(TravelScreensTest, TheWaitingScreenGoesWithTheButtonThatOpenedIt) {
+    boot();
+    pushLoginAndLogoutButtons();
+    const std::string withButtons = states();
+    for (const char* button : {"In", "Out"}) {
+        SCOPED_TRACE(button);
+        server.fail("/identities", Fault::Held);
+        press(button);
+        ASSERT_EQ(currentState(), "fbConnectConnecting");
+        get<engine::SceneObject>(button).removeSelf();
+        step();
+        EXPECT_EQ(states(), withButtons);
+
+        server.heal();
+        settle();
+        EXPECT_EQ(states(), withButtons) << "no one is left to tell the outcome";
+    }
+}
+
 TEST_F(TravelScreensTest, TheSelectorOpensOnTheCurrentCityAndOnlyTheMiddlePageCanBeVisited) {
     server.removeFacebookUsers();
     for (const char* name : {"Ada", "Bo"}) server.setScore(server.facebookUser(name), CAIRO, 12);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "stage/files/Files.h"
 #include "stage/graphics/Image.h"
@@ -38,6 +41,42 @@ TEST_F(LauncherTest, PlaysHeadlessAndOfflineAndLeavesAPictureAndALog) {
     EXPECT_FALSE(std::filesystem::exists(path("phone/server")));
 }
 
+TEST_F(LauncherTest, KeepsThePreviousLaunchsLogBesideItsOwn) {
+    const auto launch = [&] {
+        Process game(command("phone", {"--offline", "--headless", "--frames", "1"}));
+        EXPECT_EQ(game.wait(), 0) << game.output();
+    };
+    launch();
+    std::ofstream(path("phone/lexiroam.log"), std::ios::app) << "E/Player: what went wrong\n";
+
+    launch();
+    EXPECT_THAT(read("phone/lexiroam.log.old"), HasSubstr("what went wrong"));
+    EXPECT_THAT(read("phone/lexiroam.log"), AllOf(HasSubstr("createApplication"), Not(HasSubstr("what went wrong"))));
+
+    launch();
+    EXPECT_THAT(read("phone/lexiroam.log.old"),
+                AllOf(HasSubstr("createApplication"), Not(HasSubstr("what went wrong"))))
+        << "only the launch before is kept";
+}
+
+TEST_F(LauncherTest, WithoutASoundCardSaysSoInOneLineOfItsOwn) {
+    const VirtualDisplay screen;
+    display = screen.name();
+    // With an empty configuration the sound library has no output to open, as on a machine without a sound card.
+    const std::string soundLibraries = folder.write("no-sound-card.conf", "");
+    std::vector<std::string> words = command("phone", {"--offline", "--frames", "120"});
+    const auto program = std::find(words.begin(), words.end(), buildFolder() / "bin/lexiroam");
+    words.insert(program, {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=" + soundLibraries});
+
+    Process game(words);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("I/Audio: There is no sound device, so the game will be silent.\n"));
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, testing::MatchesRegex("[DIWE]/[^:]+: .*|states: .*")) << "not a line of ours";
+    }
+}
+
 TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     folder.write("file", "");
     const struct {
@@ -47,6 +86,9 @@ TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     } cases[] = {
         {"phone", {"--frame-rate"}, "Usage: ./run"},
         {"phone", {"--offline"}, "Cannot open a window"},
+        {"phone",
+         {"--offline"},
+         "no display. --headless plays off screen, and xvfb-run -a ./run gives a virtual display"},
         {"file", {"--headless"}, "file"},
     };
     for (const auto& c : cases) {

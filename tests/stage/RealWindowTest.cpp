@@ -95,4 +95,63 @@ TEST_F(RealWindowTest, MapsThePointerBackThroughResizingAndTurning) {
         ElementsAre("down 20,30", "up 20,30"));
 }
 
+using Place = support::VirtualDisplay::Place;
+
+bool isInside(const Place& window, const Place& area) {
+    return window.x >= area.x && window.y >= area.y && window.x + window.width <= area.x + area.width &&
+           window.y + window.height <= area.y + area.height;
+}
+
+/// Twice the distance from the screen's top left to the window's centre, which stays whole.
+std::pair<int, int> doubledCentre(const Place& window) {
+    return {2 * window.x + window.width, 2 * window.y + window.height};
+}
+
+TEST(TurningWindowTest, KeepsItsCentreWhereItCanAndStaysInsideTheUsableArea) {
+    // Narrower than a phone's screen is long, so a window that turns about its corner reaches over the side.
+    const support::VirtualDisplay display(1280, 1400);
+    setenv("DISPLAY", display.name().c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const struct {
+        std::string name;
+        Place usableArea;
+        std::optional<Place> movedTo;  ///< Where the player drags the window before turning; its size is ignored.
+        bool keepsCentre;
+    } cases[] = {
+        {"where it opens", {0, 0, 1280, 1400}, std::nullopt, true},
+        {"at the right edge", {0, 0, 1280, 1400}, Place{620, 100}, false},
+        {"beside a dock that takes half the screen", {400, 0, 880, 1400}, std::nullopt, true},
+        {"above a tall panel", {0, 0, 1280, 1000}, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.setUsableArea(c.usableArea);
+        Director::getInstance().setView(View("Test", {640, 1136}));
+        auto window = Window::open({.title = "Probe", .frameSize = {640, 1136}});
+        ASSERT_TRUE(window);
+        const std::string id = display.perform("search --sync --name Probe");
+        if (c.movedTo)
+            display.perform("windowmove --sync " + id + " " + std::to_string(c.movedTo->x) + " " +
+                            std::to_string(c.movedTo->y));
+        const Place upright = display.placeOf(id);
+        EXPECT_TRUE(c.movedTo || isInside(upright, c.usableArea)) << "opens at " << upright.x << "," << upright.y;
+
+        window->setQuarterTurns(1);
+        const Place turned = display.placeOf(id);
+        EXPECT_GT(turned.width, turned.height);
+        EXPECT_TRUE(isInside(turned, c.usableArea))
+            << "turns to " << turned.x << "," << turned.y << " " << turned.width << "x" << turned.height;
+        if (c.keepsCentre) {
+            EXPECT_NEAR(doubledCentre(turned).first, doubledCentre(upright).first, 1);
+            EXPECT_NEAR(doubledCentre(turned).second, doubledCentre(upright).second, 1);
+        }
+
+        window->setQuarterTurns(2);
+        EXPECT_TRUE(isInside(display.placeOf(id), c.usableArea)) << "turned back";
+
+        Director::getInstance().shutDown();
+    }
+}
+
 }  // namespace

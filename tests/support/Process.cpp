@@ -71,10 +71,10 @@ bool Process::hasEnded(int waitOptions) {
 }
 
 // The server picks a free display, and prints its number once it is ready.
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(int width, int height)
     : mServer({"sh", "-c",
-               "exec Xvfb -displayfd 1 -screen 0 1400x1400x24 -fbdir '" + mFrameBuffer.path().string() +
-                   "' -nolisten tcp -noreset 2>/dev/null"}) {
+               "exec Xvfb -displayfd 1 -screen 0 " + std::to_string(width) + "x" + std::to_string(height) +
+                   "x24 -fbdir '" + mFrameBuffer.path().string() + "' -nolisten tcp -noreset 2>/dev/null"}) {
     if (!mServer.waitForOutput("\n")) throw std::runtime_error("Xvfb does not start");
     mName = ":" + std::to_string(std::stoi(mServer.output()));
 }
@@ -93,6 +93,20 @@ std::string VirtualDisplay::perform(const std::string& actions) const {
 
 std::string VirtualDisplay::windowOf(const Process& program) const {
     return std::to_string(std::stol(perform("search --sync --onlyvisible --pid " + std::to_string(program.id()))));
+}
+
+VirtualDisplay::Place VirtualDisplay::placeOf(const std::string& window) const {
+    std::istringstream lines(perform("getwindowgeometry --shell " + window));
+    Place place;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(0, line.find('='));
+        const std::string value = line.substr(line.find('=') + 1);
+        if (name == "X") place.x = std::stoi(value);
+        if (name == "Y") place.y = std::stoi(value);
+        if (name == "WIDTH") place.width = std::stoi(value);
+        if (name == "HEIGHT") place.height = std::stoi(value);
+    }
+    return place;
 }
 
 namespace {
@@ -181,6 +195,15 @@ void VirtualDisplay::close(const std::string& window) const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+void VirtualDisplay::setUsableArea(const Place& area) const {
+    Display* const display = openDisplay(mName);
+    long rectangle[] = {area.x, area.y, area.width, area.height};
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(rectangle),
+                    static_cast<int>(std::size(rectangle)));
     XCloseDisplay(display);
 }
 

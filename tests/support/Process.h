@@ -42,7 +42,15 @@ private:
 /// An X server of the test's own, with a mouse and a keyboard.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// Where a window stands on the screen, from the screen's top left, and its size, in pixels.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit VirtualDisplay(int width = 1400, int height = 1400);
     ~VirtualDisplay();
 
     /// The value for DISPLAY.
@@ -53,6 +61,12 @@ public:
 
     /// Waits for the program to show a window, and gives its id for `perform`.
     std::string windowOf(const Process& program) const;
+
+    /// Where the window is now, without its frame; this server draws none.
+    Place placeOf(const std::string& window) const;
+
+    /// Leaves only that part of the screen to windows, as a desktop does around its panels.
+    void setUsableArea(const Place& area) const;
 
     /// What the screen shows now, as the X server holds it.
     stage::Image picture() const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/componentsCore/SceneObject.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
@@ -14,7 +15,10 @@ constexpr char CONNECTING[] = "states/UI/fbConnect/fbConnectConnecting";
 
 }  // namespace
 
-void FacebookConnectingDialog::show() { mState = engine::pushSceneState(CONNECTING); }
+void FacebookConnectingDialog::show(const engine::SceneObject& owner) {
+    mState = engine::pushSceneState(CONNECTING);
+    owner.getRemovedFromSceneSignal().connectOnce<&FacebookConnectingDialog::remove>(this);
+}
 
 bool FacebookConnectingDialog::isOnTop() const {
     const auto state = mState.lock();

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/utilities/Liveness.h"
+
 namespace engine {
+class SceneObject;
 class SceneState;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,12 +22,15 @@ inline constexpr char DISCONNECT_SUCCESS[] = "states/UI/fbConnect/fbDisconnectSu
 }  // namespace facebookDialogs
 
 /// The screen that blocks the game while a login or a logout is under way.
-class FacebookConnectingDialog {
+///
+/// It has no button, so the player could never get past it: it goes when the flow ends, and with the object that
+/// opened it, whose flow can no longer end once that object has left the scene.
+class FacebookConnectingDialog : public virtual engine::Liveness {
 public:
-    void show();
+    void show(const engine::SceneObject& owner);
     bool isOnTop() const;
 
-    /// From wherever it lies in the stack: it has no button, so the player could never get past it.
+    /// From wherever it lies in the stack.
     void remove();
 
 private:

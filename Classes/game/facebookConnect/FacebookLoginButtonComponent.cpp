@@ -62,7 +62,7 @@ void FacebookLoginButtonComponent::onTapped() {
         engine::pushSceneState(facebookDialogs::FAIL);
         return;
     }
-    mConnectingDialog.show();
+    mConnectingDialog.show(*getOwner());
     AuthManager::getFacebookLoginSignal().connectOnce<&Self::onFacebookLogin>(this);
     auth.loginToFacebook();
 }

@@ -29,7 +29,7 @@ void FacebookLogoutButtonComponent::onInitialize() {
 
 void FacebookLogoutButtonComponent::onTapped() {
     trigger(mOnTappedTriggers);
-    mConnectingDialog.show();
+    mConnectingDialog.show(*getOwner());
     AuthManager::getFacebookLogoutSignal().connectOnce<&FacebookLogoutButtonComponent::onFacebookLogout>(this);
     globals().getAuthManager().logoutOfFacebook();
 }

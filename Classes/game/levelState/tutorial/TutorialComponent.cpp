@@ -11,6 +11,7 @@
 #include "game/globals/GameGlobals.h"
 #include "game/globals/TutorialProgressionManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/gameMode/BaseGameModeComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/tutorial/TutorialStepComponent.h"
 #include "game/levelState/tutorial/TutorialTransitionConditions.h"
@@ -69,7 +70,23 @@ void TutorialComponent::onAddedToScene() {
     if (mIsTutorialOver) return;
     setOverlayEnabled(false);
     lockTilt();
+    listenForLevelEnd();
     mTutorialReadySignal();
+}
+
+void TutorialComponent::listenForLevelEnd() {
+    // A level that is quit fails without ending through its game mode.
+    if (const auto* const status = getRootComponent<LevelStatusManagerComponent>()) {
+        status->getLevelFailedSignal().connectOnce<&TutorialComponent::onLevelEnded>(this);
+    }
+    if (const auto* const gameMode = getSceneRoot()->getComponentDynamic<BaseGameModeComponent>()) {
+        gameMode->getLevelEndedSignal().connectOnce<&TutorialComponent::onLevelEnded>(this);
+    }
+}
+
+void TutorialComponent::onLevelEnded() {
+    mIsLevelOver = true;
+    endTutorial();
 }
 
 void TutorialComponent::onTransitionConditionMet() {
@@ -151,6 +168,8 @@ void TutorialComponent::restoreTilt() {
 
     // A tutorial can end before its level is on screen; it has then locked nothing and must unlock nothing.
     if (mWasTiltEnabled) status->setTiltEnabled(*mWasTiltEnabled);
+    // The board of a level that is over stays as it is under the dialogs that follow, or under the finale.
+    if (mIsLevelOver) return;
     if (auto* const board = getRootComponent<GameboardComponent>(); board && status->isTiltEnabled()) {
         board->queueState<GameboardComponent::TiltState>(engine::globals().getAccelerometerManager().getOrientation());
     }

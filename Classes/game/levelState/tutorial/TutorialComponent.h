@@ -11,7 +11,9 @@ class BaseTutorialTransitionConditionComponent;
 
 /// Shows a level's tutorial steps one after another, with tilt locked. It lives on the level's root.
 ///
-/// The complete signal fires even for a tutorial that is not shown, so nobody waits for it in vain.
+/// The complete signal fires even for a tutorial that is not shown, so nobody waits for it in vain. A level that is
+/// won, lost or quit ends its tutorial too, since the dialogs that follow lie over the level and the step would wait
+/// beneath them for a move that can no longer come.
 class TutorialComponent : public engine::SceneComponent {
 public:
     class Builder : public engine::IEngineComponentBuilder {
@@ -40,6 +42,7 @@ protected:
 private:
     void onTransitionConditionMet();
     void onTutorialStepEnded();
+    void onLevelEnded();
 
     void addSkipButton();
     void showStep(const std::string& sceneName);
@@ -47,6 +50,7 @@ private:
     void setOverlayEnabled(bool enabled);
     void lockTilt();
     void restoreTilt();
+    void listenForLevelEnd();
     BaseTutorialTransitionConditionComponent* getTransitionCondition() const;
 
     std::string mName;  ///< What the player's progress knows this tutorial by.
@@ -58,6 +62,7 @@ private:
     int mCurrentStepIndex = -1;
     std::optional<bool> mWasTiltEnabled;  ///< Set once tilt has been locked.
     bool mIsTutorialOver = false;
+    bool mIsLevelOver = false;
     engine::SignalDispatcher<> mTutorialReadySignal;
     engine::SignalDispatcher<> mTutorialCompleteSignal;
 };

@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/components/ui/overlay/OverlayComponent.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
+#include "game/levelState/tutorial/TileSelectorComponent.h"
+#include "journeys/Journey.h"
+#include "support/Json.h"
+
+namespace game {
+namespace {
+
+constexpr char LEVEL_7[] = "states/levels/paris/7";
+
+/// A player who leaves level 7 while its lesson is showing, and looks at what the dialogs that follow lie over.
+class LessonEndTest : public support::Journey {
+protected:
+    /// From the landing page to the map, as a player who has won the six levels before level 7.
+    void goToLevelSevenOnTheMap() {
+        boot();
+        LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number < 7; ++number) {
+            const std::string level = "states/levels/paris/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 3);
+        }
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris", LEVEL_7);
+        goToTheMap();
+        press("ClaimButton");  // the day's gift, which a returning player finds first
+        press("DoneButton");
+        waitForState("paris");
+    }
+
+    void startLevelSeven() {
+        press("Level7");
+        press("StartButton");
+        joinLevel();
+    }
+
+    /// What is left of the lesson over the level: its step with the bubble, the hand, the darkened overlay.
+    std::string lessonLeftOnScreen() const {
+        std::string left;
+        if (player.findTutorialStep() || find("Bubble")) left += " bubble";
+        if (findTileSelector(root())) left += " hand";
+        if (const auto* const overlay = root().getComponent<engine::OverlayComponent>();
+            overlay && overlay->isEnabled())
+            left += " overlay";
+        if (!selectedLetters().empty()) left += " selection " + selectedLetters();
+        return left;
+    }
+
+    /// A level 7 of two rows whose turning lesson lets the player swipe CAT, which its hand traces and its overlay
+    /// lights, and waits for the right arrow key all the while.
+    void layLevelSevenWithALessonThatPointsAtAWord(std::string_view goal) {
+        setContent("objects/tutorial/lessons/tiltWhilePlaying", R"({
+            "base": "objects/tutorial/lessons/tiltTry",
+            "components": {
+                "ConstrainGameboardInteractionComponent": {"AlwaysConstrainBoard": false, "GridIndicesAllowed": [0, 0, 1, 0, 2, 0]},
+                "TutorialStepComponent": {"HighlightData": [{"GameboardHighlightData": {"GridIndices": [0, 0, 1, 0, 2, 0]}}]}
+            }})");
+        refillWith("E");
+        Json::Value level = describeLevel({"DOGS", "CATS"}, goal);
+        Json::Value& root = level["components"];
+        root["OverlayComponent"]["LayerName"] = GameboardComponent::OVERLAY_LAYER_3;
+        root["GameboardIdleTransitionConditionComponent"] = Json::objectValue;
+        root["TutorialComponent"]["Name"] = "tilt";
+        root["TutorialComponent"]["TutorialSteps"].append("objects/tutorial/lessons/tiltWhilePlaying");
+        setContent(LEVEL_7, support::jsonText(level));
+    }
+
+    /// `buttons` lead from the first dialog to `dialog`, the one of the level's end.
+    void playTheWordAndExpectNothingOfTheLessonOver(const std::string& name, const std::vector<std::string>& buttons,
+                                                    const std::string& dialog) {
+        goToLevelSevenOnTheMap();
+        startLevelSeven();
+        stepSeconds(1.0f);
+        screenshot("lesson-end-" + name + "-before");
+        ASSERT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble hand overlay"));
+
+        playPath({{0, 0}, {1, 0}, {2, 0}});
+        for (const std::string& button : buttons) press(button);
+        waitForState(dialog);
+        waitForRest();
+        screenshot("lesson-end-" + name + "-dialog");
+        EXPECT_EQ(lessonLeftOnScreen(), "");
+    }
+
+    static bool findTileSelector(const stage::Node& node) {
+        const auto* const object = dynamic_cast<const engine::SceneObject*>(&node);
+        if (object && object->getComponent<TileSelectorComponent>()) return true;
+        return std::ranges::any_of(node.getChildren(), [](const auto& child) { return findTileSelector(*child); });
+    }
+};
+
+TEST_F(LessonEndTest, QuittingDuringTheTurningLessonLeavesNoBubbleOverTheDialogsThatFollow) {
+    const std::pair<const char*, std::function<void()>> waysToPause[] = {
+        {"pause-button", [this] { press("LevelSettingsButton"); }},
+        {"back-key", [this] { pressBack(); }},
+    };
+    goToLevelSevenOnTheMap();
+    for (const auto& [way, pause] : waysToPause) {
+        SCOPED_TRACE(way);
+        startLevelSeven();
+        ASSERT_TRUE(player.takeTurn());
+        ASSERT_EQ(textOf("Bubble"), "Try it: press the right arrow key.");
+        stepSeconds(0.5f);
+        screenshot(std::string("lesson-end-quit-") + way + "-before");
+
+        pause();
+        press("QuitButton");
+        press("ButtonOne");
+        waitForState("levelLostDialog");
+        waitForRest();
+        screenshot(std::string("lesson-end-quit-") + way + "-failed");
+        EXPECT_EQ(lessonLeftOnScreen(), "") << "over Level failed";
+
+        press("RetryButton");
+        waitForState("levelStartDialog_7");
+        waitForRest();
+        EXPECT_EQ(lessonLeftOnScreen(), "") << "over the level start dialog";
+        press("CloseButton");
+        waitForState("paris");
+    }
+}
+
+// The hand must not go on picking tiles through the finale, where some have no letter to show.
+TEST_F(LessonEndTest, AWinWhileALessonPointsAtTheBoardLeavesNothingOfItOverTheDialog) {
+    layLevelSevenWithALessonThatPointsAtAWord(R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3}})");
+    playTheWordAndExpectNothingOfTheLessonOver("win", {}, "levelWonDialog");
+}
+
+TEST_F(LessonEndTest, GivingUpWhenOutOfMovesDuringALessonLeavesNothingOfItOverTheDialog) {
+    layLevelSevenWithALessonThatPointsAtAWord(R"({
+        "LevelStatusManagerComponent": {"NumberOfMoves": 1}, "TileGameModeComponent": {"NumberOfTilesToClear": 30}})");
+    playTheWordAndExpectNothingOfTheLessonOver("out-of-moves", {"GiveUpButton"}, "levelLostDialog");
+}
+
+}  // namespace
+}  // namespace game
