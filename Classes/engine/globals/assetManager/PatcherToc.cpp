@@ -45,7 +45,8 @@ void PatcherToc::loadFromUrl(const std::string& address, Completion completion) 
 void PatcherToc::onAnswer(const Completion& completion, const stage::HttpResponse& response) {
     LOG(Info) << "AssetManager URL request result: " << (response.succeeded ? "success" : "failure") << response.url;
     if (!response.succeeded) {
-        LOG(Error) << "AssetManager URL request error: " << response.error;
+        LOG_AT(globals().getDeviceInfoManager().isOfflineAnswer(response.status) ? logging::Info : logging::Error)
+            << "AssetManager URL request error: " << response.error;
         completion(false, *this);
         return;
     }
