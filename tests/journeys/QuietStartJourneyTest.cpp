@@ -3,26 +3,28 @@
 #include <sstream>
 
 #include "journeys/Journey.h"
+#include "stage/files/Files.h"
+#include "support/Process.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
+/// The lines of a log that reach it as warnings or errors.
+std::string warningsAndErrors(const std::string& log) {
+    std::string found;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("W/") || line.starts_with("E/")) found += line + '\n';
+    }
+    return found;
+}
+
 /// A new player's first two launches as the log tells them. Whether the device is online is the player's choice, so
 /// neither way is worth a warning.
 class QuietStartJourneyTest : public support::Journey {
 protected:
-    /// The lines of this launch that reach the log as warnings or errors.
-    std::string warningsAndErrors() const {
-        std::string found;
-        std::istringstream lines(log());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("W/") || line.starts_with("E/")) found += line + '\n';
-        }
-        return found;
-    }
-
     void relaunch(bool online) {
         restartHost();
         setOnline(online);
@@ -52,13 +54,38 @@ TEST_F(QuietStartJourneyTest, AFirstHourOnlineOrOfflineLogsNoWarningOrError) {
         press("NextLevelButton");
         waitForState("levelStartDialog_2");
         skip(10min);
-        EXPECT_EQ(warningsAndErrors(), "") << "first launch";
+        EXPECT_EQ(warningsAndErrors(log()), "") << "first launch";
 
         relaunch(c.isOnlineThen);
         goToTheMap();
         ASSERT_TRUE(playLevel(2).isWon);
         skip(10min);
-        EXPECT_EQ(warningsAndErrors(), "") << "second launch";
+        EXPECT_EQ(warningsAndErrors(log()), "") << "second launch";
+    }
+}
+
+TEST(QuietLaunchTest, TheLauncherOnlineTwiceAndThenOfflineLogsNoWarningOrError) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path data = folder.path() / "phone";
+    // The second launch online asks for a patch.
+    for (const bool online : {true, true, false}) {
+        std::vector<std::string> command = {"env",
+                                            "-u",
+                                            "WAYLAND_DISPLAY",
+                                            "-u",
+                                            "SDL_VIDEODRIVER",
+                                            "DISPLAY=",
+                                            (support::buildFolder() / "bin/lexiroam").string(),
+                                            "--data-dir",
+                                            data.string(),
+                                            "--headless",
+                                            "--frames",
+                                            "600"};
+        if (!online) command.emplace_back("--offline");
+        support::Process game(command);
+        ASSERT_EQ(game.wait(), 0) << game.output();
+        EXPECT_EQ(warningsAndErrors(stage::files::readText((data / "lexiroam.log").string()).value_or("")), "")
+            << (online ? "online" : "offline");
     }
 }
 
