@@ -64,6 +64,27 @@ TEST_F(QuietStartJourneyTest, AFirstHourOnlineOrOfflineLogsNoWarningOrError) {
     }
 }
 
+TEST_F(QuietStartJourneyTest, AFacebookPlayerWhoComesBackOfflineLogsNoWarningOrError) {
+    boot();
+    press("LongConnectButton");
+    settle();
+    press("OkButton");
+    ASSERT_TRUE(stepUntil([&] { return currentState() == "giftingDialog"; })) << states();
+    press("SendAllButton");
+    ASSERT_TRUE(playLevel(1).isWon);
+    EXPECT_EQ(warningsAndErrors(log()), "") << "online";
+
+    // Friends, requests and leaderboards are all out of reach.
+    relaunch(false);
+    goToTheMap();
+    press("InboxButton");
+    settle();
+    pressBack();
+    ASSERT_TRUE(playLevel(2).isWon);
+    skip(10min);
+    EXPECT_EQ(warningsAndErrors(log()), "") << "offline";
+}
+
 TEST(QuietLaunchTest, TheLauncherOnlineTwiceAndThenOfflineLogsNoWarningOrError) {
     const support::TemporaryFolder folder;
     const std::filesystem::path data = folder.path() / "phone";
