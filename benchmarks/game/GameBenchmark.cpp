@@ -193,6 +193,8 @@ double backgroundCorePercent() {
     const auto before = processorTime(game.id());
     std::this_thread::sleep_for(BACKGROUND_TIME);
     const auto used = processorTime(game.id()) - before;
+    // A game that has died takes no time at all, which would pass for a perfect figure.
+    if (!game.isRunning()) throw std::runtime_error("The game ended in the background: " + game.output());
     game.stop(SIGTERM);
     return 100.0 * used / BACKGROUND_TIME;
 }
