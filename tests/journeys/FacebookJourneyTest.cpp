@@ -39,6 +39,18 @@ protected:
         return names;
     }
 
+    /// Taps Connect on the friends' board of the dialog that ends a level, and closes the dialog that tells how it
+    /// went.
+    void connectFromTheBoard(const std::string& screenshotName) {
+        const std::string below = states();
+        press("ConnectButton");
+        ASSERT_TRUE(stepUntil([&] { return currentState() == "fbConnectSuccess"; }, 5.0f)) << states();
+        EXPECT_EQ(textOf("Title"), "Connected!");
+        screenshot(screenshotName);
+        press("OkButton");
+        EXPECT_TRUE(stepUntil([&] { return states() == below; }, 5.0f)) << states();
+    }
+
     void openTheInbox() {
         press("InboxButton");
         settle();
@@ -118,10 +130,8 @@ TEST_F(FacebookJourneyTest, ConnectingUnderAWonLevelHandsTheDialogBackWithTheFri
     boot();
     goToTheMap();
     ASSERT_TRUE(playLevel(1).isWon);
-    const std::string won = states();
-    press("ConnectButton");
-    EXPECT_TRUE(stepUntil([&] { return states() == won; }, 5.0f)) << states();
-    screenshot("journey-connected-after-a-win");
+    connectFromTheBoard("journey-connected-after-a-win");
+    screenshot("journey-friends-after-a-win");
     EXPECT_THAT(namesOnTheBoard(), Contains("Bo"));
 
     press("NextLevelButton");
@@ -136,9 +146,7 @@ TEST_F(FacebookJourneyTest, ConnectingUnderALostLevelHandsTheDialogBackToo) {
     press("StartButton");
     ASSERT_FALSE(player.playBadly().isWon);
     press("GiveUpButton");
-    const std::string lost = states();
-    press("ConnectButton");
-    EXPECT_TRUE(stepUntil([&] { return states() == lost; }, 5.0f)) << states();
+    connectFromTheBoard("journey-connected-after-a-loss");
 
     press("CloseButton");
     EXPECT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
