@@ -39,25 +39,24 @@ void measureSignals() {
     bench::report("signal.invoke_vs_function", signalMs / functionsMs, "x");
 }
 
-/// The fastest build of a scene file of that many objects, with three components each.
-double buildMilliseconds(support::Game& game, int objects) {
+/// Writes a scene file of that many objects, with three components each, and gives its name.
+std::string writeCrowd(support::Game& game, int objects) {
     const Json::Value child = support::parseJson(R"x({"position": [1, 2], "components": {
         "GeneralTriggerComponent": {"GeneralTriggers": ["ScaleTo(0.1, 1.5)"]},
         "ResetForPoolTriggerComponent": {"ResetForPoolTriggers": ["SetScale(1.0)"]},
         "TouchComponent": {"Bounds": {"RectangleBounds": {"Rectangle": [0, 0, 8, 8]}}}}})x");
     Json::Value scene;
     for (int i = 0; i < objects; ++i) scene["children"]["Object" + std::to_string(i)] = child;
-    const std::string name = "crowd" + std::to_string(objects);
+    std::string name = "crowd" + std::to_string(objects);
     game.setContent(name, support::jsonText(scene));
+    return name;
+}
 
-    // The first round also reads the file; it is never the fastest.
-    double fastest = std::numeric_limits<double>::max();
-    for (int round = 0; round < 15; ++round) {
-        fastest = std::min(fastest,
-                           bench::milliseconds([&] { engine::globals().getSceneFactory().createSceneObject(name); }));
-        game.step();
-    }
-    return fastest;
+/// One build of the scene file; the object goes with the step after it.
+double buildMilliseconds(support::Game& game, const std::string& name) {
+    const double time = bench::milliseconds([&] { engine::globals().getSceneFactory().createSceneObject(name); });
+    game.step();
+    return time;
 }
 
 }  // namespace
@@ -67,7 +66,16 @@ int main() {
 
     support::Game game;
     game.boot();
-    const double thousand = buildMilliseconds(game, 1'000);
-    bench::report("scene.build_ms", thousand, "ms");
-    bench::report("scene.build_growth", buildMilliseconds(game, 10'000) / thousand, "x");
+    const std::string small = writeCrowd(game, 1'000);
+    const std::string large = writeCrowd(game, 10'000);
+    // The first round also reads the files; it is never the fastest. The two sizes take turns, so that both see the
+    // same load on the machine.
+    double fastestSmall = std::numeric_limits<double>::max();
+    double fastestLarge = fastestSmall;
+    for (int round = 0; round < 15; ++round) {
+        fastestSmall = std::min(fastestSmall, buildMilliseconds(game, small));
+        fastestLarge = std::min(fastestLarge, buildMilliseconds(game, large));
+    }
+    bench::report("scene.build_ms", fastestSmall, "ms");
+    bench::report("scene.build_growth", fastestLarge / fastestSmall, "x");
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -48,6 +49,11 @@ constexpr std::chrono::seconds LANDING_TIME{10};
 constexpr std::chrono::seconds SETTLING_TIME{2};
 constexpr std::chrono::seconds BACKGROUND_TIME{20};
 
+/// The argument with which this program only plays the first levels, in a process of its own.
+constexpr std::string_view PLAY_LEVELS = "--play-levels";
+constexpr int PLAYED_LEVELS = 10;
+constexpr std::string_view PEAK_LINE = "peak resident MB:";
+
 constexpr int START_ROUNDS = 5;
 constexpr int MOST_START_ROUNDS = 3 * START_ROUNDS;
 
@@ -61,6 +67,23 @@ constexpr int PLAY_BUTTON_X = 200;
 constexpr int PLAY_BUTTON_Y = 855;
 constexpr stage::Color3 PLAY_BUTTON_COLOR{246, 150, 72};
 constexpr int COLOR_TOLERANCE = 40;
+
+/// Points of the upright window, from its top left, on the way to the first level's lesson, and their colours.
+struct Place {
+    int x;
+    int y;
+};
+constexpr Place PLAY_ON_LANDING_PAGE{PLAY_BUTTON_X, PLAY_BUTTON_Y};
+constexpr Place FIRST_LEVEL_ON_MAP{195, 935};
+constexpr Place PLAY_IN_LEVEL_START{200, 805};
+constexpr Place TUTORIAL_BUBBLE{540, 185};  ///< Below its text.
+constexpr Place TAP_TO_CONTINUE{320, 1000};
+constexpr Place LETTERS_OF_CAT[] = {{240, 675}, {320, 675}, {400, 675}};
+constexpr stage::Color3 CORAL_NODE{230, 70, 70};
+constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
+constexpr std::chrono::milliseconds STEADY_TIME{600};  ///< Longer than a button's pop-in.
+constexpr std::chrono::milliseconds WINDOW_POLL{100};
+constexpr int LESSON_TRIES = 6;
 
 /// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
 struct Batch {
@@ -193,6 +216,8 @@ double backgroundCorePercent() {
     const auto before = processorTime(game.id());
     std::this_thread::sleep_for(BACKGROUND_TIME);
     const auto used = processorTime(game.id()) - before;
+    // A game that has died takes no time at all, which would pass for a perfect figure.
+    if (!game.isRunning()) throw std::runtime_error("The game ended in the background: " + game.output());
     game.stop(SIGTERM);
     return 100.0 * used / BACKGROUND_TIME;
 }
@@ -200,11 +225,12 @@ double backgroundCorePercent() {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-bool isPlayButton(stage::Color4 seen) {
-    return std::abs(seen.r - PLAY_BUTTON_COLOR.r) <= COLOR_TOLERANCE &&
-           std::abs(seen.g - PLAY_BUTTON_COLOR.g) <= COLOR_TOLERANCE &&
-           std::abs(seen.b - PLAY_BUTTON_COLOR.b) <= COLOR_TOLERANCE;
+bool isNear(stage::Color4 seen, stage::Color3 expected) {
+    return std::abs(seen.r - expected.r) <= COLOR_TOLERANCE && std::abs(seen.g - expected.g) <= COLOR_TOLERANCE &&
+           std::abs(seen.b - expected.b) <= COLOR_TOLERANCE;
 }
+
+bool isPlayButton(stage::Color4 seen) { return isNear(seen, PLAY_BUTTON_COLOR); }
 
 /// The window's top left corner on the screen.
 std::pair<int, int> positionOf(const support::VirtualDisplay& display, const std::string& window) {
@@ -266,12 +292,107 @@ double startOverFloor() {
     return (fastestGame - INITIALIZATION_SCENE_TIME) / fastestFloor;
 }
 
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
+/// The most memory that the process has held resident since it started.
+double peakResidentMegabytes(const std::string& process) {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / 1024.0;
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / 1024.0;
     }
+    throw std::runtime_error("No peak resident size for process " + process);
+}
+
+/// Waits until the window's point has shown that colour, or not, for a while: a screen that fades in passes through it.
+bool becomes(const support::VirtualDisplay& display, std::pair<int, int> corner, Place place, stage::Color3 color,
+             bool shown = true) {
+    const auto start = Clock::now();
+    auto since = start;
+    while (Clock::now() - start < START_PATIENCE) {
+        if (isNear(display.colorAt(corner.first + place.x, corner.second + place.y), color) != shown) {
+            since = Clock::now();
+        }
+        if (Clock::now() - since >= STEADY_TIME) return true;
+        std::this_thread::sleep_for(WINDOW_POLL);
+    }
+    return false;
+}
+
+/// The real launcher's peak on its landing page, JVM and local server included, over a fresh data folder and online,
+/// as a new player starts it. The player then opens the first level and plays its lesson's word by mouse, and the peak
+/// there goes to standard error, to be set beside the peak of a process that plays in itself.
+double landingPagePeakMegabytes() {
+    const support::VirtualDisplay display;
+    const support::TemporaryFolder data;
+    support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
+                           "--data-dir", data.path().string()});
+    const std::string window = display.windowOf(game);
+    const auto corner = positionOf(display, window);
+    const auto click = [&](Place place) {
+        display.perform("mousemove " + std::to_string(corner.first + place.x) + " " +
+                        std::to_string(corner.second + place.y) + " click 1");
+    };
+    const auto fail = [&](const std::string& what) { throw std::runtime_error(what + ": " + game.output()); };
+
+    if (!becomes(display, corner, PLAY_ON_LANDING_PAGE, PLAY_BUTTON_COLOR)) fail("No landing page");
+    // The page's own requests to the server come in after it shows.
+    std::this_thread::sleep_for(LANDING_TIME);
+    const double peak = peakResidentMegabytes(std::to_string(game.id()));
+
+    click(PLAY_ON_LANDING_PAGE);
+    if (!becomes(display, corner, FIRST_LEVEL_ON_MAP, CORAL_NODE)) fail("No map");
+    click(FIRST_LEVEL_ON_MAP);
+    if (!becomes(display, corner, PLAY_IN_LEVEL_START, GREEN_BUTTON)) fail("No level start");
+    click(PLAY_IN_LEVEL_START);
+    if (!becomes(display, corner, TUTORIAL_BUBBLE, stage::WHITE)) fail("No lesson");
+    for (int tries = 0; !becomes(display, corner, TUTORIAL_BUBBLE, stage::WHITE, false); ++tries) {
+        if (tries == LESSON_TRIES) fail("The lesson's word was not taken");
+        click(TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * STEADY_TIME);
+        std::string swipe = "mousemove " + std::to_string(corner.first + LETTERS_OF_CAT[0].x) + " " +
+                            std::to_string(corner.second + LETTERS_OF_CAT[0].y) + " mousedown 1 sleep 0.1";
+        for (const Place letter : LETTERS_OF_CAT) {
+            swipe += " mousemove " + std::to_string(corner.first + letter.x) + " " +
+                     std::to_string(corner.second + letter.y) + " sleep 0.1";
+        }
+        display.perform(swipe + " mouseup 1");
+    }
+    std::this_thread::sleep_for(LANDING_TIME);
+    std::fprintf(stderr, "launcher: peak resident size %.0f MB after the first word of the first level\n",
+                 peakResidentMegabytes(std::to_string(game.id())));
+    if (!game.isRunning()) fail("The game ended");
+    game.stop(SIGTERM);
+    return peak;
+}
+
+/// Plays the campaign's first levels by touches, drawing every frame, and prints this process's peak resident size.
+int playFirstLevels() {
+    Level level;
+    level.setDrawing(true);
+    level.boot();
+    std::fprintf(stderr, "levels: peak resident size %.0f MB before play\n", peakResidentMegabytes("self"));
+    const auto levels = support::campaignLevels();
+    for (auto entry = levels.begin(); entry != levels.end() && entry->first <= PLAYED_LEVELS; ++entry) {
+        support::Player(level, 1).playLevelFile(entry->second);
+        if (entry == levels.begin()) {
+            std::fprintf(stderr, "levels: peak resident size %.0f MB after the first level\n",
+                         peakResidentMegabytes("self"));
+        }
+    }
+    std::printf("%s %g\n", PEAK_LINE.data(), peakResidentMegabytes("self"));
     return 0;
+}
+
+/// The peak resident size of a fresh game process with its JVM and local server, after it has played the first levels.
+double playedLevelsPeakMegabytes() {
+    support::Process player({(support::buildFolder() / "bin/bench_game").string(), std::string(PLAY_LEVELS)});
+    const int status = player.wait();
+    const std::string output = player.output();
+    const auto line = output.find(PEAK_LINE);
+    if (status != 0 || line == std::string::npos) throw std::runtime_error("The levels were not played: " + output);
+    std::istringstream lines(output);
+    for (std::string seen; std::getline(lines, seen);) {
+        if (seen.starts_with("levels:")) std::fprintf(stderr, "%s\n", seen.c_str());
+    }
+    return std::stod(output.substr(line + PEAK_LINE.size()));
 }
 
 /// Bytes that the native heap holds in use, the JVM's own included.
@@ -305,14 +426,15 @@ double frameMillisecondsP99(Level& level) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == PLAY_LEVELS) return playFirstLevels();
+
     Level level;
     level.startLevel(FULL_BOARD);
 
     bench::report("game.level_build_ms", levelBuildMilliseconds(level), "ms");
     bench::report("game.draw_calls", drawCallsAtRest(level), "calls");
     bench::report("game.frame_vs_floor", frameOverFloor(level), "ratio");
-    bench::report("game.resident_mb", residentMegabytes(), "MB");
     bench::report("game.frame_cpu_p99_ms", frameMillisecondsP99(level), "ms");
 
     startLevels(level, FEW_LEVELS - 1);
@@ -324,4 +446,6 @@ int main() {
 
     bench::report("game.background_core_percent", backgroundCorePercent(), "%");
     bench::report("game.start_vs_floor", startOverFloor(), "ratio");
+    bench::report("game.resident_mb", landingPagePeakMegabytes(), "MB");
+    bench::report("game.ten_levels_resident_mb", playedLevelsPeakMegabytes(), "MB");
 }

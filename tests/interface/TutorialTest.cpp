@@ -181,6 +181,30 @@ TEST_F(TutorialTest, ALessonEndsWithItsLevelAndLeavesTheBoardAsItStandsUnderTheD
     EXPECT_EQ(rows(), before);
 }
 
+// The word that ends the last step can also end the level, on the very board that would have moved the lesson on.
+TEST_F(TutorialTest, ALessonWhoseLastWordEndsTheLevelCountsAsDone) {
+    const std::pair<const char*, const char*> endings[] = {
+        {"won", R"("TileGameModeComponent": {"NumberOfTilesToClear": 3})"},
+        {"lost", R"("LevelStatusManagerComponent": {"NumberOfMoves": 1})"},
+    };
+    TutorialProgressionManager& progression = gameGlobals().getTutorialProgressionManager();
+    for (const auto& [ending, goal] : endings) {
+        SCOPED_TRACE(ending);
+        progression.reset();
+        startTutorial(firstLesson, std::string(R"({"TutorialComponent": {"MarkAsCompleteAtStep": 2}, )") + goal + "}");
+        stepSeconds(0.5f);
+        tapCell(0, 0);
+        ASSERT_TRUE(stepUntil([&] { return shown("objects/tutorial/level1/swipe"); }, 1.0f));
+
+        playPath({{1, 2}, {2, 2}, {3, 2}});
+        stepSeconds(1.0f);
+        ASSERT_THAT(playedWords(), ElementsAre("CAT"));
+        EXPECT_TRUE(isOver());
+        EXPECT_FALSE(progression.shouldShow("lesson")) << "shown again on the next try";
+        EXPECT_TRUE(progression.shouldAllowSkip("lesson"));
+    }
+}
+
 TEST_F(TutorialTest, AnIdleBoardRightAfterAStepsEndAdvancesOnlyOnce) {
     const std::string tapping = R"("RemoveOnTapAnywhereTutorialStepEndCondition": {})";
     startTutorial({stepOf("first", tapping), stepOf("second", tapping), stepOf("third", tapping)});

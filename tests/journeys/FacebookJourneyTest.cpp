@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/globals/Globals.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "journeys/Journey.h"
 
 namespace game {
@@ -37,6 +41,27 @@ protected:
             }
         }
         return names;
+    }
+
+    /// Taps Connect on the friends' board of the dialog that ends a level, and closes the dialog that tells how it
+    /// went.
+    void connectFromTheBoard(const std::string& screenshotName) {
+        const std::string below = states();
+        press("ConnectButton");
+        ASSERT_TRUE(stepUntil([&] { return currentState() == "fbConnectSuccess"; }, 5.0f)) << states();
+        EXPECT_EQ(textOf("Title"), "Connected!");
+        screenshot(screenshotName);
+        press("OkButton");
+        EXPECT_TRUE(stepUntil([&] { return states() == below; }, 5.0f)) << states();
+    }
+
+    /// From the landing page to the map, past the offer to send friends a gift.
+    void connectOnTheLandingPage() {
+        press("LongConnectButton");
+        settle();
+        press("OkButton");
+        ASSERT_TRUE(stepUntil([&] { return currentState() == "giftingDialog"; })) << states();
+        press("CloseButton");
     }
 
     void openTheInbox() {
@@ -118,10 +143,8 @@ TEST_F(FacebookJourneyTest, ConnectingUnderAWonLevelHandsTheDialogBackWithTheFri
     boot();
     goToTheMap();
     ASSERT_TRUE(playLevel(1).isWon);
-    const std::string won = states();
-    press("ConnectButton");
-    EXPECT_TRUE(stepUntil([&] { return states() == won; }, 5.0f)) << states();
-    screenshot("journey-connected-after-a-win");
+    connectFromTheBoard("journey-connected-after-a-win");
+    screenshot("journey-friends-after-a-win");
     EXPECT_THAT(namesOnTheBoard(), Contains("Bo"));
 
     press("NextLevelButton");
@@ -136,12 +159,37 @@ TEST_F(FacebookJourneyTest, ConnectingUnderALostLevelHandsTheDialogBackToo) {
     press("StartButton");
     ASSERT_FALSE(player.playBadly().isWon);
     press("GiveUpButton");
-    const std::string lost = states();
-    press("ConnectButton");
-    EXPECT_TRUE(stepUntil([&] { return states() == lost; }, 5.0f)) << states();
+    connectFromTheBoard("journey-connected-after-a-loss");
 
     press("CloseButton");
     EXPECT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
+}
+
+TEST_F(FacebookJourneyTest, ConnectingUnderAWonLevelToAnotherAccountsGameGoesOnToThatGamesMap) {
+    boot();
+    connectOnTheLandingPage();
+    for (int level : {1, 2}) {
+        ASSERT_TRUE(playLevel(level).isWon);
+        press("CloseButton");
+    }
+
+    // A tablet that Bo has used and logged out of keeps his game, which does not merge with Alex's.
+    switchDevice("tablet");
+    setSetting("facebookUser", bo.name);
+    boot();
+    connectOnTheLandingPage();
+    engine::globals().getAuthManager().logoutOfFacebook();
+    settle();
+    setSetting("facebookUser", alex.name);
+
+    ASSERT_TRUE(playLevel(1).isWon);
+    press("ConnectButton");
+    ASSERT_TRUE(stepUntil([&] { return currentState() == "fbConnectSuccess"; }, 5.0f)) << states();
+    press("OkButton");
+    EXPECT_TRUE(stepUntil([&] { return states() == "paris"; }, 5.0f)) << states();
+    EXPECT_EQ(gameGlobals().getLevelProgressionManager().getHighestUnlockedLevelName(PARIS_MAP),
+              "states/levels/paris/3")
+        << "Alex's game";
 }
 
 }  // namespace

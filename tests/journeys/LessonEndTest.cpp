@@ -8,8 +8,11 @@
 #include "engine/components/ui/overlay/OverlayComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
+#include "game/globals/TutorialProgressionManager.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/tutorial/TileSelectorComponent.h"
+#include "game/levelState/tutorial/TutorialComponent.h"
 #include "journeys/Journey.h"
 #include "support/Json.h"
 
@@ -127,6 +130,37 @@ TEST_F(LessonEndTest, QuittingDuringTheTurningLessonLeavesNoBubbleOverTheDialogs
         press("CloseButton");
         waitForState("paris");
     }
+}
+
+TEST_F(LessonEndTest, ALevelRetriedAfterQuittingItsLessonTeachesItAgainFromItsFirstStep) {
+    goToLevelSevenOnTheMap();
+    startLevelSeven();
+    ASSERT_TRUE(player.takeTurn());
+    ASSERT_EQ(textOf("Bubble"), "Try it: press the right arrow key.");
+    press("LevelSettingsButton");
+    press("QuitButton");
+    press("ButtonOne");
+    waitForState("levelLostDialog");
+
+    press("RetryButton");
+    waitForState("levelStartDialog_7");
+    press("StartButton");
+    joinLevel();
+    stepSeconds(0.5f);
+    screenshot("lesson-end-retried");
+    EXPECT_EQ(textOf("Bubble"), "From now on the board turns! The left and right arrow keys tip the tiles that way.");
+    EXPECT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble overlay"));
+    EXPECT_FALSE(status().isTiltEnabled());
+
+    ASSERT_TRUE(player.takeTurn());
+    ASSERT_EQ(textOf("Bubble"), "Try it: press the right arrow key.");
+    ASSERT_TRUE(player.takeTurn());
+    waitForRest();
+    EXPECT_EQ(lessonLeftOnScreen(), "");
+    EXPECT_TRUE(component<TutorialComponent>().isTutorialOver());
+    EXPECT_TRUE(status().isTiltEnabled());
+    EXPECT_EQ(board().getGravity(), Direction::Right);
+    EXPECT_FALSE(gameGlobals().getTutorialProgressionManager().shouldShow("tilt"));
 }
 
 // The hand must not go on picking tiles through the finale, where some have no letter to show.

@@ -14,6 +14,7 @@ using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using Texts = std::vector<std::string>;
 
@@ -109,6 +110,18 @@ TEST_F(LeaderboardTest, BoardsStayCachedLongerWithRivalsAndNotAtAllAfterAFailure
         EXPECT_THAT(top(0, "lonely"), SizeIs(1));
         EXPECT_EQ(countRequests("/ids/GET"), fetches) << wait.count();
     }
+}
+
+TEST_F(LeaderboardTest, ABoardThatCannotBeReadIsAnErrorOnlyWhileTheDeviceIsOnline) {
+    const std::string error = "E/Brevark: [LeaderboardManager] Could not fetch leaderboard=";
+    goOnline(false);
+    EXPECT_THAT(top(), IsEmpty());
+    EXPECT_THAT(log(), Not(HasSubstr(error)));
+
+    goOnline(true);
+    server.fail("/ids/GET", Fault::Refused, 1);
+    EXPECT_THAT(top(), IsEmpty());
+    EXPECT_THAT(log(), HasSubstr(error));
 }
 
 TEST_F(LeaderboardTest, LongListsGoInChunksAndPreloadsFourAtATime) {

@@ -8,9 +8,12 @@ using namespace std::chrono_literals;
 using support::Recorder;
 using support::SocialTest;
 using testing::_;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -68,6 +71,26 @@ TEST_F(RequestsTest, AskedFriendsStayThrottledAndFindTheRequestInTheirInbox) {
     }
     EXPECT_THAT(deletions.calls(), ElementsAre(FieldsAre(1, "failed"), FieldsAre(0, "success")));
     EXPECT_THAT(inbox(), FieldsAre(0, IsEmpty()));
+}
+
+TEST_F(RequestsTest, AnInboxThatCannotBeReachedIsAnErrorOnlyWhileTheDeviceIsOnline) {
+    const auto readAndDelete = [this] {
+        EXPECT_THAT(inbox(), FieldsAre(1, IsEmpty()));
+        Recorder<int, std::string> deletions;
+        requests().deleteFBRequest("1", deletions.delegate());
+        settle();
+        EXPECT_THAT(deletions.calls(), ElementsAre(FieldsAre(1, "failed")));
+    };
+    logIn();
+    setOnline(false);
+    readAndDelete();
+    EXPECT_THAT(log(), AllOf(Not(HasSubstr("E/Brevark: getFBRequests")), Not(HasSubstr("E/Brevark: deleteFBRequest"))));
+
+    setOnline(true);
+    server.fail("apprequests", support::Fault::Refused);
+    readAndDelete();
+    EXPECT_THAT(log(), AllOf(HasSubstr("E/Brevark: getFBRequests request failed"),
+                             HasSubstr("E/Brevark: deleteFBRequest request failed")));
 }
 
 TEST_F(RequestsTest, OnlyASentRequestOfAThrottledTypeThrottles) {

@@ -1,6 +1,7 @@
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "screens/MapTest.h"
 #include "support/Stage.h"
 
@@ -233,6 +234,32 @@ TEST_F(TravelScreensTest, TheWaitingScreenGoesWithTheButtonThatOpenedIt) {
         server.heal();
         settle();
         EXPECT_EQ(states(), withButtons) << "no one is left to tell the outcome";
+    }
+}
+
+/// Takes a button out of the scene as soon as a login or a logout ends, as a level's board does with its login panel.
+struct ButtonTaker : engine::Liveness {
+    void take(const std::string&) {
+        if (button) std::exchange(button, nullptr)->removeFromParent();
+    }
+    engine::SceneObject* button = nullptr;
+};
+
+TEST_F(TravelScreensTest, TheEndOfALoginOrALogoutIsToldEvenWhenItTakesItsButtonAway) {
+    boot();
+    pushLoginAndLogoutButtons();
+    const std::string withButtons = states();
+    ButtonTaker taker;
+    engine::AuthManager::getFacebookLoginSignal().connect<&ButtonTaker::take>(&taker);
+    engine::AuthManager::getFacebookLogoutSignal().connect<&ButtonTaker::take>(&taker);
+    for (const auto& [button, dialog] : {std::pair{"In", "fbConnectSuccess"}, {"Out", "fbDisconnectSuccess"}}) {
+        SCOPED_TRACE(button);
+        taker.button = &get<engine::SceneObject>(button);
+        press(button);
+        settle();
+        EXPECT_EQ(states(), withButtons + "." + dialog);
+        press("OkButton");
+        EXPECT_EQ(states(), withButtons);
     }
 }
 

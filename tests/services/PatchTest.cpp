@@ -138,6 +138,26 @@ TEST_F(PatchTest, ATableThatLeadsOutOfTheWritableFolderIsRefusedWhole) {
     }
 }
 
+TEST_F(PatchTest, AServerWithoutATableHasNoPatchForUsAndOnlyAFailedAnswerIsAnError) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool isError;
+    } cases[] = {
+        {"no table for this version", [] {}, false},
+        {"offline", [&] { setOnline(false); }, false},
+        {"status 500", [&] { server.fail("patcher.toc", Fault::Error); }, true},
+        {"connection refused", [&] { server.fail("patcher.toc", Fault::Refused); }, true},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        EXPECT_THAT(relaunch(), ElementsAre(false)) << c.name;
+        EXPECT_EQ(log().find("E/Brevark: AssetManager URL request error") != std::string::npos, c.isError) << c.name;
+        server.heal();
+        setOnline(true);
+    }
+}
+
 TEST_F(PatchTest, AWriteThatFailsIsTriedAgainAtTheNextLaunch) {
     // A folder in a file's place makes every write of that file fail.
     const auto block = [](const std::string& name) { std::filesystem::create_directories(onDevice(name) + "/x"); };

@@ -194,6 +194,25 @@ TEST_F(SavedGameTest, ASaveWhoseAnswerIsBadFailsAndTheNextOneCatchesUp) {
     }
 }
 
+TEST_F(SavedGameTest, ASaveThatCannotReachTheServerIsAnErrorOnlyWhileTheDeviceIsOnline) {
+    const auto errors = [this] {
+        const std::string line = "E/Brevark: [BlobStorageManager] could not save blob";
+        const std::string text = log();
+        int count = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+        return count;
+    };
+    bootSynced();
+    server.fail(SAVE, Fault::Refused);
+    save();
+    EXPECT_EQ(errors(), 1);
+
+    setOnline(false);
+    save();
+    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(blob().getCurrentSyncState(), Offline);
+}
+
 TEST_F(SavedGameTest, ALostOrDamagedDeviceCopyNeverOverwritesTheServers) {
     bootSynced();
     for (const char* damaged : {"", "{\"UserStats", "[]", R"({"UserStatsManager": {"StatsMap": 3}})"}) {

@@ -1,5 +1,7 @@
 #include "support/Game.h"
 
+#include <GLES2/gl2.h>
+
 #include <ctime>
 #include <stdexcept>
 #include <thread>
@@ -284,7 +286,12 @@ void Game::makeFrame(std::chrono::microseconds elapsed) {
     }
     director.step(std::chrono::duration<float>(elapsed).count());
     if (frameTimer) frameTimer(threadTime() - start);
-    if (mIsDrawing) director.draw();
+    if (mIsDrawing) {
+        director.draw();
+        // The launcher ends each frame by showing it, which hands the frame's commands to GL. Without an end, the
+        // software renderer keeps every frame drawn since, and a process that draws a level grows by some 150 MB.
+        glFlush();
+    }
     if (mFrameWatcher) mFrameWatcher(elapsed);
 }
 

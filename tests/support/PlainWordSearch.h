@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "game/globals/GameGlobals.h"
@@ -12,59 +12,82 @@
 
 namespace support {
 
-/// The obvious word search, one cell and one dictionary step at a time: what the real one is compared with.
+/// The obvious word search, one cell and one dictionary step at a time: what the real one is compared with. It is
+/// written as fast as a plain walk goes, so that the comparison shows what the real search's own method gains: the
+/// letters lie in a grid with a blank border, so a step needs no bounds test, and a cell on the path is blanked while
+/// the walk goes on from it, so it needs no search of the path either.
 class PlainWordSearch {
 public:
     const game::WordList& run(const game::GameboardComponent& board) {
         mWords.clear();
-        board.getInteractibleGridDimensions(mMinX, mMinY, mMaxX, mMaxY);
-        for (int x = mMinX; x <= mMaxX; ++x) {
-            for (int y = mMinY; y <= mMaxY; ++y) letterAt(x, y) = usableLetterOf(board.getTileObject(x, y));
+        mLetters = {};
+        int minX = 0, minY = 0, maxX = 0, maxY = 0;
+        board.getInteractibleGridDimensions(minX, minY, maxX, maxY);
+        mMinX = minX - BORDER;
+        mMinY = minY - BORDER;
+        for (int x = minX; x <= maxX; ++x) {
+            for (int y = minY; y <= maxY; ++y) {
+                mLetters[x - mMinX][y - mMinY] = usableLetterOf(board.getTileObject(x, y));
+            }
         }
-        for (int x = mMinX; x <= mMaxX; ++x) {
-            for (int y = mMinY; y <= mMaxY; ++y) walk(x, y, game::Lexicon::ROOT);
+        const int firstLetters = mLexicon.getChildPointer(game::Lexicon::ROOT);
+        if (firstLetters == game::Lexicon::NO_CHILD) return mWords;
+        for (int x = BORDER; x <= maxX - mMinX; ++x) {
+            for (int y = BORDER; y <= maxY - mMinY; ++y) walk(x, y, firstLetters, 0);
         }
         return mWords;
     }
 
 private:
+    static constexpr int BORDER = 1;
+
     static char usableLetterOf(const engine::SceneObject* tile) {
         const char letter = game::LetterTileComponent::letterOf(tile);
         const bool isUsable = letter && tile->getComponent<game::TileComponent>()->canBeUsedInWordList();
         return isUsable ? static_cast<char>(std::tolower(letter)) : '\0';
     }
 
-    char& letterAt(int x, int y) { return mLetters[x - mMinX][y - mMinY]; }
+    /// Tries the cell as letter number `length` of the path, among the children that start at `firstChild`.
+    void walk(int x, int y, int firstChild, std::size_t length) {
+        const char letter = mLetters[x][y];
+        if (!letter) return;
+        int index = firstChild;
+        game::Lexicon::Node node = mLexicon.getNode(index);
+        while (node.letter != letter) {
+            if (node.isLastSibling) return;
+            node = mLexicon.getNode(++index);
+        }
 
-    void walk(int x, int y, int prefix) {
-        const game::WordList::GridSpaceLocation cell{x, y};
-        if (x < mMinX || x > mMaxX || y < mMinY || y > mMaxY || std::ranges::find(mPath, cell) != mPath.end()) return;
-        int node = 0;
-        bool isWord = false;
-        if (!letterAt(x, y) || !mLexicon.canAddLetterToPrefix(prefix, letterAt(x, y), node, isWord)) return;
-
-        mPath.push_back(cell);
-        if (isWord && mPath.size() > 1) record();
-        if (mPath.size() < game::WordList::MAX_WORD_LENGTH) {
+        mPathX[length] = x;
+        mPathY[length] = y;
+        mText[length] = letter;
+        ++length;
+        if (node.isEndOfWord && length > 1) record(length);
+        if (node.firstChild != game::Lexicon::NO_CHILD && length < game::WordList::MAX_WORD_LENGTH) {
+            mLetters[x][y] = '\0';
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
-                    if (dx != 0 || dy != 0) walk(x + dx, y + dy, node);
+                    if (dx != 0 || dy != 0) walk(x + dx, y + dy, node.firstChild, length);
                 }
             }
+            mLetters[x][y] = letter;
         }
-        mPath.pop_back();
     }
 
-    void record() {
-        game::WordList::Word word{{}, mPath};
-        for (const auto& cell : mPath) word.text += letterAt(cell.x, cell.y);
+    void record(std::size_t length) {
+        game::WordList::Word word;
+        word.text.assign(mText.data(), length);
+        for (std::size_t i = 0; i < length; ++i) word.path.push_back({mMinX + mPathX[i], mMinY + mPathY[i]});
         mWords.addWord(std::move(word));
     }
 
     const game::Lexicon& mLexicon = game::gameGlobals().getLexicon();
-    char mLetters[game::GameboardComponent::MAX_VISIBLE_WIDTH][game::GameboardComponent::MAX_VISIBLE_HEIGHT] = {};
-    int mMinX = 0, mMinY = 0, mMaxX = 0, mMaxY = 0;
-    game::WordList::Path mPath;
+    std::array<std::array<char, game::GameboardComponent::MAX_VISIBLE_HEIGHT + 2 * BORDER>,
+               game::GameboardComponent::MAX_VISIBLE_WIDTH + 2 * BORDER>
+        mLetters{};
+    int mMinX = 0, mMinY = 0;
+    std::array<int, game::WordList::MAX_WORD_LENGTH> mPathX{}, mPathY{};
+    std::array<char, game::WordList::MAX_WORD_LENGTH> mText{};
     game::WordList mWords;
 };
 

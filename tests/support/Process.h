@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     /// False when it ends, or patience runs out, before it has written that text.
     [[nodiscard]] bool waitForOutput(const std::string& text);
+
+    bool isRunning() { return !hasEnded(WNOHANG); }
 
     /// Its exit status, or 128 plus the signal that ended it.
     int wait();

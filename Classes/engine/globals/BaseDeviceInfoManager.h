@@ -34,6 +34,10 @@ public:
     virtual std::string deviceLanguage() const = 0;
     virtual double getUsedMemoryInBytes() const = 0;
 
+    /// True for an answer without a status while the device is offline: the request was never sent. The player can
+    /// see that the device is offline, so the lines about such an answer are neither warnings nor errors.
+    bool isOfflineAnswer(int status) const { return status == 0 && !isOnline(); }
+
     /// Carries true when the connection has come up. It fires on the game thread.
     const SignalDispatcher<bool>& getNetworkConnectionStatusChangedSignal() const { return mNetworkStatusSignal; }
     void onNetworkConnectionEstablished() { mNetworkStatusSignal(true); }

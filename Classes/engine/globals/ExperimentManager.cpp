@@ -139,8 +139,10 @@ void ExperimentManager::getExperimentCallback(const QPX::Net::Response& response
         LOG(Info) << "Experiment retrieved. statusCode: " << response.status << ", response data=" << response.body;
         storeVariants(response.body);
     } else {
-        LOG(Fatal) << "Failed to retrieve experiments. statusCode: " << response.status
-                   << ", response headers: " << describeHeaders(response) << ", response data: " << response.body;
+        const bool isOffline = globals().getDeviceInfoManager().isOfflineAnswer(response.status);
+        LOG_AT(isOffline ? logging::Info : logging::Fatal)
+            << "Failed to retrieve experiments. statusCode: " << response.status
+            << ", response headers: " << describeHeaders(response) << ", response data: " << response.body;
     }
     mHaveExperimentsBeenFetched = true;
     mExperimentsFetchedSignal();

@@ -61,6 +61,12 @@ private:
     for (bool logOnce = ::logging::Logger::level <= ::logging::lineLevel; logOnce; logOnce = false) \
     ::logging::Logger(::logging::lineLevel).stream()
 
+/// The same for a level chosen at run time: `LOG_AT(wasExpected ? logging::Info : logging::Error) << ...`.
+#define LOG_AT(lineLevel)                                                    \
+    for (::logging::Level logLevel = (lineLevel), *logOnce = &logLevel;      \
+         logOnce && ::logging::Logger::level <= logLevel; logOnce = nullptr) \
+    ::logging::Logger(logLevel).stream()
+
 /// Aborts, in every build, unless `expression` holds. `message` is only built on failure.
 #define ENGINE_ASSERT(expression, message) \
     ((expression) ? void() : ::logging::failAssertion(#expression, __FILE__, __LINE__, message))

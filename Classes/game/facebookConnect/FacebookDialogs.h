@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/utilities/Liveness.h"
@@ -33,8 +34,16 @@ public:
     /// From wherever it lies in the stack.
     void remove();
 
+    /// Ends the flow: at the next step the dialog goes, and `showResult` runs if the dialog was on top until then. The
+    /// owner may be gone by that step, since the result itself can take it out of the scene, as a login does with the
+    /// panel that offered it: so `showResult` must not need the owner.
+    void close(std::function<void()> showResult);
+
 private:
+    void onOwnerRemoved();
+
     std::weak_ptr<engine::SceneState> mState;
+    bool mWasOnTopWhenOwnerLeft = false;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/globals/Navigation.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/scenesCore/SceneState.h"
-#include "engine/utilities/UIUtilities.h"
 #include "game/facebookConnect/FacebookSuccessDialogComponent.h"
 #include "game/globals/FacebookIncentiveManager.h"
 #include "game/globals/GameGlobals.h"
@@ -74,7 +73,7 @@ void FacebookLoginButtonComponent::onFacebookLogin(const std::string& result) {
         const char* const dialog = result == AuthManager::FACEBOOK_LOGIN_FAILED_DEVICE_SETTINGS
                                        ? facebookDialogs::FAIL_DEVICE_SETTINGS
                                        : facebookDialogs::FAIL;
-        replaceConnectingDialog([dialog] { engine::pushSceneState(dialog); });
+        mConnectingDialog.close([dialog] { engine::pushSceneState(dialog); });
         return;
     }
 
@@ -91,22 +90,13 @@ void FacebookLoginButtonComponent::onIncentiveAnswered(bool wasGranted, const st
 }
 
 void FacebookLoginButtonComponent::finishWithSuccess(std::optional<bool> wasIncentiveGranted) {
-    replaceConnectingDialog([this, wasIncentiveGranted] {
+    mConnectingDialog.close([shouldPushState = mShouldPushState, wasIncentiveGranted] {
         auto& successDialog =
             engine::pushSceneState(facebookDialogs::SUCCESS)
                 ->getRoot()
                 ->requireComponent<FacebookSuccessDialogComponent>("Dialog must have FacebookSuccessDialogComponent");
-        successDialog.setShouldPushState(mShouldPushState);
+        successDialog.setShouldPushState(shouldPushState);
         if (wasIncentiveGranted) successDialog.setIncentiveGrantState(*wasIncentiveGranted);
-    });
-}
-
-void FacebookLoginButtonComponent::replaceConnectingDialog(std::function<void()> showResult) {
-    engine::UIUtilities::runAtNextStep(this, [this, showResult = std::move(showResult)] {
-        // What has come up meanwhile, such as a suspension, matters more than the result.
-        const bool wasOnTop = mConnectingDialog.isOnTop();
-        mConnectingDialog.remove();
-        if (wasOnTop) showResult();
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +28,6 @@ private:
     void onFacebookLogin(const std::string& result);
     void onIncentiveAnswered(bool wasGranted, const std::string& text);
     void onProgressionReplaced();
-    void replaceConnectingDialog(std::function<void()> showResult);
     void finishWithSuccess(std::optional<bool> wasIncentiveGranted);
 
     bool mShouldPushState = true;  ///< Whether the success dialog leads on to the map, or just closes.

@@ -3,6 +3,7 @@
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/Navigation.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/UIUtilities.h"
 
@@ -40,7 +41,8 @@ void FacebookLogoutButtonComponent::onFacebookLogout(const std::string& result) 
 
     const bool succeeded = result == AuthManager::FACEBOOK_LOGIN_SUCCESS_MSG;
     LOG(Warning) << (succeeded ? "FB Logout Success" : "FB Logout Failed %s");
-    engine::UIUtilities::runOnUiThread(this, [succeeded] {
+    // Not as the button's: the logout may be what takes the button away, and the player must still learn the result.
+    engine::UIUtilities::runOnUiThread(&globals().getStateManager(), [succeeded] {
         engine::pushSceneState(succeeded ? facebookDialogs::DISCONNECT_SUCCESS : facebookDialogs::FAIL);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/Logger.h"
 #include "game/configData/CityMapData.h"
@@ -75,7 +76,10 @@ void LevelProgressionManager::updateLeaderboards() {
 
 void LevelProgressionManager::onLeaderboardPlayerDataFetched(int status, const LeaderboardRecords& records) {
     if (status == engine::RESULT_FAILURE) {
-        LOG(Warning) << "LevelProgressionManager could not fetch player leaderboard data";
+        // Offline, the leaderboards cannot answer, and the player knows why.
+        const bool isOnline = engine::globals().getDeviceInfoManager().isOnline();
+        LOG_AT(isOnline ? logging::Warning : logging::Info)
+            << "LevelProgressionManager could not fetch player leaderboard data";
         return;
     }
     correctLevelLeaderboards(records);

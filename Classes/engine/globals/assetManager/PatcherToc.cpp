@@ -16,8 +16,15 @@ constexpr char TIMESTAMP_KEY[] = "timestamp";
 constexpr char APP_VERSION_KEY[] = "appVersion";
 constexpr std::size_t HEADER_FIELDS = 2;
 constexpr std::size_t ITEM_FIELDS = 3;
+constexpr int STATUS_NOT_FOUND = 404;
 
 std::string deviceAppVersion() { return globals().getDeviceInfoManager().appVersion(); }
+
+/// A server that has no table for this version has no patch for it, which is the usual case, and a device that is
+/// offline does not ask.
+bool isExpectedFailure(const stage::HttpResponse& response) {
+    return response.status == STATUS_NOT_FOUND || globals().getDeviceInfoManager().isOfflineAnswer(response.status);
+}
 
 int numberOrZero(const std::string& text) {
     int number = 0;
@@ -45,7 +52,8 @@ void PatcherToc::loadFromUrl(const std::string& address, Completion completion) 
 void PatcherToc::onAnswer(const Completion& completion, const stage::HttpResponse& response) {
     LOG(Info) << "AssetManager URL request result: " << (response.succeeded ? "success" : "failure") << response.url;
     if (!response.succeeded) {
-        LOG(Error) << "AssetManager URL request error: " << response.error;
+        LOG_AT(isExpectedFailure(response) ? logging::Info : logging::Error)
+            << "AssetManager URL request error: " << response.error;
         completion(false, *this);
         return;
     }

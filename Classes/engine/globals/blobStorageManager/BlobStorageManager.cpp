@@ -285,13 +285,14 @@ void BlobStorageManager::onSaveAnswered(const Save& save, const Response& respon
     } else if (isCasMismatch(response, entry)) {
         repairCasMismatch(save);
     } else {
+        const logging::Level level = device().isOfflineAnswer(response.status) ? logging::Info : logging::Fatal;
         if (entry.isNull()) {
-            LOG(Fatal) << "[BlobStorageManager] savePrivateBlob brought no valid data";
+            LOG_AT(level) << "[BlobStorageManager] savePrivateBlob brought no valid data";
         } else if (response.succeeded()) {
             LOG(Fatal) << "savePrivateBlob response was missing a cas value";
         }
-        LOG(Fatal) << "[BlobStorageManager] could not save blob for playerId=" << save.playerId << "(status "
-                   << response.status << "), result=" << response.body;
+        LOG_AT(level) << "[BlobStorageManager] could not save blob for playerId=" << save.playerId << "(status "
+                      << response.status << "), result=" << response.body;
         logHeaders("header: ", response);
         finishSave(save.listeners, false, response.body);
     }

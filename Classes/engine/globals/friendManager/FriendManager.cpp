@@ -176,7 +176,7 @@ void FriendManager::fetchFriends(FriendList& list, FriendsCallback callback) {
 void FriendManager::onFriendsAnswer(FriendList& list, const Response& response) {
     list.isFetching = false;
     if (!GraphApi::succeeded(response)) {
-        LOG(Error) << list.logName << " request failed";
+        LOG_AT(GraphApi::failureLevel(response)) << list.logName << " request failed";
         return answerWaiters(list, false);
     }
     list.cache.clear();
@@ -217,7 +217,7 @@ void FriendManager::fetchFriendListPermission(std::weak_ptr<PermissionDelegate> 
 
 void FriendManager::onPermissionAnswer(const Response& response) {
     if (GraphApi::succeeded(response)) return answerPermissionWaiters(true, grantsFriendList(readList(response.body)));
-    LOG(Error) << "fetchFriendListPermission request failed";
+    LOG_AT(GraphApi::failureLevel(response)) << "fetchFriendListPermission request failed";
     answerPermissionWaiters(false, false);
 }
 
@@ -285,7 +285,7 @@ void FriendManager::onUserDataAnswer(const std::string& fbID, const Response& re
         user = parseUserData(JsonUtilities::parseOrNull(response.body));
         if (!user.id.empty()) mOtherUsers[user.id] = user;
     } else {
-        LOG(Error) << "fetchFacebookUserData request failed";
+        LOG_AT(GraphApi::failureLevel(response)) << "fetchFacebookUserData request failed";
     }
     const auto waiters = mUserDataWaiters.extract(fbID);
     for (const auto& waiter : waiters.mapped()) {

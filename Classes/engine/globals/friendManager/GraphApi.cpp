@@ -3,6 +3,7 @@
 #include "engine/globals/CacheManager/CacheManager.h"
 #include "engine/globals/CacheManager/Caches/NetClientCache.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/StringUtilities.h"
 #include "stage/core/Settings.h"
@@ -35,5 +36,9 @@ bool GraphApi::send(QPX::Net::HttpMethod method, const std::string& path, const 
 }
 
 bool GraphApi::succeeded(const QPX::Net::Response& response) { return response.status == STATUS_OK; }
+
+logging::Level GraphApi::failureLevel(const QPX::Net::Response& response) {
+    return globals().getDeviceInfoManager().isOfflineAnswer(response.status) ? logging::Info : logging::Error;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/utilities/Logger.h"
 #include "qpx/net/HttpMethod.h"
 #include "qpx/net/Response.h"
 
@@ -24,6 +25,9 @@ public:
 
     /// Only status 200 counts.
     static bool succeeded(const QPX::Net::Response& response);
+
+    /// For the line about an answer that did not succeed: an error, unless an offline device never sent the request.
+    static logging::Level failureLevel(const QPX::Net::Response& response);
 };
 
 }  // namespace engine

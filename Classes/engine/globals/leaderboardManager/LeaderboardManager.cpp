@@ -44,6 +44,10 @@ constexpr int MAX_PRELOADS_IN_FLIGHT = 4;
 AuthManager& auth() { return globals().getAuthManager(); }
 std::string appId() { return stage::Settings::get("appId"); }
 
+logging::Level failureLevel(const QPX::Net::Response& response) {
+    return globals().getDeviceInfoManager().isOfflineAnswer(response.status) ? logging::Info : logging::Error;
+}
+
 template <typename Service = QPX::Net::Leaderboards>
 const Service* client(Authorization authorization) {
     return globals().getCacheManager().getCache<NetClientCache>().get<Service>(authorization);
@@ -349,8 +353,8 @@ void LeaderboardManager::cacheScores(const ScoresQuery& query, const Response& r
     const Json::Value answer = JsonUtilities::parseOrNull(response.body);
     if (!response.succeeded() || !answer.isObject()) {
         board.fetchTime = NEVER_FETCHED;
-        LOG(Error) << "[LeaderboardManager] Could not fetch leaderboard=" << query.key
-                   << ", response data=" << response.body;
+        LOG_AT(failureLevel(response)) << "[LeaderboardManager] Could not fetch leaderboard=" << query.key
+                                       << ", response data=" << response.body;
         return;
     }
     const Json::Value& entries = JsonUtilities::find(answer, {"data", query.key});
@@ -421,8 +425,8 @@ void LeaderboardManager::onViewAnswer(const std::string& key, const std::string&
                                       const std::weak_ptr<RankingDelegate>& delegate, const Response& response) {
     const Json::Value answer = JsonUtilities::parseOrNull(response.body);
     if (!response.succeeded() || !answer.isObject()) {
-        LOG(Error) << "[LeaderboardManager] Could not fetch from leaderboard=" << key << ", view=" << view
-                   << ", response data=" << response.body;
+        LOG_AT(failureLevel(response)) << "[LeaderboardManager] Could not fetch from leaderboard=" << key
+                                       << ", view=" << view << ", response data=" << response.body;
         return invokeIfWanted(delegate, RESULT_FAILURE, {});
     }
     // Our boards have one tier, with one bucket.
@@ -453,8 +457,8 @@ void LeaderboardManager::onPlayerDataAnswer(const std::string& targetId,
     const Json::Value answer = JsonUtilities::parseOrNull(response.body);
     const Json::Value& boards = JsonUtilities::find(answer, {"data", targetId});
     if (!response.succeeded() || !boards.isObject()) {
-        LOG(Error) << "[LeaderboardManager] Could not fetch playerData for targetID=" << targetId
-                   << ", response data=" << response.body;
+        LOG_AT(failureLevel(response)) << "[LeaderboardManager] Could not fetch playerData for targetID=" << targetId
+                                       << ", response data=" << response.body;
         return invokeIfWanted(delegate, RESULT_FAILURE, {});
     }
     Records records;

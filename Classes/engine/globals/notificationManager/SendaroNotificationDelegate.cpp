@@ -1,6 +1,7 @@
 #include "engine/globals/notificationManager/SendaroNotificationDelegate.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/utilities/Logger.h"
 #include "engine/utilities/UIUtilities.h"
@@ -24,7 +25,11 @@ void SendaroNotificationDelegate::onSubscribeToPushNotification(void*) {
 }
 
 void SendaroNotificationDelegate::onError(int code, const std::string& message, void*) {
-    LOG(Error) << "PushNotification error, id: " << code << "  content: " << message;
+    // The push service answers on its own threads, where the managers may be gone already.
+    const Globals* const registry = Globals::getIfReady();
+    const bool isOffline = registry && !registry->getDeviceInfoManager().isOnline();
+    LOG_AT(isOffline ? logging::Info : logging::Error)
+        << "PushNotification error, id: " << code << "  content: " << message;
 }
 
 }  // namespace engine

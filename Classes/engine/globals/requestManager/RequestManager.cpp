@@ -168,7 +168,7 @@ void RequestManager::getFBRequests(std::weak_ptr<RequestsDelegate> delegate) {
 void RequestManager::onRequestsAnswer(const std::weak_ptr<RequestsDelegate>& delegate,
                                       const QPX::Net::Response& response) {
     if (!GraphApi::succeeded(response)) {
-        LOG(Error) << "getFBRequests request failed";
+        LOG_AT(GraphApi::failureLevel(response)) << "getFBRequests request failed";
         return invokeIfWanted(delegate, RESULT_FAILURE, {});
     }
     invokeIfWanted(delegate, RESULT_SUCCESS, parseRequestObjectsFromGetFBRequestsResponse(response.body));
@@ -194,7 +194,7 @@ void RequestManager::deleteFBRequest(const std::string& id, std::weak_ptr<Result
 
 void RequestManager::onDeleteAnswer(const std::weak_ptr<ResultDelegate>& delegate, const QPX::Net::Response& response) {
     if (GraphApi::succeeded(response)) return invokeIfWanted(delegate, RESULT_SUCCESS, "success");
-    LOG(Error) << "deleteFBRequest request failed";
+    LOG_AT(GraphApi::failureLevel(response)) << "deleteFBRequest request failed";
     invokeIfWanted(delegate, RESULT_FAILURE, "failed");
 }
 

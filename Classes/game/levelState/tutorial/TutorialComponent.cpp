@@ -86,7 +86,14 @@ void TutorialComponent::listenForLevelEnd() {
 
 void TutorialComponent::onLevelEnded() {
     mIsLevelOver = true;
-    endTutorial();
+    // The board that would have moved the lesson on past its last step may end the level instead, and the player
+    // has then been through every step.
+    const bool isLastStepDone = mHasCurrentStepEnded && std::cmp_equal(mCurrentStepIndex + 1, mTutorialSteps.size());
+    if (isLastStepDone) {
+        goToNextTutorialStep();
+    } else {
+        endTutorial();
+    }
 }
 
 void TutorialComponent::onTransitionConditionMet() {
@@ -95,6 +102,7 @@ void TutorialComponent::onTransitionConditionMet() {
 }
 
 void TutorialComponent::onTutorialStepEnded() {
+    mHasCurrentStepEnded = true;
     if (auto* const transitionCondition = getTransitionCondition()) {
         if (!transitionCondition->isConditionMet()) return;
     }
@@ -127,6 +135,7 @@ void TutorialComponent::addSkipButton() {
 }
 
 void TutorialComponent::showStep(const std::string& sceneName) {
+    mHasCurrentStepEnded = false;
     mCurrentStep = engine::globals().getSceneFactory().createSceneObject(sceneName);
     mCurrentStep->requireComponent<TutorialStepComponent>("No tutorial step component on the tutorial step object")
         .getCompleteSignal()

@@ -60,6 +60,7 @@ private:
     engine::WeakPtr<engine::SceneObject> mSkipButton;
     engine::WeakPtr<engine::SceneObject> mCurrentStep;
     int mCurrentStepIndex = -1;
+    bool mHasCurrentStepEnded = false;    ///< Its exit is over, and it waits only for the board to rest.
     std::optional<bool> mWasTiltEnabled;  ///< Set once tilt has been locked.
     bool mIsTutorialOver = false;
     bool mIsLevelOver = false;
