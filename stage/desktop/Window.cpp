@@ -83,13 +83,6 @@ Size fitToDisplay(Size size, int display) {
     return size * std::min({1.0f, room.width / size.width, room.height / size.height});
 }
 
-Size getSize(SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
-
 /// Where a window of that size, with its frame, has its centre at `centre`, or as near as the usable area allows.
 /// A frame too large for the area keeps its top left corner, and with it the title bar, inside.
 SDL_Point placeInside(SDL_Point centre, SDL_Point size, const SDL_Rect& area, const SDL_Rect& frame) {
@@ -144,6 +137,8 @@ bool Window::create(const Options& options) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mWindow == nullptr) return false;
     if (!mHeadless) SDL_SetWindowMinimumSize(mWindow, SMALLEST_SIDE, SMALLEST_SIDE);
+    mGiven = currentPlace();
+    mWanted = mGiven.withSides(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height));
 
     mContext = SDL_GL_CreateContext(mWindow);
     if (mContext == nullptr) return false;
@@ -178,13 +173,11 @@ void Window::setQuarterTurns(int quarterTurns) {
 
 void Window::turnWindow() {
     const int display = SDL_GetWindowDisplayIndex(mWindow);
-    const Size before = getSize(mWindow);
-    SDL_Point centre{};
-    SDL_GetWindowPosition(mWindow, &centre.x, &centre.y);
-    centre.x += static_cast<int>(before.width) / 2;
-    centre.y += static_cast<int>(before.height) / 2;
+    if (currentPlace() != mGiven) mWanted = currentPlace();
+    mWanted = mWanted.withSides(mWanted.height, mWanted.width);
+    const SDL_Point centre{mWanted.x + mWanted.width / 2, mWanted.y + mWanted.height / 2};
 
-    const Size after = fitToDisplay({before.height, before.width}, display);
+    const Size after = fitToDisplay({static_cast<float>(mWanted.width), static_cast<float>(mWanted.height)}, display);
     const SDL_Point pixels{static_cast<int>(after.width), static_cast<int>(after.height)};
     SDL_SetWindowSize(mWindow, pixels.x, pixels.y);
 
@@ -193,6 +186,14 @@ void Window::turnWindow() {
         const SDL_Point position = placeInside(centre, pixels, *area, frameOf(mWindow));
         SDL_SetWindowPosition(mWindow, position.x, position.y);
     }
+    mGiven = currentPlace();
+}
+
+Window::Place Window::currentPlace() const {
+    Place place;
+    SDL_GetWindowPosition(mWindow, &place.x, &place.y);
+    SDL_GetWindowSize(mWindow, &place.width, &place.height);
+    return place;
 }
 
 void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
