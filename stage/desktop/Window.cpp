@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "stage/core/Log.h"
 #include "stage/graphics/Renderer.h"
@@ -23,6 +25,7 @@ constexpr int SMALLEST_SIDE = 160;
 constexpr float LARGEST_SHARE_OF_DISPLAY = 0.9f;
 
 constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
+constexpr std::string_view WAYLAND_DRIVER = "wayland";
 
 InputDispatcher& input() { return Director::getInstance().getInput(); }
 
@@ -37,6 +40,25 @@ void press(Vec2 location) {
     if (screen.contains(location)) input().touchBegan(MOUSE_FINGER, location);
 }
 
+/// A compositor's socket lies in the runtime folder unless its path is given whole.
+bool canReachWayland() {
+    const char* const runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* const socket = std::getenv("WAYLAND_DISPLAY");
+    return (runtimeFolder != nullptr && *runtimeFolder != '\0') || (socket != nullptr && *socket == '/');
+}
+
+/// The video drivers in the order that SDL tries them, all but Wayland.
+std::string driversButWayland() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == WAYLAND_DRIVER) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    return drivers;
+}
+
 bool startVideo(bool headless) {
     // Signals are the Java runtime's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,7 +67,11 @@ bool startVideo(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
 
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Asked for a compositor that cannot be there, Wayland's library writes its own line ahead of ours.
+    if (!driverWasChosen && !canReachWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driversButWayland().c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!driverWasChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) return false;
 
     // Left to itself, SDL falls back to drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -77,6 +77,20 @@ TEST_F(LauncherTest, WithoutASoundCardSaysSoInOneLineOfItsOwn) {
     }
 }
 
+TEST_F(LauncherTest, WithoutADisplaySaysSoInOneLineOfItsOwn) {
+    // As in a shell that no desktop session started, which has no runtime folder either.
+    std::vector<std::string> words = command("phone", {"--offline"});
+    words.insert(std::next(words.begin()), {"-u", "XDG_RUNTIME_DIR"});
+
+    Process game(words);
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.output(), HasSubstr("there is no display. --headless plays off screen"));
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, testing::MatchesRegex("[DIWE]/[^:]+: .*")) << "not a line of ours";
+    }
+}
+
 TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     folder.write("file", "");
     const struct {
