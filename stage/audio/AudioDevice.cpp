@@ -6,25 +6,39 @@
 #include <AL/alext.h>
 #include <alsa/asoundlib.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <mutex>
 
 namespace stage {
 namespace {
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
+/// Whether ALSA knows a default output, even one that will not open.
+bool findSpeakers() {
+    snd_pcm_t* speakers = nullptr;
+    const int result = snd_pcm_open(&speakers, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (result == 0) snd_pcm_close(speakers);
+    return result != -ENOENT;
+}
+
 /// Without a sound card, the sound libraries write about ten lines of their own to standard error, ahead of the one in
-/// which the player says what that means for the game. A log level that the user sets for OpenAL still holds.
-void quietenSoundLibraries() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+/// which the player says what that means for the game, so they are kept quiet. Where there are speakers that fail,
+/// their lines say why, and they stay. A log level that the user sets for OpenAL still holds.
+bool prepareSoundLibraries() {
+    static const bool hasSpeakers = [] {
+        // OpenAL reaches ALSA through the copy of the library that this process has loaded, and so meets this handler.
+        snd_lib_error_set_handler(&ignoreAlsaMessage);
+        if (findSpeakers()) {
+            snd_lib_error_set_handler(nullptr);
+            return true;
+        }
         // OpenAL reads its level when it is first used, so this must come before any other call into it.
         constexpr int DONT_REPLACE = 0;
         setenv("ALSOFT_LOGLEVEL", "0", DONT_REPLACE);
-        // OpenAL reaches ALSA through the copy of the library that this process has loaded, and so meets this handler.
-        snd_lib_error_set_handler(&ignoreAlsaMessage);
-    });
+        return false;
+    }();
+    return hasSpeakers;
 }
 
 }  // namespace
@@ -53,8 +67,10 @@ AudioDevice::AudioDevice() : mHandles(std::make_unique<Handles>()) {}
 
 AudioDevice::~AudioDevice() = default;
 
+bool AudioDevice::hasSpeakers() { return prepareSoundLibraries(); }
+
 std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
-    quietenSoundLibraries();
+    prepareSoundLibraries();
     std::unique_ptr<AudioDevice> speakers(new AudioDevice);
     // Head-related filtering is for sound in space; it would only muffle ours.
     if (!speakers->mHandles->start(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, 0})) return nullptr;
@@ -62,7 +78,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
-    quietenSoundLibraries();
+    prepareSoundLibraries();
     std::unique_ptr<AudioDevice> loopback(new AudioDevice);
     const bool started = loopback->mHandles->start(alcLoopbackOpenDeviceSOFT(nullptr),
                                                    {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

@@ -16,8 +16,11 @@ public:
         float right = 0;
     };
 
-    /// The system's default output, or null when there is none.
+    /// The system's default output, or null when there is none or it does not open.
     static std::unique_ptr<AudioDevice> openSpeakers();
+
+    /// Whether the system has a default output at all, whether or not it opens.
+    static bool hasSpeakers();
 
     /// An output in memory: its time passes only in `mix`. Null when the sound library cannot offer one.
     static std::unique_ptr<AudioDevice> openLoopback();

@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::size_t MAX_EFFECTS = 32;
 
+void sayWhyThereIsNoSound() {
+    // Speakers that fail have had the sound libraries say why, just before this.
+    if (AudioDevice::hasSpeakers()) {
+        log::write(log::Priority::Warning, "Audio", "The sound device does not open, so the game will be silent.");
+    } else {
+        log::write(log::Priority::Info, "Audio", "There is no sound device, so the game will be silent.");
+    }
+}
+
 }  // namespace
 
 AudioPlayer& AudioPlayer::instance() {
@@ -105,7 +114,7 @@ void AudioPlayer::setMuted(bool muted) {
 bool AudioPlayer::hasDevice() {
     if (!mIsDeviceChosen) {
         useDevice(AudioDevice::openSpeakers());
-        if (!mDevice) log::write(log::Priority::Info, "Audio", "There is no sound device, so the game will be silent.");
+        if (!mDevice) sayWhyThereIsNoSound();
     }
     return mDevice != nullptr;
 }

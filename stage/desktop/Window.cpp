@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "stage/core/Log.h"
 #include "stage/graphics/Renderer.h"
@@ -23,6 +25,7 @@ constexpr int SMALLEST_SIDE = 160;
 constexpr float LARGEST_SHARE_OF_DISPLAY = 0.9f;
 
 constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
+constexpr std::string_view WAYLAND_DRIVER = "wayland";
 
 InputDispatcher& input() { return Director::getInstance().getInput(); }
 
@@ -37,6 +40,25 @@ void press(Vec2 location) {
     if (screen.contains(location)) input().touchBegan(MOUSE_FINGER, location);
 }
 
+/// A compositor's socket lies in the runtime folder unless its path is given whole.
+bool canReachWayland() {
+    const char* const runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* const socket = std::getenv("WAYLAND_DISPLAY");
+    return (runtimeFolder != nullptr && *runtimeFolder != '\0') || (socket != nullptr && *socket == '/');
+}
+
+/// The video drivers in the order that SDL tries them, all but Wayland.
+std::string driversButWayland() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == WAYLAND_DRIVER) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    return drivers;
+}
+
 bool startVideo(bool headless) {
     // Signals are the Java runtime's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,7 +67,11 @@ bool startVideo(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
 
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Asked for a compositor that cannot be there, Wayland's library writes its own line ahead of ours.
+    if (!driverWasChosen && !canReachWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driversButWayland().c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!driverWasChosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) return false;
 
     // Left to itself, SDL falls back to drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -81,13 +107,6 @@ Size fitToDisplay(Size size, int display) {
 
     const Size room = Size{static_cast<float>(usable->w), static_cast<float>(usable->h)} * LARGEST_SHARE_OF_DISPLAY;
     return size * std::min({1.0f, room.width / size.width, room.height / size.height});
-}
-
-Size getSize(SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 /// Where a window of that size, with its frame, has its centre at `centre`, or as near as the usable area allows.
@@ -144,6 +163,8 @@ bool Window::create(const Options& options) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mWindow == nullptr) return false;
     if (!mHeadless) SDL_SetWindowMinimumSize(mWindow, SMALLEST_SIDE, SMALLEST_SIDE);
+    mGiven = currentPlace();
+    mWanted = mGiven.withSides(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height));
 
     mContext = SDL_GL_CreateContext(mWindow);
     if (mContext == nullptr) return false;
@@ -178,13 +199,11 @@ void Window::setQuarterTurns(int quarterTurns) {
 
 void Window::turnWindow() {
     const int display = SDL_GetWindowDisplayIndex(mWindow);
-    const Size before = getSize(mWindow);
-    SDL_Point centre{};
-    SDL_GetWindowPosition(mWindow, &centre.x, &centre.y);
-    centre.x += static_cast<int>(before.width) / 2;
-    centre.y += static_cast<int>(before.height) / 2;
+    if (currentPlace() != mGiven) mWanted = currentPlace();
+    mWanted = mWanted.withSides(mWanted.height, mWanted.width);
+    const SDL_Point centre{mWanted.x + mWanted.width / 2, mWanted.y + mWanted.height / 2};
 
-    const Size after = fitToDisplay({before.height, before.width}, display);
+    const Size after = fitToDisplay({static_cast<float>(mWanted.width), static_cast<float>(mWanted.height)}, display);
     const SDL_Point pixels{static_cast<int>(after.width), static_cast<int>(after.height)};
     SDL_SetWindowSize(mWindow, pixels.x, pixels.y);
 
@@ -193,6 +212,14 @@ void Window::turnWindow() {
         const SDL_Point position = placeInside(centre, pixels, *area, frameOf(mWindow));
         SDL_SetWindowPosition(mWindow, position.x, position.y);
     }
+    mGiven = currentPlace();
+}
+
+Window::Place Window::currentPlace() const {
+    Place place;
+    SDL_GetWindowPosition(mWindow, &place.x, &place.y);
+    SDL_GetWindowSize(mWindow, &place.width, &place.height);
+    return place;
 }
 
 void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

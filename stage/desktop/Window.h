@@ -64,8 +64,23 @@ private:
 
     bool create(const Options& options);
 
+    /// A window's top left corner and size, in window units.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        /// The place of these sides around the same centre.
+        Place withSides(int newWidth, int newHeight) const {
+            return {x + width / 2 - newWidth / 2, y + height / 2 - newHeight / 2, newWidth, newHeight};
+        }
+        bool operator==(const Place&) const = default;
+    };
+
     /// Swaps the window's sides, keeping its centre where the display's usable area allows.
     void turnWindow();
+    Place currentPlace() const;
     void updateSurface();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -78,6 +93,11 @@ private:
     int mQuarterTurns = 0;
     bool mHeadless = false;
     bool mMinimized = false;
+
+    // A turn may shrink the window or push it in from an edge. The turn back starts again from where the window
+    // would have been without that, so that it comes back to its place, unless the player has moved or resized it.
+    Place mGiven;   ///< Where the window was last put.
+    Place mWanted;  ///< Where it would have gone, had the display's usable area had room.
 };
 
 }  // namespace stage

@@ -77,6 +77,49 @@ TEST_F(LauncherTest, WithoutASoundCardSaysSoInOneLineOfItsOwn) {
     }
 }
 
+TEST_F(LauncherTest, WithASoundDeviceThatFailsLetsTheSoundLibrariesSayWhy) {
+    const VirtualDisplay screen;
+    display = screen.name();
+    // Speakers that the sound library knows but cannot use, as when another program holds them.
+    const struct {
+        std::string name;
+        std::string configuration;
+    } cases[] = {
+        {"does not open", R"(pcm.!default { type hooks; slave.pcm "null"; hooks.0 { type ctl_elems; card 7 } }
+                              pcm.null { type null })"},
+        {"opens but takes no usable rate", R"(pcm.!default { type plug; slave { pcm "null"; rate 1 } }
+                                              pcm.null { type null })"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string soundLibraries = folder.write("failing-sound-card.conf", c.configuration);
+        std::vector<std::string> words = command("phone", {"--offline", "--frames", "120"});
+        const auto program = std::find(words.begin(), words.end(), buildFolder() / "bin/lexiroam");
+        words.insert(program, {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=" + soundLibraries});
+
+        Process game(words);
+        EXPECT_EQ(game.wait(), 0) << game.output();
+        EXPECT_THAT(game.output(), AllOf(HasSubstr("AL lib: (EE) "),
+                                         HasSubstr("W/Audio: The sound device does not open, so the game will be "
+                                                   "silent.\n"),
+                                         Not(HasSubstr("There is no sound device"))));
+    }
+}
+
+TEST_F(LauncherTest, WithoutADisplaySaysSoInOneLineOfItsOwn) {
+    // As in a shell that no desktop session started, which has no runtime folder either.
+    std::vector<std::string> words = command("phone", {"--offline"});
+    words.insert(std::next(words.begin()), {"-u", "XDG_RUNTIME_DIR"});
+
+    Process game(words);
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.output(), HasSubstr("there is no display. --headless plays off screen"));
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, testing::MatchesRegex("[DIWE]/[^:]+: .*")) << "not a line of ours";
+    }
+}
+
 TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     folder.write("file", "");
     const struct {

@@ -154,4 +154,68 @@ TEST(TurningWindowTest, KeepsItsCentreWhereItCanAndStaysInsideTheUsableArea) {
     }
 }
 
+/// Lets the window hear what the X server has done to it, as the game's frames would.
+void hearTheServer(Window& window) {
+    for (int frame = 0; frame < 10; ++frame) {
+        window.pollEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void move(const support::VirtualDisplay& display, const std::string& window, const Place& to) {
+    display.perform("windowmove --sync " + window + " " + std::to_string(to.x) + " " + std::to_string(to.y));
+}
+
+std::string describe(const Place& place) {
+    return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " + std::to_string(place.x) + "," +
+           std::to_string(place.y);
+}
+
+TEST(TurningWindowTest, TurnsBackToThePlaceAndSizeItHadUnlessThePlayerMovedIt) {
+    const support::VirtualDisplay display(1280, 1400);
+    setenv("DISPLAY", display.name().c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const struct {
+        std::string name;
+        Place usableArea;
+        std::optional<Place> movedTo;        ///< Where the player drags the window before turning.
+        std::optional<Place> movedTurnedTo;  ///< Where the player drags it once it has turned.
+    } cases[] = {
+        {"pushed in from the right edge", {0, 0, 1280, 1400}, Place{620, 100}, std::nullopt},
+        {"shrunk on a display narrower than the window is long", {0, 0, 1000, 1400}, std::nullopt, std::nullopt},
+        {"moved by the player while turned", {0, 0, 1280, 1400}, std::nullopt, Place{40, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        display.setUsableArea(c.usableArea);
+        Director::getInstance().setView(View("Test", {640, 1136}));
+        auto window = Window::open({.title = "Probe", .frameSize = {640, 1136}});
+        ASSERT_TRUE(window);
+        const std::string id = display.perform("search --sync --name Probe");
+        if (c.movedTo) move(display, id, *c.movedTo);
+        hearTheServer(*window);
+        const Place upright = display.placeOf(id);
+
+        window->setQuarterTurns(1);
+        if (c.movedTurnedTo) move(display, id, *c.movedTurnedTo);
+        hearTheServer(*window);
+        const Place turned = display.placeOf(id);
+
+        window->setQuarterTurns(2);
+        const Place back = display.placeOf(id);
+        EXPECT_TRUE(back.width == upright.width && back.height == upright.height)
+            << describe(upright) << " turns back to " << describe(back);
+        if (c.movedTurnedTo) {
+            EXPECT_NEAR(doubledCentre(back).first, doubledCentre(turned).first, 1);
+            EXPECT_NEAR(doubledCentre(back).second, doubledCentre(turned).second, 1);
+        } else {
+            EXPECT_TRUE(back.x == upright.x && back.y == upright.y)
+                << describe(upright) << " turns to " << describe(turned) << " and back to " << describe(back);
+        }
+
+        Director::getInstance().shutDown();
+    }
+}
+
 }  // namespace
