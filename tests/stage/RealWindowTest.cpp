@@ -14,13 +14,18 @@ using testing::ElementsAre;
 
 namespace {
 
+/// Opens windows on `display` from now on.
+void useDisplay(const support::VirtualDisplay& display) {
+    setenv("DISPLAY", display.name().c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 /// A real window on a real X server, moved to the corner so that the pointer's coordinates are the window's.
 class RealWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("DISPLAY", display.name().c_str(), true);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
+        useDisplay(display);
         director.setView(View("Test", {200, 400}));
         window = Window::open({.title = "Probe", .frameSize = {200, 400}});
         ASSERT_TRUE(window);
@@ -107,12 +112,37 @@ std::pair<int, int> doubledCentre(const Place& window) {
     return {2 * window.x + window.width, 2 * window.y + window.height};
 }
 
+/// Lets the window hear what the X server has done to it, as the game's frames would.
+void hearTheServer(Window& window) {
+    for (int frame = 0; frame < 10; ++frame) {
+        window.pollEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void move(const support::VirtualDisplay& display, const std::string& window, const Place& to) {
+    display.perform("windowmove --sync " + window + " " + std::to_string(to.x) + " " + std::to_string(to.y));
+}
+
+std::string describe(const Place& place) {
+    return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " + std::to_string(place.x) + "," +
+           std::to_string(place.y);
+}
+
+/// A phone-shaped window on a display whose panels leave `usableArea` free, and its X window's id.
+std::pair<std::unique_ptr<Window>, std::string> openPhoneWindow(const support::VirtualDisplay& display,
+                                                                const Place& usableArea) {
+    useDisplay(display);
+    display.setUsableArea(usableArea);
+    Director::getInstance().setView(View("Test", {640, 1136}));
+    auto window = Window::open({.title = "Probe", .frameSize = {640, 1136}});
+    if (!window) return {};
+    return {std::move(window), display.perform("search --sync --name Probe")};
+}
+
 TEST(TurningWindowTest, KeepsItsCentreWhereItCanAndStaysInsideTheUsableArea) {
     // Narrower than a phone's screen is long, so a window that turns about its corner reaches over the side.
     const support::VirtualDisplay display(1280, 1400);
-    setenv("DISPLAY", display.name().c_str(), true);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
     const struct {
         std::string name;
         Place usableArea;
@@ -126,14 +156,9 @@ TEST(TurningWindowTest, KeepsItsCentreWhereItCanAndStaysInsideTheUsableArea) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        display.setUsableArea(c.usableArea);
-        Director::getInstance().setView(View("Test", {640, 1136}));
-        auto window = Window::open({.title = "Probe", .frameSize = {640, 1136}});
+        const auto [window, id] = openPhoneWindow(display, c.usableArea);
         ASSERT_TRUE(window);
-        const std::string id = display.perform("search --sync --name Probe");
-        if (c.movedTo)
-            display.perform("windowmove --sync " + id + " " + std::to_string(c.movedTo->x) + " " +
-                            std::to_string(c.movedTo->y));
+        if (c.movedTo) move(display, id, *c.movedTo);
         const Place upright = display.placeOf(id);
         EXPECT_TRUE(c.movedTo || isInside(upright, c.usableArea)) << "opens at " << upright.x << "," << upright.y;
 
@@ -154,28 +179,8 @@ TEST(TurningWindowTest, KeepsItsCentreWhereItCanAndStaysInsideTheUsableArea) {
     }
 }
 
-/// Lets the window hear what the X server has done to it, as the game's frames would.
-void hearTheServer(Window& window) {
-    for (int frame = 0; frame < 10; ++frame) {
-        window.pollEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-void move(const support::VirtualDisplay& display, const std::string& window, const Place& to) {
-    display.perform("windowmove --sync " + window + " " + std::to_string(to.x) + " " + std::to_string(to.y));
-}
-
-std::string describe(const Place& place) {
-    return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " + std::to_string(place.x) + "," +
-           std::to_string(place.y);
-}
-
 TEST(TurningWindowTest, TurnsBackToThePlaceAndSizeItHadUnlessThePlayerMovedIt) {
     const support::VirtualDisplay display(1280, 1400);
-    setenv("DISPLAY", display.name().c_str(), true);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
     const struct {
         std::string name;
         Place usableArea;
@@ -188,11 +193,8 @@ TEST(TurningWindowTest, TurnsBackToThePlaceAndSizeItHadUnlessThePlayerMovedIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        display.setUsableArea(c.usableArea);
-        Director::getInstance().setView(View("Test", {640, 1136}));
-        auto window = Window::open({.title = "Probe", .frameSize = {640, 1136}});
+        const auto [window, id] = openPhoneWindow(display, c.usableArea);
         ASSERT_TRUE(window);
-        const std::string id = display.perform("search --sync --name Probe");
         if (c.movedTo) move(display, id, *c.movedTo);
         hearTheServer(*window);
         const Place upright = display.placeOf(id);
