@@ -3,6 +3,8 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/utilities/UIUtilities.h"
+#include "stage/input/InputDispatcher.h"
+#include "stage/scene/Director.h"
 #include "support/GameTest.h"
 #include "support/LevelTest.h"
 
@@ -129,6 +131,28 @@ TEST_F(TrapWatchOnItsOwnTest, ATrapCountsOnceUntilSomethingAnswers) {
     EXPECT_THAT(watch.takeTraps(), ElementsAre(HasSubstr("fbConnectConnecting")));
     EXPECT_FALSE(watch.waitForAnswer());
     EXPECT_THAT(watch.takeTraps(), IsEmpty());
+}
+
+// A lesson's "tap anywhere" has no control of its own: the touch goes to a listener of the step, and ends the step.
+TEST_F(TrapWatchOnItsOwnTest, ALessonsTapAnywhereAnswers) {
+    boot();
+    pushScene(dialog(R"("Step": {"components": {"RemoveOnTapAnywhereTutorialStepEndCondition": {}}})"));
+    TrapWatch watch(*this);
+    stepSeconds(JUST_OVER_SECONDS);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty());
+}
+
+// A text field that has the focus takes the back key, to give the focus up.
+TEST_F(TrapWatchOnItsOwnTest, AFocusedTextFieldAnswersTheBackKey) {
+    boot();
+    pushScene(dialog(R"("Field": {"position": [320, 568], "components": {"TextBoxComponent": {}}})"));
+    tapAt({470, 568});
+    ASSERT_TRUE(stage::Director::getInstance().getInput().getTextFocus());
+    TrapWatch watch(*this);
+    stepSeconds(JUST_OVER_SECONDS);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty());
+    pressBack();
+    EXPECT_FALSE(stage::Director::getInstance().getInput().getTextFocus());
 }
 
 class TrapWatchInALevelTest : public LevelTest {};

@@ -200,6 +200,25 @@ TEST_F(SocialButtonsTest, ATweetBlocksInputBehindItsProgressScreenAndPlaysTheTri
               "success");
 }
 
+// The progress screen has no button, so it must go with its tweet from wherever it lies by then: here under a dialog
+// that came up meanwhile, after which nothing could have taken it away.
+TEST_F(SocialButtonsTest, ATweetThatEndsUnderAnotherDialogTakesItsProgressScreenWithIt) {
+    showTweetButton();
+    const std::string before = states();
+    answerDialog("twitterLogin", "accept");
+    answerDialog("tweet", "accept");
+    tap("Button");
+    waitForState("twitterProgressState");
+    ASSERT_FALSE(TouchComponent::isInputEnabled()) << "the tweet has ended already";
+    pushState("states/UI/payments/noInternetDialog");
+    stepSeconds(1.0f);
+    EXPECT_EQ(states(), before + ".noInternetDialog");
+    tap("OkButton");
+    stepSeconds(1.0f);
+    EXPECT_EQ(states(), before);
+    EXPECT_TRUE(TouchComponent::isInputEnabled());
+}
+
 TEST_F(SocialButtonsTest, ATweetButtonThatGoesMidwayLeavesNothingBehind) {
     for (const bool isProgressShown : {false, true}) {
         SceneObject& button = showTweetButton();
