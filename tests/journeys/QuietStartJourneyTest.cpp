@@ -60,6 +60,10 @@ TEST_F(QuietStartJourneyTest, AFirstHourOnlineOrOfflineLogsNoWarningOrError) {
         goToTheMap();
         ASSERT_TRUE(playLevel(2).isWon);
         skip(10min);
+        // The window loses the focus and gets it back.
+        pause();
+        resume();
+        settle();
         EXPECT_EQ(warningsAndErrors(log()), "") << "second launch";
     }
 }

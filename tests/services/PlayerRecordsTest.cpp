@@ -24,7 +24,9 @@ using support::Recorder;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 
 BlobConflictManager& conflicts() { return globals().getBlobConflictManager(); }
 
@@ -108,6 +110,23 @@ TEST_F(ExperimentsTest, ABadAnswerIsSignalledAndKeepsTheOldVariants) {
     fetch(200, R"({"x": {}})");
     EXPECT_EQ(manager().getVariantName("x"), "Variant0");
     EXPECT_EQ(manager().getVariantNumber(experiments::RATE_ME_DIALOG), 0);
+}
+
+TEST_F(ExperimentsTest, AFailedFetchIsAnErrorOnlyWhileTheDeviceIsOnline) {
+    const std::string error = "E/Brevark: Failed to retrieve experiments";
+    server.setVariant(experiments::RATE_ME_DIALOG, 3);
+    boot();
+    setOnline(false);
+    const Recorder fetched(manager().getExperimentsFetchedSignal());
+    fetch(200, R"({"lxr_rate_me_dialog": {"variant": 1}})");
+    EXPECT_EQ(fetched.count(), 1);
+    EXPECT_EQ(manager().getVariantNumber(experiments::RATE_ME_DIALOG), 3);
+    EXPECT_THAT(log(), Not(HasSubstr(error)));
+
+    setOnline(true);
+    fetch(500, "{}");
+    EXPECT_EQ(fetched.count(), 2);
+    EXPECT_THAT(log(), HasSubstr(error));
 }
 
 class PlayerRecordsTest : public support::GameTest {

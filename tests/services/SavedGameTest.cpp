@@ -194,14 +194,15 @@ TEST_F(SavedGameTest, ASaveWhoseAnswerIsBadFailsAndTheNextOneCatchesUp) {
     }
 }
 
+/// How often `part` occurs in `text`.
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST_F(SavedGameTest, ASaveThatCannotReachTheServerIsAnErrorOnlyWhileTheDeviceIsOnline) {
-    const auto errors = [this] {
-        const std::string line = "E/Brevark: [BlobStorageManager] could not save blob";
-        const std::string text = log();
-        int count = 0;
-        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
-        return count;
-    };
+    const auto errors = [this] { return countOf(log(), "E/Brevark: [BlobStorageManager] could not save blob"); };
     bootSynced();
     server.fail(SAVE, Fault::Refused);
     save();
@@ -210,6 +211,27 @@ TEST_F(SavedGameTest, ASaveThatCannotReachTheServerIsAnErrorOnlyWhileTheDeviceIs
     setOnline(false);
     save();
     EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(blob().getCurrentSyncState(), Offline);
+}
+
+TEST_F(SavedGameTest, AFetchThatCannotReachTheServerIsAnErrorOnlyWhileTheDeviceIsOnline) {
+    const auto errors = [this] { return countOf(log(), "E/Brevark: [BlobStorageManager] Blob get succeeded but"); };
+    bootSynced();
+    server.fail(FETCH, Fault::Refused);
+    pause();
+    resume();
+    settle();
+    EXPECT_EQ(errors(), 1);
+
+    // Offline nothing is sent, which is no fault, and the listener still hears of the failure.
+    setOnline(false);
+    pause();
+    resume();
+    const Answers answers;
+    blob().getBlob(answers.delegate());
+    settle();
+    EXPECT_EQ(errors(), 1);
+    EXPECT_THAT(answers.calls(), ElementsAre(FieldsAre(1, "")));
     EXPECT_EQ(blob().getCurrentSyncState(), Offline);
 }
 

@@ -371,8 +371,10 @@ void BlobStorageManager::onFetchAnswered(const Fetch& fetch, const Response& res
     const std::string cas = casOf(entry);
 
     if (entry.isNull() || (response.succeeded() && (!blob.isString() || cas.empty()))) {
-        LOG(Fatal) << "[BlobStorageManager] Blob get succeeded but no valid data attached (pid " << fetch.playerId
-                   << "status " << response.status << "), result=" << response.body;
+        // Offline the request was never sent, and the player knows why.
+        const logging::Level level = device().isOfflineAnswer(response.status) ? logging::Info : logging::Fatal;
+        LOG_AT(level) << "[BlobStorageManager] Blob get succeeded but no valid data attached (pid " << fetch.playerId
+                      << "status " << response.status << "), result=" << response.body;
         logHeaders("header on invalid response: ", response);
         LOG(Trace) << "failed to parse JSON on blob get";
         fetch.completion({false, response.body});
