@@ -20,6 +20,7 @@ namespace support {
 namespace {
 
 constexpr std::chrono::seconds PATIENCE{90};
+constexpr std::chrono::milliseconds WINDOW_POLL{10};
 constexpr int SIGNAL_STATUS_BASE = 128;
 
 }  // namespace
@@ -82,17 +83,35 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 // Asked politely, it removes its socket.
 VirtualDisplay::~VirtualDisplay() { mServer.stop(SIGTERM); }
 
-std::string VirtualDisplay::perform(const std::string& actions) const {
+std::optional<std::string> VirtualDisplay::tryToPerform(const std::string& actions, std::string& failure) const {
     std::vector<std::string> command{"env", "DISPLAY=" + mName, "timeout", std::to_string(PATIENCE.count()), "xdotool"};
     std::istringstream words(actions);
     command.insert(command.end(), std::istream_iterator<std::string>(words), {});
     Process tool(command);
-    if (tool.wait() != 0) throw std::runtime_error("xdotool " + actions + ": " + tool.output());
+    if (tool.wait() != 0) {
+        failure = tool.output();
+        return std::nullopt;
+    }
     return tool.output();
 }
 
+std::string VirtualDisplay::perform(const std::string& actions) const {
+    std::string failure;
+    if (auto output = tryToPerform(actions, failure)) return *std::move(output);
+    throw std::runtime_error("xdotool " + actions + ": " + failure);
+}
+
+// xdotool's own --sync looks again only every half a second, about as long as the game takes to show its landing page,
+// so a program that times its window would see it late.
 std::string VirtualDisplay::windowOf(const Process& program) const {
-    return std::to_string(std::stol(perform("search --sync --onlyvisible --pid " + std::to_string(program.id()))));
+    const std::string search = "search --onlyvisible --pid " + std::to_string(program.id());
+    const auto giveUp = std::chrono::steady_clock::now() + PATIENCE;
+    std::string failure;
+    while (true) {
+        if (const auto found = tryToPerform(search, failure)) return std::to_string(std::stol(*found));
+        if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("No window: " + program.output());
+        std::this_thread::sleep_for(WINDOW_POLL);
+    }
 }
 
 VirtualDisplay::Place VirtualDisplay::placeOf(const std::string& window) const {

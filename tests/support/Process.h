@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     /// Runs xdotool with these blank-separated words, such as "mousemove 10 20 click 1", and gives its output.
     std::string perform(const std::string& actions) const;
 
-    /// Waits for the program to show a window, and gives its id for `perform`.
+    /// Waits for the program to show a window, and gives its id for `perform` within a few milliseconds of its showing.
     std::string windowOf(const Process& program) const;
 
     /// Where the window is now, without its frame; this server draws none.
@@ -84,6 +85,9 @@ public:
     void minimize(const std::string& window) const;
 
 private:
+    /// As `perform`, or nothing and the failure's output when xdotool fails.
+    std::optional<std::string> tryToPerform(const std::string& actions, std::string& failure) const;
+
     TemporaryFolder mFrameBuffer;  ///< Where the server keeps its screen, as a file.
     Process mServer;
     std::string mName;
