@@ -1,5 +1,8 @@
 #include "qpx/net/Client.h"
 
+#include <chrono>
+#include <thread>
+
 #include "qpx/jni/CXXContext.h"
 #include "qpx/net/Storage.h"
 #include "support/Answers.h"
@@ -165,14 +168,30 @@ TEST_F(ClientTest, ACompletionIsFreedWhetherOrNotItRuns) {
     EXPECT_EQ(calls.use_count(), 1);
 }
 
+/// The JNI references held once they have stayed the same for a while. An answer reaches the test just before the
+/// thread that gave it lets go of what it held, so a count taken at once may still see that.
+long settledJniReferences() {
+    constexpr auto PAUSE = std::chrono::milliseconds(10);
+    constexpr int STEADY_READINGS = 10;
+    constexpr int MOST_READINGS = 500;
+    long count = support::countJniReferences();
+    for (int steady = 0, readings = 0; steady < STEADY_READINGS && readings < MOST_READINGS; ++readings) {
+        std::this_thread::sleep_for(PAUSE);
+        const long now = support::countJniReferences();
+        steady = now == count ? steady + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 TEST_F(ClientTest, RequestsLeaveNoReferencesBehind) {
     const auto work = [&] {
         for (int i = 0; i < 20; ++i) get("/location/ip", Client(mClient.getBaseUrl()));
     };
     work();
-    const long before = support::countJniReferences();
+    const long before = settledJniReferences();
     work();
-    EXPECT_EQ(support::countJniReferences(), before);
+    EXPECT_EQ(settledJniReferences(), before);
 }
 
 }  // namespace
