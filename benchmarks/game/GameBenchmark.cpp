@@ -26,6 +26,7 @@
 #include "support/Campaign.h"
 #include "support/Figures.h"
 #include "support/FrameTimer.h"
+#include "support/GameWindow.h"
 #include "support/Level.h"
 #include "support/Player.h"
 #include "support/Process.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using support::Level;
+using namespace support::shipped;
 
 constexpr int BUILD_ROUNDS = 15;
 constexpr int FEW_LEVELS = 20;
@@ -62,27 +64,6 @@ constexpr std::chrono::milliseconds INITIALIZATION_SCENE_TIME{250};
 constexpr std::chrono::seconds START_PATIENCE{60};
 constexpr std::chrono::milliseconds START_POLL{2};
 
-/// A point of the landing page's Play button in the 640 × 1136 window, and its colour.
-constexpr int PLAY_BUTTON_X = 200;
-constexpr int PLAY_BUTTON_Y = 855;
-constexpr stage::Color3 PLAY_BUTTON_COLOR{246, 150, 72};
-constexpr int COLOR_TOLERANCE = 40;
-
-/// Points of the upright window, from its top left, on the way to the first level's lesson, and their colours.
-struct Place {
-    int x;
-    int y;
-};
-constexpr Place PLAY_ON_LANDING_PAGE{PLAY_BUTTON_X, PLAY_BUTTON_Y};
-constexpr Place FIRST_LEVEL_ON_MAP{195, 935};
-constexpr Place PLAY_IN_LEVEL_START{200, 805};
-constexpr Place TUTORIAL_BUBBLE{540, 185};  ///< Below its text.
-constexpr Place TAP_TO_CONTINUE{320, 1000};
-constexpr Place LETTERS_OF_CAT[] = {{240, 675}, {320, 675}, {400, 675}};
-constexpr stage::Color3 CORAL_NODE{230, 70, 70};
-constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
-constexpr std::chrono::milliseconds STEADY_TIME{600};  ///< Longer than a button's pop-in.
-constexpr std::chrono::milliseconds WINDOW_POLL{100};
 constexpr int LESSON_TRIES = 6;
 
 /// One draw call as GL saw it: the vertices last uploaded, and the program and texture bound.
@@ -225,26 +206,6 @@ double backgroundCorePercent() {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-bool isNear(stage::Color4 seen, stage::Color3 expected) {
-    return std::abs(seen.r - expected.r) <= COLOR_TOLERANCE && std::abs(seen.g - expected.g) <= COLOR_TOLERANCE &&
-           std::abs(seen.b - expected.b) <= COLOR_TOLERANCE;
-}
-
-bool isPlayButton(stage::Color4 seen) { return isNear(seen, PLAY_BUTTON_COLOR); }
-
-/// The window's top left corner on the screen.
-std::pair<int, int> positionOf(const support::VirtualDisplay& display, const std::string& window) {
-    std::istringstream lines(display.perform("getwindowgeometry --shell " + window));
-    int x = -1;
-    int y = -1;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
-        if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
-    }
-    if (x < 0 || y < 0) throw std::runtime_error("No position for window " + window);
-    return {x, y};
-}
-
 /// From the launch of the real launcher, on a fresh data folder, to its landing page's Play button on the screen. The
 /// page comes in without a transition or a hold on input, so the button takes taps from the first frame that shows it.
 /// Nothing, when the button was up before the window was found, so that the moment it came is unknown.
@@ -253,9 +214,10 @@ std::optional<Seconds> landingPageTime(const support::VirtualDisplay& display) {
     const auto start = Clock::now();
     support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
                            "--data-dir", data.path().string(), "--offline"});
-    const auto [left, top] = positionOf(display, display.windowOf(game));
-    if (isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) return std::nullopt;
-    while (!isPlayButton(display.colorAt(left + PLAY_BUTTON_X, top + PLAY_BUTTON_Y))) {
+    const support::GameWindow window(display, display.windowOf(game));
+    const auto isPlayButton = [&] { return support::looksLike(window.colorAt(PLAY_ON_LANDING_PAGE), ORANGE_BUTTON); };
+    if (isPlayButton()) return std::nullopt;
+    while (!isPlayButton()) {
         if (Clock::now() - start > START_PATIENCE) throw std::runtime_error("No landing page: " + game.output());
         std::this_thread::sleep_for(START_POLL);
     }
@@ -301,21 +263,6 @@ double peakResidentMegabytes(const std::string& process) {
     throw std::runtime_error("No peak resident size for process " + process);
 }
 
-/// Waits until the window's point has shown that colour, or not, for a while: a screen that fades in passes through it.
-bool becomes(const support::VirtualDisplay& display, std::pair<int, int> corner, Place place, stage::Color3 color,
-             bool shown = true) {
-    const auto start = Clock::now();
-    auto since = start;
-    while (Clock::now() - start < START_PATIENCE) {
-        if (isNear(display.colorAt(corner.first + place.x, corner.second + place.y), color) != shown) {
-            since = Clock::now();
-        }
-        if (Clock::now() - since >= STEADY_TIME) return true;
-        std::this_thread::sleep_for(WINDOW_POLL);
-    }
-    return false;
-}
-
 /// The real launcher's peak on its landing page, JVM and local server included, over a fresh data folder and online,
 /// as a new player starts it. The player then opens the first level and plays its lesson's word by mouse, and the peak
 /// there goes to standard error, to be set beside the peak of a process that plays in itself.
@@ -324,36 +271,29 @@ double landingPagePeakMegabytes() {
     const support::TemporaryFolder data;
     support::Process game({"env", "DISPLAY=" + display.name(), (support::buildFolder() / "bin/lexiroam").string(),
                            "--data-dir", data.path().string()});
-    const std::string window = display.windowOf(game);
-    const auto corner = positionOf(display, window);
-    const auto click = [&](Place place) {
-        display.perform("mousemove " + std::to_string(corner.first + place.x) + " " +
-                        std::to_string(corner.second + place.y) + " click 1");
-    };
+    support::GameWindow window(display, display.windowOf(game));
     const auto fail = [&](const std::string& what) { throw std::runtime_error(what + ": " + game.output()); };
+    const auto waitFor = [&](support::WindowPoint point, stage::Color3 color, bool shown, const std::string& what) {
+        if (!window.becomes(point, color, shown, START_PATIENCE)) fail(what);
+    };
 
-    if (!becomes(display, corner, PLAY_ON_LANDING_PAGE, PLAY_BUTTON_COLOR)) fail("No landing page");
+    waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON, true, "No landing page");
     // The page's own requests to the server come in after it shows.
     std::this_thread::sleep_for(LANDING_TIME);
     const double peak = peakResidentMegabytes(std::to_string(game.id()));
 
-    click(PLAY_ON_LANDING_PAGE);
-    if (!becomes(display, corner, FIRST_LEVEL_ON_MAP, CORAL_NODE)) fail("No map");
-    click(FIRST_LEVEL_ON_MAP);
-    if (!becomes(display, corner, PLAY_IN_LEVEL_START, GREEN_BUTTON)) fail("No level start");
-    click(PLAY_IN_LEVEL_START);
-    if (!becomes(display, corner, TUTORIAL_BUBBLE, stage::WHITE)) fail("No lesson");
-    for (int tries = 0; !becomes(display, corner, TUTORIAL_BUBBLE, stage::WHITE, false); ++tries) {
+    window.click(PLAY_ON_LANDING_PAGE);
+    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE, true, "No map");
+    window.click(FIRST_LEVEL_ON_MAP);
+    waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON, true, "No level start");
+    window.click(PLAY_IN_LEVEL_START);
+    waitFor(TUTORIAL_BUBBLE, stage::WHITE, true, "No lesson");
+    for (int tries = 0; !window.becomes(TUTORIAL_BUBBLE, stage::WHITE, false, START_PATIENCE); ++tries) {
         if (tries == LESSON_TRIES) fail("The lesson's word was not taken");
-        click(TAP_TO_CONTINUE);
-        std::this_thread::sleep_for(2 * STEADY_TIME);
-        std::string swipe = "mousemove " + std::to_string(corner.first + LETTERS_OF_CAT[0].x) + " " +
-                            std::to_string(corner.second + LETTERS_OF_CAT[0].y) + " mousedown 1 sleep 0.1";
-        for (const Place letter : LETTERS_OF_CAT) {
-            swipe += " mousemove " + std::to_string(corner.first + letter.x) + " " +
-                     std::to_string(corner.second + letter.y) + " sleep 0.1";
-        }
-        display.perform(swipe + " mouseup 1");
+        window.click(TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * support::GameWindow::STEADY);
+        window.glide(LETTERS_OF_CAT);
+        window.release();
     }
     std::this_thread::sleep_for(LANDING_TIME);
     std::fprintf(stderr, "launcher: peak resident size %.0f MB after the first word of the first level\n",

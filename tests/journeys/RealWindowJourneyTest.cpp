@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <thread>
 
 #include "stage/files/Files.h"
 #include "stage/graphics/Image.h"
+#include "support/GameWindow.h"
 #include "support/Process.h"
 
 using namespace support;
@@ -18,30 +20,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr auto POLL = std::chrono::milliseconds(100);
-constexpr auto STEADY = std::chrono::milliseconds(600);  ///< Longer than a button's pop-in.
-constexpr int TOLERANCE = 40;
 constexpr int TRIES = 6;
 constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 1136;
 constexpr int SCREEN_SIDE = 1400;
 constexpr int NARROW_SCREEN_WIDTH = 1280;  ///< Narrower than the window is long.
-
-/// A point of the upright 640 × 1136 window, from its top left, where the shipped content puts something.
-struct Place {
-    int x;
-    int y;
-};
-
-constexpr Place PLAY_ON_LANDING_PAGE{200, 855};
-constexpr Place FIRST_LEVEL_ON_MAP{195, 935};
-constexpr Place PLAY_IN_LEVEL_START{200, 805};
-constexpr Place TUTORIAL_BUBBLE{540, 185};  ///< Below its text.
-constexpr Place TAP_TO_CONTINUE{320, 1000};
-constexpr Place LETTERS_OF_CAT[] = {{240, 675}, {320, 675}, {400, 675}};
-
-constexpr stage::Color3 ORANGE_BUTTON{246, 150, 72};
-constexpr stage::Color3 CORAL_NODE{230, 70, 70};
-constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
 
 /// The program that ./run starts, in a window of its own on a fresh data folder, played with the X server's mouse and
 /// keyboard and seen through the X server's screen.
@@ -52,49 +35,31 @@ protected:
     void SetUp() override {
         window = display.windowOf(game);
         display.perform("windowmove --sync " + window + " 0 0");
+        screen.emplace(display, window);
     }
 
     std::string path(const std::string& name) const { return folder.path() / name; }
 
-    static bool isNear(stage::Color4 seen, stage::Color3 expected) {
-        return std::abs(seen.r - expected.r) <= TOLERANCE && std::abs(seen.g - expected.g) <= TOLERANCE &&
-               std::abs(seen.b - expected.b) <= TOLERANCE;
-    }
-
-    stage::Color4 colorAt(Place place) const { return display.picture().at(origin.x + place.x, origin.y + place.y); }
-
-    /// Whether the place comes to show that colour, or not, for a while, within that time.
-    bool becomes(Place place, stage::Color3 color, bool shown, std::chrono::seconds patience) {
-        const auto deadline = Clock::now() + patience;
-        auto since = Clock::now();
-        while (Clock::now() < deadline) {
-            seen = colorAt(place);
-            if (isNear(seen, color) != shown) since = Clock::now();
-            if (Clock::now() - since >= STEADY) return true;
-            std::this_thread::sleep_for(POLL);
-        }
-        return false;
-    }
-
     /// Waits until the place has shown that colour, or not, for a while, and fails if it never does.
-    void waitFor(Place place, stage::Color3 color, bool shown = true) {
-        if (!becomes(place, color, shown, PATIENCE)) fail(place);
+    void waitFor(WindowPoint place, stage::Color3 color, bool shown = true) {
+        if (!screen->becomes(place, color, shown, PATIENCE)) fail(place);
     }
 
     /// Acts until the place shows that colour, or not, for a while: a touch that comes while a screen still fades in
     /// can be lost.
-    void repeatUntil(const std::function<void()>& act, Place place, stage::Color3 color, bool shown = true) {
+    void repeatUntil(const std::function<void()>& act, WindowPoint place, stage::Color3 color, bool shown = true) {
         for (int tries = 0; tries < TRIES; ++tries) {
             act();
-            if (becomes(place, color, shown, PATIENCE / TRIES)) return;
+            if (screen->becomes(place, color, shown, PATIENCE / TRIES)) return;
         }
         fail(place);
     }
 
-    void fail(Place place) const {
+    void fail(WindowPoint place) const {
         const std::filesystem::path picture = buildFolder() / "screenshots/window-failure.png";
         std::filesystem::create_directories(picture.parent_path());
         display.picture().savePng(picture);
+        const stage::Color4 seen = screen->lastSeen();
         ADD_FAILURE() << picture.string() << ": at " << place.x << "," << place.y << " the window shows " << +seen.r
                       << "," << +seen.g << "," << +seen.b << "\n"
                       << game.output();
@@ -112,26 +77,11 @@ protected:
         window.savePng(file);
     }
 
-    void click(Place place) {
-        display.perform("mousemove " + std::to_string(origin.x + place.x) + " " + std::to_string(origin.y + place.y) +
-                        " click 1");
-    }
-
-    /// Presses on the first place and glides through the others, half a tile at a time, looks, and lets go.
-    void drag(std::span<const Place> places) {
-        std::string actions = "mousemove " + std::to_string(places.front().x) + " " + std::to_string(places.front().y) +
-                              " mousedown 1 sleep 0.1";
-        for (std::size_t index = 1; index < places.size(); ++index) {
-            const Place from = places[index - 1];
-            const Place to = places[index];
-            for (const float share : {0.5f, 1.0f}) {
-                actions += " mousemove " + std::to_string(std::lround(from.x + (to.x - from.x) * share)) + " " +
-                           std::to_string(std::lround(from.y + (to.y - from.y) * share)) + " sleep 0.05";
-            }
-        }
-        display.perform(actions);
+    /// Presses on the first place, glides through the others, looks, and lets go.
+    void drag(std::span<const WindowPoint> places) {
+        screen->glide(places);
         look("swipe");
-        display.perform("mouseup 1");
+        screen->release();
     }
 
     std::string windowSize() const {
@@ -146,8 +96,7 @@ protected:
                   buildFolder() / "bin/lexiroam", "--data-dir", path("phone"), "--frames", "1000000000", "--screenshot",
                   path("last.png")}};
     std::string window;
-    Place origin{0, 0};  ///< The window's top left on the screen.
-    stage::Color4 seen;  ///< The colour last looked at.
+    std::optional<GameWindow> screen;
 };
 
 /// The same on a display that is narrower than the window is long, with the window where it opens.
@@ -157,7 +106,7 @@ protected:
 
     void SetUp() override {
         window = display.windowOf(game);
-        follow();
+        screen.emplace(display, window);
     }
 
     /// Presses the arrow key over the window, and waits for the window to take its new shape.
@@ -167,8 +116,8 @@ protected:
         while (isLandscape(display.placeOf(window)) != toLandscape && Clock::now() < deadline) {
             std::this_thread::sleep_for(POLL);
         }
-        std::this_thread::sleep_for(STEADY);
-        follow();
+        std::this_thread::sleep_for(GameWindow::STEADY);
+        screen->follow();
     }
 
     /// Fails unless the window lies wholly on the screen, and keeps the whole screen as screenshots/screen-NAME.png.
@@ -184,33 +133,28 @@ protected:
 
 private:
     static bool isLandscape(const VirtualDisplay::Place& place) { return place.width > place.height; }
-
-    void follow() {
-        const VirtualDisplay::Place place = display.placeOf(window);
-        origin = {place.x, place.y};
-    }
 };
 
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
     ASSERT_EQ(windowSize(), "640x1136");
-    waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON);
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     look("landing");
-    click(PLAY_ON_LANDING_PAGE);
-    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
     look("map");
-    click(FIRST_LEVEL_ON_MAP);
-    waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
-    click(PLAY_IN_LEVEL_START);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
+    screen->click(shipped::PLAY_IN_LEVEL_START);
 
     // The first lesson greets the player, and then waits for the word that its hand shows. Its bubble goes with the
     // word; until then a drag is ignored, and so is a tap once the greeting has gone.
-    waitFor(TUTORIAL_BUBBLE, stage::WHITE);
+    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
     const auto greetAndSwipe = [&] {
-        click(TAP_TO_CONTINUE);
-        std::this_thread::sleep_for(2 * STEADY);
-        drag(LETTERS_OF_CAT);
+        screen->click(shipped::TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * GameWindow::STEADY);
+        drag(shipped::LETTERS_OF_CAT);
     };
-    repeatUntil(greetAndSwipe, TUTORIAL_BUBBLE, stage::WHITE, false);
+    repeatUntil(greetAndSwipe, shipped::TUTORIAL_BUBBLE, stage::WHITE, false);
 
     display.perform("key Left");
     const auto deadline = Clock::now() + PATIENCE;
@@ -226,18 +170,18 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWind
 }
 
 TEST_F(NarrowDisplayJourneyTest, TheTurnedMapAndLevelStayWhollyOnTheScreen) {
-    waitFor(PLAY_ON_LANDING_PAGE, ORANGE_BUTTON);
-    click(PLAY_ON_LANDING_PAGE);
-    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
     turn("Left", true);
     expectOnScreen("turned-map");
 
     turn("Right", false);
-    waitFor(FIRST_LEVEL_ON_MAP, CORAL_NODE);
-    click(FIRST_LEVEL_ON_MAP);
-    waitFor(PLAY_IN_LEVEL_START, GREEN_BUTTON);
-    click(PLAY_IN_LEVEL_START);
-    waitFor(TUTORIAL_BUBBLE, stage::WHITE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
+    screen->click(shipped::PLAY_IN_LEVEL_START);
+    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
     turn("Left", true);
     expectOnScreen("turned-level");
 }
