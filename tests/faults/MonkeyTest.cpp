@@ -14,29 +14,31 @@ constexpr int SHORT_ROUND = 2000;
 /// As the faults bench plays it.
 constexpr int FULL_ROUND = 20'000;
 
-class MonkeyTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
+class MonkeyTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    /// Boots, plays so many random events from the landing page with the seed of the case, and expects no fault.
+    Monkey::Tally playFromTheLandingPage(int events) {
+        boot();
+        Monkey monkey(*this, GetParam());
+        monkey.play(events);
+        EXPECT_THAT(monkey.tally().faults, IsEmpty());
+        return monkey.tally();
+    }
+};
 
 // From the landing page, random play wanders through the menus and the map into levels and dialogs.
 TEST_P(MonkeyTest, NothingBreaksWhereverRandomPlayLeads) {
-    boot();
-    Monkey monkey(*this, GetParam());
-    monkey.play(SHORT_ROUND);
-    EXPECT_THAT(monkey.tally().faults, IsEmpty());
-    EXPECT_THAT(monkey.tally().screens, SizeIs(Ge(3u))) << "The monkey never left the first screens";
+    EXPECT_THAT(playFromTheLandingPage(SHORT_ROUND).screens, SizeIs(Ge(3u)))
+        << "The monkey never left the first screens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1u, 2u));
 
-class MonkeyRoundTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
+class MonkeyRoundTest : public MonkeyTest {};
 
 // Whole rounds of the faults bench that once failed, by their seeds: seed 3 met Connect on the panel of a lost level,
 // whose connecting dialog then stayed.
-TEST_P(MonkeyRoundTest, ARoundThatOnceFailedNowPasses) {
-    boot();
-    Monkey monkey(*this, GetParam());
-    monkey.play(FULL_ROUND);
-    EXPECT_THAT(monkey.tally().faults, IsEmpty());
-}
+TEST_P(MonkeyRoundTest, ARoundThatOnceFailedNowPasses) { playFromTheLandingPage(FULL_ROUND); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRoundTest, testing::Values(3u));
 
