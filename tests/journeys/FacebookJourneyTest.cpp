@@ -2,6 +2,8 @@
 
 #include "engine/globals/Globals.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/globals/notificationManager/LocalNotificationData.h"
+#include "engine/globals/notificationManager/NotificationManager.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "journeys/Journey.h"
@@ -15,7 +17,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char PARIS_MAP[] = "states/maps/progression/paris";
+constexpr char CAIRO_MAP[] = "states/maps/progression/cairo";
 constexpr char FIRST_LEVEL[] = "states/levels/paris/1";
+
+LevelProgressionManager& progression() { return gameGlobals().getLevelProgressionManager(); }
 
 /// Alex has two friends: Bo, who has reached the second level and has a score on the first, and Cy, who does not play.
 class FacebookJourneyTest : public support::Journey {
@@ -62,6 +67,46 @@ protected:
         press("OkButton");
         ASSERT_TRUE(stepUntil([&] { return currentState() == "giftingDialog"; })) << states();
         press("CloseButton");
+    }
+
+    /// Paris and the first level of Cairo won, recorded as the end of a level records them: how the player got there
+    /// is not what the tests that call this are about.
+    void reachCairo() {
+        for (int number = 1; number <= 11; ++number) {
+            const std::string level =
+                (number <= 10 ? "states/levels/paris/" : "states/levels/cairo/") + std::to_string(number);
+            progression().setScoreForLevel(level, 1000);
+            progression().setNumberOfMasteryEarnedForLevel(level, 3);
+        }
+        progression().setHighestUnlockedLevelName(PARIS_MAP, "states/levels/paris/10");
+        progression().setNumberOfZoneGatesUnlockedForCity(PARIS_MAP, 2);
+        progression().setHighestUnlockedLevelName(CAIRO_MAP, "states/levels/cairo/12");
+        progression().setCurrentCityName(CAIRO_MAP);
+        settle();
+    }
+
+    /// Taps Play on the landing page and claims the daily bonus if it is offered; gives the states that are open then.
+    std::string openTheMap() {
+        press("PlayButton");
+        EXPECT_TRUE(stepUntil([&] {
+            return currentState() == "dailyBonus" || currentState() == "cairo" || currentState() == "paris";
+        })) << states();
+        settle();
+        waitForRest();
+        if (currentState() == "dailyBonus") {
+            press("ClaimButton");
+            press("DoneButton");
+        }
+        return states();
+    }
+
+    /// What the reminder that the lives are full, which the game leaves when it goes into the background, says.
+    std::string livesReminder() {
+        minimize();
+        const auto* const reminder = engine::globals().getNotificationManager().getNotificationData("livesFull");
+        std::string text = reminder ? reminder->getText() : "no reminder";
+        restore();
+        return text;
     }
 
     void openTheInbox() {
@@ -190,6 +235,68 @@ TEST_F(FacebookJourneyTest, ConnectingUnderAWonLevelToAnotherAccountsGameGoesOnT
     EXPECT_EQ(gameGlobals().getLevelProgressionManager().getHighestUnlockedLevelName(PARIS_MAP),
               "states/levels/paris/3")
         << "Alex's game";
+}
+
+// The game that a logout leaves on the device is the one that was played, whatever the server has yet to hear of it.
+TEST_F(FacebookJourneyTest, ALogoutAfterALevelPlayedOfflineKeepsTheCityAndThatLevel) {
+    boot();
+    connectOnTheLandingPage();
+    reachCairo();
+
+    restartHost();
+    setOnline(false);
+    boot();
+    ASSERT_EQ(openTheMap(), "cairo");
+    press("Level2");
+    press("StartButton");
+    ASSERT_FALSE(player.playBadly().isWon);
+    press("GiveUpButton");
+    press("CloseButton");
+    ASSERT_TRUE(stepUntil([&] { return states().starts_with("cairo"); })) << states();
+
+    restartHost();
+    setOnline(true);
+    boot();
+    press("SettingsButton");
+    press("DisconnectButton");
+    settle();
+    ASSERT_FALSE(engine::globals().getAuthManager().isFBAuthenticated());
+
+    restart();
+    EXPECT_EQ(openTheMap(), "cairo");
+    EXPECT_EQ(progression().getAttemptsForLevel("states/levels/cairo/12"), 1u);
+    EXPECT_THAT(livesReminder(), HasSubstr("Cairo is waiting"));
+    const Json::Value onTheServer = server.savedGame(engine::globals().getAuthManager().getCurrentUserPlayerID());
+    EXPECT_EQ(onTheServer["LevelProgressionManagerData"]["LevelProgressionData"]["states/levels/cairo/12"]
+                         ["LevelProgressionData"]["Attempts"],
+              1);
+}
+
+// A second device that takes up the game through the login in Settings goes on where the game has got to, not in the
+// first city, where its own new game stood.
+TEST_F(FacebookJourneyTest, ADeviceThatLogsInThroughSettingsOpensTheCityThatTheGameHasReached) {
+    boot();
+    connectOnTheLandingPage();
+    reachCairo();
+
+    switchDevice("tablet");
+    boot();
+    press("SettingsButton");
+    press("ConnectButton");
+    settle();
+    press("OkButton");
+    pressBack();
+    ASSERT_TRUE(progression().isLevelBeaten("states/levels/cairo/11")) << "the tablet has the phone's game";
+    EXPECT_EQ(openTheMap(), "cairo");
+    screenshot("journey-tablet-takes-up-cairo");
+
+    press("Level2");
+    press("StartButton");
+    ASSERT_FALSE(player.playBadly().isWon);
+    press("GiveUpButton");
+    press("CloseButton");
+    ASSERT_TRUE(stepUntil([&] { return states().starts_with("cairo"); })) << states();
+    EXPECT_THAT(livesReminder(), HasSubstr("Cairo is waiting"));
 }
 
 }  // namespace

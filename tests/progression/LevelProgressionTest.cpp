@@ -174,6 +174,26 @@ TEST_F(LevelProgressionTest, OnlyTheMergeThatIsAskedToMovesThePlayerAndOnlyForwa
     EXPECT_EQ(cityAfterMerging("atlantis", true), "cairo");
 }
 
+TEST_F(LevelProgressionTest, AnUnaskedMergeMovesOnlyAPlayerWhoStandsInTheFurthestCityTheyHaveReached) {
+    boot();
+    const Json::Value inCairo = saveWith(R"({"LastCityPlayedName": "states/maps/progression/cairo",
+        "CityProgressionData": {"states/maps/progression/paris": "states/levels/paris/10",
+                                "states/maps/progression/cairo": "states/levels/cairo/22"}})");
+    // As the login in Settings leaves it: that screen stays where it is.
+    const auto unasked = [](void (LevelProgressionManager::*sync)(const Json::Value&), const Json::Value& blob) {
+        progression().setShouldMergeCurrentCity(false);
+        (progression().*sync)(blob);
+        return progression().getCurrentCityName();
+    };
+    EXPECT_EQ(unasked(&LevelProgressionManager::mergeIn, inCairo), CAIRO) << "a new player's first city is no choice";
+
+    progression().setCurrentCityName(PARIS);
+    EXPECT_EQ(unasked(&LevelProgressionManager::mergeIn, inCairo), PARIS) << "one who went back to it is";
+
+    EXPECT_EQ(unasked(&LevelProgressionManager::replaceWith, inCairo), CAIRO)
+        << "nor is the one that a replace starts from";
+}
+
 TEST_F(LevelProgressionTest, TheLeaderboardsAreBroughtInLineWithTheSavedGame) {
     boot();
     const support::User player = logIn();

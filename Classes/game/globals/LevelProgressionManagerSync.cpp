@@ -46,8 +46,12 @@ void LevelProgressionManager::doBlobMerge(const Json::Value& blob) {
     LevelProgressionManagerData other;
     if (!readRecord(blob, BLOB_KEY, other)) return;
 
+    // A player who stands in the furthest city they have reached has not chosen it over the cities beyond: it is all
+    // they had, as on a new device or after a reset. When the other copy has gone further, they go on with it.
+    // One who went back to an earlier city stays there, unless the login that brought the copy leads on to the map.
+    const bool isAtTheFront = mData.lastCityPlayedName == getHighestUnlockedCityName();
     mData.mergeIn(other);
-    if (std::exchange(mShouldMergeCurrentCity, false)) {
+    if (std::exchange(mShouldMergeCurrentCity, false) || isAtTheFront) {
         const CityMapData& cities = getCityMapData();
         if (cities.getCityIndex(other.lastCityPlayedName) > cities.getCityIndex(mData.lastCityPlayedName)) {
             mData.lastCityPlayedName = other.lastCityPlayedName;
