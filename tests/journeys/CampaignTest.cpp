@@ -4,6 +4,7 @@
 
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
@@ -69,14 +70,17 @@ TEST_F(LessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
     }
 }
 
+// The lesson gives a hammer and has the player swing it.
 TEST_F(LessonTest, TheHammerIsAGiftOnlyTheFirstTime) {
     const auto hammers = [] { return gameGlobals().getItemManager().getQuantity("items/powerUps/HammerPowerUp"); };
     boot();
     const auto before = hammers();
     startAfterTheLesson("paris/8");
-    EXPECT_EQ(hammers(), before + 1);
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 1u);
+    EXPECT_EQ(hammers(), before);
     startAfterTheLesson("paris/8");
-    EXPECT_EQ(hammers(), before + 1);
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 0u);
+    EXPECT_EQ(hammers(), before);
 }
 
 }  // namespace

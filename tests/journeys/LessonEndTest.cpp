@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/components/ui/overlay/OverlayComponent.h"
+#include "engine/globals/ExperimentNames.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/LevelProgressionManager.h"
 #include "game/globals/TutorialProgressionManager.h"
@@ -15,11 +17,14 @@
 #include "game/levelState/tutorial/TutorialComponent.h"
 #include "journeys/Journey.h"
 #include "support/Json.h"
+#include "support/Recorder.h"
 
 namespace game {
 namespace {
 
 constexpr char LEVEL_7[] = "states/levels/paris/7";
+// Longer than the waits of both hints, and than a round of the word hint.
+constexpr float HINT_WAIT_SECONDS = 20.0f;
 
 /// A player who leaves level 7 while its lesson is showing, and looks at what the dialogs that follow lie over.
 class LessonEndTest : public support::Journey {
@@ -60,7 +65,8 @@ protected:
 
     /// A level 7 of two rows whose turning lesson lets the player swipe CAT, which its hand traces and its overlay
     /// lights, and waits for the right arrow key all the while.
-    void layLevelSevenWithALessonThatPointsAtAWord(std::string_view goal) {
+    void layLevelSevenWithALessonThatPointsAtAWord(std::string_view goal,
+                                                   const std::vector<std::string>& rows = {"DOGS", "CATS"}) {
         setContent("objects/tutorial/lessons/tiltWhilePlaying", R"({
             "base": "objects/tutorial/lessons/tiltTry",
             "components": {
@@ -68,7 +74,7 @@ protected:
                 "TutorialStepComponent": {"HighlightData": [{"GameboardHighlightData": {"GridIndices": [0, 0, 1, 0, 2, 0]}}]}
             }})");
         refillWith("E");
-        Json::Value level = describeLevel({"DOGS", "CATS"}, goal);
+        Json::Value level = describeLevel(rows, goal);
         Json::Value& root = level["components"];
         root["OverlayComponent"]["LayerName"] = GameboardComponent::OVERLAY_LAYER_3;
         root["GameboardIdleTransitionConditionComponent"] = Json::objectValue;
@@ -92,6 +98,20 @@ protected:
         waitForRest();
         screenshot("lesson-end-" + name + "-dialog");
         EXPECT_EQ(lessonLeftOnScreen(), "");
+    }
+
+    /// Steps for a while under the dialog that is open, and tells whether a word or tilt hint showed on the level.
+    bool isAHintShownUnderTheDialog() {
+        std::vector<std::unique_ptr<support::Recorder<float>>> hintedTiles;
+        for (engine::SceneObject* const tile : board().getVisibleTileObjects()) {
+            hintedTiles.push_back(std::make_unique<support::Recorder<float>>(*tile, "FadeIn"));
+        }
+        return stepUntil(
+            [&] {
+                return find("Phone") ||
+                       std::ranges::any_of(hintedTiles, [](const auto& tile) { return tile->count(); });
+            },
+            HINT_WAIT_SECONDS);
     }
 
     static bool findTileSelector(const stage::Node& node) {
@@ -173,6 +193,41 @@ TEST_F(LessonEndTest, GivingUpWhenOutOfMovesDuringALessonLeavesNothingOfItOverTh
     layLevelSevenWithALessonThatPointsAtAWord(R"({
         "LevelStatusManagerComponent": {"NumberOfMoves": 1}, "TileGameModeComponent": {"NumberOfTilesToClear": 30}})");
     playTheWordAndExpectNothingOfTheLessonOver("out-of-moves", {"GiveUpButton"}, "levelLostDialog");
+}
+
+// The lesson's end lets the hints go, and they must not find a level that is over.
+TEST_F(LessonEndTest, NoWordHintStirsTheBoardUnderTheDialogOfALevelWonDuringItsLesson) {
+    layLevelSevenWithALessonThatPointsAtAWord(R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3}})");
+    goToLevelSevenOnTheMap();
+    startLevelSeven();
+    stepSeconds(1.0f);
+    ASSERT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble hand overlay"));
+
+    playPath({{0, 0}, {1, 0}, {2, 0}});
+    waitForState("levelWonDialog");
+    EXPECT_FALSE(isAHintShownUnderTheDialog());
+}
+
+// A token that rests against the wall is what the tilt hint waits for.
+TEST_F(LessonEndTest, NoHintShowsUnderTheDialogsOfAGolfLevelLostDuringItsLesson) {
+    server.setVariant(engine::experiments::TILT_HINT, 2);
+    defineTile('t', R"({"base": "objects/levels/tiles/golfToken"})");
+    defineTile('g', R"({"base": "objects/levels/tiles/golfGoal"})");
+    layLevelSevenWithALessonThatPointsAtAWord(R"({
+        "GolfGameModeComponent": {}, "TiltHintComponent": {}, "LevelStatusManagerComponent": {"NumberOfMoves": 1}})",
+                                              {"DOGSEEE", "CATtEEg"});
+    goToLevelSevenOnTheMap();
+    startLevelSeven();
+    stepSeconds(1.0f);
+    ASSERT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble hand overlay"));
+
+    playPath({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(stepUntil([&] { return isShown("GiveUpButton"); }));
+    EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under the offer of more moves";
+    screenshot("lesson-end-golf-offer");
+    press("GiveUpButton");
+    waitForState("levelLostDialog");
+    EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under Level failed";
 }
 
 }  // namespace

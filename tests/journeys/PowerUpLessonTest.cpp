@@ -3,10 +3,13 @@
 
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/componentsCore/SceneObject.h"
+#include "engine/utilities/StringUtilities.h"
+#include "game/configData/PowerUpItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
+#include "game/levelState/powerUps/BasePowerUpComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
 #include "support/LevelTest.h"
@@ -35,11 +38,28 @@ protected:
         step(2);
     }
 
+    /// Without the line breaks of wrapping; empty between steps.
+    std::string bubbleText() const {
+        using engine::StringUtilities;
+        const auto* const bubble = dynamic_cast<const engine::SceneObject*>(find("Bubble"));
+        const auto* const label = bubble ? bubble->getComponent<engine::LabelComponent>() : nullptr;
+        return label ? StringUtilities::join(StringUtilities::split(label->getString(), " \n"), " ") : "";
+    }
+
+    void takeTurnsUntilTheBubbleSays(std::string_view start) {
+        for (int turn = 0; !bubbleText().starts_with(start); ++turn) {
+            ASSERT_LT(turn, 5) << "the lesson never says " << start;
+            ASSERT_TRUE(player.takeTurn());
+        }
+        stepSeconds(0.5f);
+    }
+
     support::Player player{*this};
 };
 
 TEST_F(PowerUpLessonTest, TheSongbirdLessonLendsOneBirdForThatLevelOnly) {
-    finishLesson("kyoto/24");
+    startLevelFile("states/levels/kyoto/24");
+    takeTurnsUntilTheBubbleSays("Here's a songbird");
     ASSERT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 1u);
     const auto& meter = component<BonusTileFormationComponent>();
     const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
@@ -49,6 +69,7 @@ TEST_F(PowerUpLessonTest, TheSongbirdLessonLendsOneBirdForThatLevelOnly) {
     ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
     EXPECT_LT(meter.getTilesToClearUntilNextBonusTile(), toGo);
     EXPECT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 0u);
+    EXPECT_TRUE(stepUntil([&] { return component<TutorialComponent>().isTutorialOver(); }));
 
     startLevelFile("states/levels/kyoto/24");
     EXPECT_FALSE(player.findTutorialStep());
@@ -56,7 +77,8 @@ TEST_F(PowerUpLessonTest, TheSongbirdLessonLendsOneBirdForThatLevelOnly) {
 }
 
 TEST_F(PowerUpLessonTest, ABirdLentAndNotSpentIsGoneFromTheButtonOnARestart) {
-    finishLesson("kyoto/24");
+    startLevelFile("states/levels/kyoto/24");
+    takeTurnsUntilTheBubbleSays("Here's a songbird");
     ASSERT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 1u);
 
     startLevelFile("states/levels/kyoto/24");
@@ -88,6 +110,45 @@ TEST_F(PowerUpLessonTest, TheSwapAndInspirationLessonsUseTheOneTheyLendAndNoneOf
     for (const std::string powerUp : {"SwapTilesPowerUp", "InspirationPowerUp"}) {
         EXPECT_EQ(items().getQuantityWithTemporaryItems("items/powerUps/" + powerUp), 2u) << powerUp;
     }
+}
+
+// A step that ended on a tap anywhere would take the tap on the button for itself, and the button would not hear it.
+TEST_F(PowerUpLessonTest, TheFirstTapOnThePowerUpThatALessonOffersUsesIt) {
+    const struct {
+        const char* level;
+        const char* bubble;
+        const char* button;
+        const char* powerUp;
+    } lessons[] = {
+        {"paris/8", "Here is a hammer", "HammerButton", "Hammer"},
+        {"cairo/13", "Here's a free Swap", "SwapButton", "Swap"},
+        {"cairo/15", "Stuck for a word?", "InspirationButton", "Inspiration"},
+        {"kyoto/24", "Here's a songbird", "SongbirdButton", "Songbird"},
+    };
+    boot();
+    for (const auto& [level, bubble, button, powerUp] : lessons) {
+        SCOPED_TRACE(level);
+        startLevelFile(std::string("states/levels/") + level);
+        takeTurnsUntilTheBubbleSays(bubble);
+        tapButton(button);
+        const BasePowerUpComponent* const used = component<PowerUpManagerComponent>().getLatestActivePowerUp();
+        ASSERT_TRUE(used);
+        EXPECT_EQ(used->getPowerUpItem().getDisplayName(), powerUp);
+    }
+}
+
+TEST_F(PowerUpLessonTest, TheHammerLessonSmashesTheFirstTileThatThePlayerTaps) {
+    startLevelFile("states/levels/paris/8");
+    takeTurnsUntilTheBubbleSays("Here is a hammer");
+    tapButton("HammerButton");
+    takeTurnsUntilTheBubbleSays("Now tap a tile");
+    screenshot("hammer-lesson-swing");
+    const auto hammers = items().getQuantity("items/powerUps/HammerPowerUp");
+    tapCell(3, 1);
+    ASSERT_TRUE(stepUntil([&] { return component<TutorialComponent>().isTutorialOver(); }));
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 1u);
+    EXPECT_EQ(items().getQuantity("items/powerUps/HammerPowerUp"), hammers - 1);
+    EXPECT_FALSE(component<PowerUpManagerComponent>().getLatestActivePowerUp());
 }
 
 }  // namespace

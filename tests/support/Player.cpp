@@ -16,6 +16,7 @@
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/TiltLockHazardTileComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 #include "game/levelState/tutorial/TutorialStepComponent.h"
 #include "game/levelState/tutorial/TutorialStepEndConditions.h"
@@ -126,14 +127,26 @@ void Player::follow(const engine::SceneObject& step) {
     } else if (step.getComponent<game::PowerUpSelectedTutorialStepEndConditionComponent>()) {
         tapOfferedPowerUp(step);
     } else if (step.getComponent<game::ItemQuantityChangedTutorialStepEndConditionComponent>()) {
+        // The step leaves the scene once the power-up has done its work.
+        const std::string name = step.getName();
         // A power-up that picks tiles is left only those that the step allows; any other is still to be chosen.
         const std::vector<Cell> cells = touchableCells();
         if (cells.empty()) {
             tapOfferedPowerUp(step);
             if (mLevel.isShown(CONFIRM_POWER_UP)) mLevel.tap(CONFIRM_POWER_UP);
         }
-        for (const Cell cell : cells) mLevel.tapCell(cell.x, cell.y);
+        // A power-up that may take any tile takes the first; what it leaves is for play.
+        for (const Cell cell : cells) {
+            if (!isStillAsking(step)) break;
+            mLevel.tapCell(cell.x, cell.y);
+        }
         mLevel.stepSeconds(POWER_UP_SECONDS);
+        // The lesson moves on once the power-up has done its work and left the board at rest.
+        const auto& powerUps = mLevel.component<game::PowerUpManagerComponent>();
+        if (!mLevel.stepUntil([&] { return !powerUps.getLatestActivePowerUp(); }))
+            throw std::runtime_error(name + " leaves its power-up at work for ever");
+        mLevel.waitForBoard();
+        mLevel.step(FRAMES_TO_LOOK);
     } else if (step.getComponentDynamic<game::BaseWordTutorialStepEndCondition>()) {
         // A step that traces a word leaves only that word's tiles to be touched.
         const std::vector<Path> words = findCommonWords();
@@ -143,6 +156,13 @@ void Player::follow(const engine::SceneObject& step) {
     } else {
         mLevel.stepSeconds(1.0f);
     }
+}
+
+/// Whether the step is still shown and waiting for what it asks.
+bool Player::isStillAsking(const engine::SceneObject& step) const {
+    const engine::SceneObject* const shown = findTutorialStep();
+    return shown == &step &&
+           shown->getComponent<game::TutorialStepComponent>()->isInState<game::TutorialStepComponent::InStepState>();
 }
 
 /// The one power-up button that the step leaves to be touched, and that has something to use.

@@ -50,6 +50,7 @@ private:
     void waitForTurn();
     bool isLevelOver() const;
     void follow(const engine::SceneObject& step);
+    bool isStillAsking(const engine::SceneObject& step) const;
     void tapOfferedPowerUp(const engine::SceneObject& step);
     std::vector<Cell> touchableCells() const;
     void playAWord();

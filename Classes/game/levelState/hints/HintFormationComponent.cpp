@@ -5,6 +5,8 @@
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/PreferencesManager.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/Chance.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
@@ -85,7 +87,7 @@ void HintFormationComponent::stopHintTimer() { getOwner()->stopAction(std::excha
 void HintFormationComponent::playHintAnimation() {
     const bool areHintsWanted =
         engine::globals().getPreferencesManager().getPreferenceBool(engine::preferences::HINTS_ENABLED);
-    if (!isEnabled() || !areHintsWanted || isHintWordPartiallySelected()) return startHintTimer();
+    if (!isEnabled() || !areHintsWanted || !isAwaitingAWord() || isHintWordPartiallySelected()) return startHintTimer();
 
     float delay = 0.0f;
     for (TileComponent* const tile : getHintTiles()) {
@@ -103,6 +105,14 @@ std::vector<TileComponent*> HintFormationComponent::getHintTiles() const {
             tiles.push_back(tile->getComponent<TileComponent>());
     }
     return tiles;
+}
+
+// A level that is over waits for no word: its board is in the finale or blocked, or the level lies under the dialogs
+// of its end, as it does under any other screen.
+bool HintFormationComponent::isAwaitingAWord() const {
+    const engine::SceneState* const level = getOwner()->getSceneState();
+    return level && engine::globals().getStateManager().getCurrentSceneState().get() == level &&
+           getOwner()->requireComponent<GameboardComponent>("Owner should have a GameboardComponent").isIdle();
 }
 
 bool HintFormationComponent::isHintWordPartiallySelected() const {

@@ -39,6 +39,7 @@ private:
     TileSelectionComponent& getSelection() const;
     WordFormationComponent& getWordFormation() const;
     std::vector<TileComponent*> getHintTiles() const;
+    bool isAwaitingAWord() const;
 
     void onTileSelected();
     void onValidWordPlayed() { stopHintTimer(); }
