@@ -341,8 +341,8 @@ const Level::Rows SAME_BOARD{"STONEAR", "LETRAIN", "PASTILE", "ROUTEAS", "MEADOW
 
 /// The bytes a level that the game goes on holding once it has started the next: the slope of the least-squares line
 /// through what it holds after each level. No word is played, and every level has the same board, so that each holds
-/// what the last held. What a level holds grows a little over the first hundred or so and then stays, so those are
-/// started first.
+/// what the last held. What a level on one board holds grows a little over its first 140 or so starts and then stays,
+/// so 150 are started first.
 double heldBytesPerLevel(Level& level) {
     for (int i = 0; i < WARM_UP_LEVELS; ++i) level.startLevel(SAME_BOARD);
     level.step();
