@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Counter : engine::Liveness {
+struct Counter : virtual engine::Liveness {
     void add(int amount) { total += amount; }
     long total = 0;
 };

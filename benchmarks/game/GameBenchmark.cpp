@@ -1,6 +1,5 @@
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeldBytes.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/scenesCore/SceneState.h"
@@ -37,8 +38,8 @@ using support::Level;
 using namespace support::shipped;
 
 constexpr int BUILD_ROUNDS = 15;
-constexpr int FEW_LEVELS = 20;
-constexpr int MANY_LEVELS = 200;
+constexpr int WARM_UP_LEVELS = 150;
+constexpr int MEASURED_LEVELS = 200;
 constexpr double PERCENTILE = 0.99;
 constexpr unsigned MOST_SEEDS = 20;
 
@@ -335,15 +336,36 @@ double playedLevelsPeakMegabytes() {
     return std::stod(output.substr(line + PEAK_LINE.size()));
 }
 
-/// Bytes that the native heap holds in use, the JVM's own included.
-double liveNativeBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
+/// The same letters every time, so that each level holds what the last held.
+const Level::Rows SAME_BOARD{"STONEAR", "LETRAIN", "PASTILE", "ROUTEAS", "MEADOWS", "TRACING", "BELOWED", "SCARIER"};
 
-/// Plays no word: each level is started on a fresh full board and left for the next.
-void startLevels(Level& level, int count) {
-    for (int i = 0; i < count; ++i) level.startLevel(FULL_BOARD);
+/// The bytes a level that the game goes on holding once it has started the next: the slope of the least-squares line
+/// through what it holds after each level. No word is played, and every level has the same board, so that each holds
+/// what the last held. What a level on one board holds grows a little over its first 140 or so starts and then stays,
+/// so 150 are started first.
+double heldBytesPerLevel(Level& level) {
+    for (int i = 0; i < WARM_UP_LEVELS; ++i) level.startLevel(SAME_BOARD);
+    level.step();
+    const bench::HeldBytes held;
+    std::vector<double> growth;
+    for (int i = 0; i < MEASURED_LEVELS; ++i) {
+        level.startLevel(SAME_BOARD);
+        level.step();
+        growth.push_back(static_cast<double>(held.growth()));
+    }
+    const double count = static_cast<double>(growth.size());
+    const double meanLevel = (count - 1) / 2;
+    const double meanGrowth = std::accumulate(growth.begin(), growth.end(), 0.0) / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t i = 0; i < growth.size(); ++i) {
+        covariance += (static_cast<double>(i) - meanLevel) * (growth[i] - meanGrowth);
+        variance += (static_cast<double>(i) - meanLevel) * (static_cast<double>(i) - meanLevel);
+    }
+    const auto [lowest, highest] = std::ranges::minmax(growth);
+    std::fprintf(stderr, "held: %+.0f bytes after %d levels, between %+.0f and %+.0f after any of them\n",
+                 growth.back(), MEASURED_LEVELS, lowest, highest);
+    return covariance / variance;
 }
 
 /// The 99th percentile of the game thread's frames over the last level of the campaign, played to a win and its finale.
@@ -377,12 +399,7 @@ int main(int argc, char** argv) {
     bench::report("game.frame_vs_floor", frameOverFloor(level), "ratio");
     bench::report("game.frame_cpu_p99_ms", frameMillisecondsP99(level), "ms");
 
-    startLevels(level, FEW_LEVELS - 1);
-    level.step();
-    const double afterFew = liveNativeBytes();
-    startLevels(level, MANY_LEVELS - FEW_LEVELS);
-    level.step();
-    bench::report("game.native_growth_percent", 100.0 * (liveNativeBytes() - afterFew) / afterFew, "%");
+    bench::report("game.held_growth_per_level", heldBytesPerLevel(level), "B");
 
     bench::report("game.background_core_percent", backgroundCorePercent(), "%");
     bench::report("game.start_vs_floor", startOverFloor(), "ratio");

@@ -112,6 +112,24 @@ TEST_F(TrapWatchOnItsOwnTest, TimeWithARequestInFlightDoesNotCount) {
     EXPECT_THAT(watch.takeTraps(), ElementsAre(HasSubstr("fbConnectConnecting")));
 }
 
+// On any screen the game sends its analytics, and the host polls and syncs on its own clock, so a wait must not start
+// the count again: the time on either side of it adds up.
+TEST_F(TrapWatchOnItsOwnTest, TheTimeOnEitherSideOfAWaitAddsUp) {
+    boot();
+    pushState(CONNECTING);
+    TrapWatch watch(*this);
+    stepSeconds(JUST_SHORT_SECONDS);
+    server.fail("PUT /storage", Fault::Held);
+    engine::globals().getBlobStorageManager().saveBlob();
+    stepSeconds(1.0f);
+    ASSERT_TRUE(isWorkInFlight());
+    EXPECT_THAT(watch.takeTraps(), IsEmpty());
+
+    server.heal();
+    stepSeconds(1.0f);
+    EXPECT_THAT(watch.takeTraps(), ElementsAre(HasSubstr("fbConnectConnecting")));
+}
+
 TEST_F(TrapWatchOnItsOwnTest, InputLeftOffTrapsAnyScreen) {
     boot();
     TrapWatch watch(*this);

@@ -18,7 +18,7 @@ namespace {
 
 class LifeCycleTest : public GameTest {
 protected:
-    struct Listener : engine::Liveness {
+    struct Listener : virtual engine::Liveness {
         void onActive() { heard.push_back("active"); }
         void onInactive() { heard.push_back("inactive"); }
         void onBackgrounded() {

@@ -238,7 +238,7 @@ TEST_F(TravelScreensTest, TheWaitingScreenGoesWithTheButtonThatOpenedIt) {
 }
 
 /// Takes a button out of the scene as soon as a login or a logout ends, as a level's board does with its login panel.
-struct ButtonTaker : engine::Liveness {
+struct ButtonTaker : virtual engine::Liveness {
     void take(const std::string&) {
         if (button) std::exchange(button, nullptr)->removeFromParent();
     }

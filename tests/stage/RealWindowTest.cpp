@@ -1,5 +1,6 @@
 #include "stage/desktop/Window.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -112,21 +113,40 @@ std::pair<int, int> doubledCentre(const Place& window) {
     return {2 * window.x + window.width, 2 * window.y + window.height};
 }
 
-/// Lets the window hear what the X server has done to it, as the game's frames would.
-void hearTheServer(Window& window) {
-    for (int frame = 0; frame < 10; ++frame) {
+std::string describe(const Place& place) {
+    return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " + std::to_string(place.x) + "," +
+           std::to_string(place.y);
+}
+
+/// Where the window believes itself to be, from what it has heard of the X server so far.
+Place heardPlace() {
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    Place place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    return place;
+}
+
+/// Lets the window hear what the X server has done to it, as the game's frames would, until it knows where the
+/// server has put it.
+testing::AssertionResult hearTheServer(Window& window, const support::VirtualDisplay& display, const std::string& id) {
+    constexpr auto PATIENCE = std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (;;) {
         window.pollEvents();
+        const Place server = display.placeOf(id);
+        const Place heard = heardPlace();
+        if (heard == server) return testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > deadline) {
+            return testing::AssertionFailure()
+                   << "the window thinks itself " << describe(heard) << " where it is " << describe(server);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
 void move(const support::VirtualDisplay& display, const std::string& window, const Place& to) {
     display.perform("windowmove --sync " + window + " " + std::to_string(to.x) + " " + std::to_string(to.y));
-}
-
-std::string describe(const Place& place) {
-    return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " + std::to_string(place.x) + "," +
-           std::to_string(place.y);
 }
 
 /// A phone-shaped window on a display whose panels leave `usableArea` free, and its X window's id.
@@ -196,12 +216,12 @@ TEST(TurningWindowTest, TurnsBackToThePlaceAndSizeItHadUnlessThePlayerMovedIt) {
         const auto [window, id] = openPhoneWindow(display, c.usableArea);
         ASSERT_TRUE(window);
         if (c.movedTo) move(display, id, *c.movedTo);
-        hearTheServer(*window);
+        ASSERT_TRUE(hearTheServer(*window, display, id));
         const Place upright = display.placeOf(id);
 
         window->setQuarterTurns(1);
         if (c.movedTurnedTo) move(display, id, *c.movedTurnedTo);
-        hearTheServer(*window);
+        ASSERT_TRUE(hearTheServer(*window, display, id));
         const Place turned = display.placeOf(id);
 
         window->setQuarterTurns(2);

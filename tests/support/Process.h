@@ -52,6 +52,8 @@ public:
         int y = 0;
         int width = 0;
         int height = 0;
+
+        bool operator==(const Place&) const = default;
     };
 
     explicit VirtualDisplay(int width = 1400, int height = 1400);

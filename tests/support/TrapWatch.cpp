@@ -206,7 +206,8 @@ bool TrapWatch::waitForAnswer() {
 std::vector<std::string> TrapWatch::takeTraps() { return std::exchange(mTraps, {}); }
 
 void TrapWatch::onFrame(std::chrono::microseconds elapsed) {
-    // A screen that waits for an answer may still change when it comes, so that time does not count.
+    // A screen that waits for an answer may still change when it comes, so that time does not count. Nor does it start
+    // the count again: the analytics sent 30 s after the start, or a poll of the host's, would hide the trap.
     if (mGame.isWorkInFlight()) return;
     if (somethingAnswers()) {
         mTrappedFor = {};

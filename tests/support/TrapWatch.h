@@ -15,7 +15,8 @@ class Game;
 /// it is listening and has something to do.
 class TrapWatch {
 public:
-    /// Game time on such a screen, with nothing in flight, that makes it a trap.
+    /// Game time on such a screen, with nothing in flight, that makes it a trap. The time before and after a wait adds
+    /// up, since background work, which no screen waits for, comes every so often on every screen.
     static constexpr std::chrono::seconds PATIENCE{30};
 
     /// Watches every frame that the game makes in the foreground, until this goes.

@@ -45,7 +45,7 @@ public:
     std::vector<std::string> take() { return std::exchange(mNames, {}); }
 
 private:
-    struct Entry : Liveness {
+    struct Entry : virtual Liveness {
         Entry(std::vector<std::string>& names, const char* name) : names(names), name(name) {}
         void add(SpineAnimationComponent*, int, const stage::SkeletonEvent*, int) { names.emplace_back(name); }
 

@@ -66,7 +66,7 @@ public:
     std::string take() { return std::exchange(mText, ""); }
 
 private:
-    struct Entry : Liveness {
+    struct Entry : virtual Liveness {
         Entry(std::string& text, const char* name) : text(text), name(name) {}
         void write() { text += (text.empty() ? "" : " ") + std::string(name); }
         std::string& text;

@@ -37,7 +37,10 @@ class Delegate : public IDelegate {
 public:
     template <auto Method, typename Listener>
     static std::unique_ptr<Delegate> create(Listener* listener) {
-        static_assert(std::is_base_of_v<Liveness, Listener>, "Derive the listener from `public virtual Liveness`");
+        // A virtual base is the one that a derived class cannot be cast down from statically.
+        static_assert(
+            std::is_base_of_v<Liveness, Listener> && !requires(Liveness * base) { static_cast<Listener*>(base); },
+            "Derive the listener from `public virtual Liveness`");
         return std::unique_ptr<Delegate>(
             new Delegate(static_cast<ClassOf<Method>*>(listener), functionOf<Method>(), *listener));
     }
