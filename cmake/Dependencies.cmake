@@ -5,6 +5,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal alsa sndfile libcurl pugixml)
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
 file(GLOB JDK_CANDIDATES /usr/lib/jvm/java-17-openjdk-*)
 find_path(JDK_HOME include/jni.h PATHS ${JDK_CANDIDATES} ENV JAVA_HOME NO_DEFAULT_PATH REQUIRED)

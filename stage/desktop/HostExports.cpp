@@ -95,8 +95,6 @@ STAGE_EXPORT(void, setQuarterTurns)(JNIEnv*, jclass, jint quarterTurns) { window
 
 STAGE_EXPORT(void, setKeepScreenOn)(JNIEnv*, jclass, jboolean keepOn) { window->setKeepScreenOn(keepOn); }
 
-STAGE_EXPORT(void, minimize)(JNIEnv*, jclass) { window->minimize(); }
-
 STAGE_EXPORT(jboolean, surfaceCreated)(JNIEnv*, jclass, jint width, jint height) {
     return lifecycle::surfaceCreated(View("Desktop", toSize(width, height)), createApplication);
 }

@@ -224,8 +224,6 @@ Window::Place Window::currentPlace() const {
 
 void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-void Window::minimize() { SDL_MinimizeWindow(mWindow); }
-
 void Window::updateSurface() {
     Surface surface{.quarterTurns = mQuarterTurns};
     SDL_GL_GetDrawableSize(mWindow, &surface.width, &surface.height);

@@ -57,7 +57,6 @@ public:
     void setQuarterTurns(int quarterTurns);
 
     void setKeepScreenOn(bool keepOn);
-    void minimize();
 
 private:
     Window() = default;

@@ -58,11 +58,11 @@ TEST_F(LifeCycleTest, WindowEventsInAnyOrderGiveAPhonesSequence) {
     EXPECT_THAT(listener.heard, ElementsAre("active"));
 }
 
-TEST_F(LifeCycleTest, TheGameCanSendItselfToTheBackground) {
+TEST_F(LifeCycleTest, TheGameSendingItselfToTheBackgroundEndsItAsAWindowCloseDoes) {
     java("com.mervo.brevark.BrevarkApplication.backgroundApplication");
-    EXPECT_FALSE(isInBackground());
+    EXPECT_TRUE(isCloseRequested());
     step();
-    EXPECT_TRUE(isInBackground());
+    EXPECT_FALSE(isInBackground()) << "the launcher's shutdown takes it there, once the frame is over";
 }
 
 TEST_F(LifeCycleTest, QuittingFinishesPostedWorkAndTheNextLaunchStartsAfresh) {

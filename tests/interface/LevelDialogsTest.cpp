@@ -295,7 +295,7 @@ TEST_F(LevelDialogsTest, TheTiltHintSettingIsOnlyForGolfAndForMenusOutsideALevel
     EXPECT_TRUE(isShown("TiltHints"));
 }
 
-TEST_F(LevelDialogsTest, QuittingTheGameOnlySendsItToTheBackground) {
+TEST_F(LevelDialogsTest, QuittingTheGameAsksToEndItAndLeavesItsStateAsItIs) {
     boot();
     pushScene(R"({"components": {"KeyboardComponent": {"KeyCode": 6}, "QuitGameComponent": {}}})");
     const std::string before = states();
@@ -312,7 +312,10 @@ TEST_F(LevelDialogsTest, QuittingTheGameOnlySendsItToTheBackground) {
     pressBack();
     waitForDialog("confirmationDialog");
     tap("ButtonOne");
-    EXPECT_TRUE(stepUntil([this] { return isInBackground(); }, 1.0f));
+    EXPECT_TRUE(isCloseRequested());
+    stepSeconds(0.7f);
+    EXPECT_EQ(states(), before);
+    EXPECT_FALSE(isInBackground()) << "the launcher's shutdown takes it there, once the frame is over";
 }
 
 TEST_F(LevelDialogsTest, FriendsReplaceTheLoginPanelOnceALoginSucceeds) {

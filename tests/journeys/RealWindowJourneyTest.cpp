@@ -25,6 +25,16 @@ constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 1136;
 constexpr int SCREEN_SIDE = 1400;
 constexpr int NARROW_SCREEN_WIDTH = 1280;  ///< Narrower than the window is long.
+/// As long as a window close may take to save and end the game.
+constexpr auto A_FEW_SECONDS = std::chrono::seconds(10);
+
+// The landing page's settings and quit dialogs.
+constexpr WindowPoint SETTINGS_ON_LANDING_PAGE{56, 1078};
+constexpr WindowPoint MUSIC_TOGGLE{472, 238};
+constexpr WindowPoint OK_IN_QUIT_GAME{150, 684};  ///< Beside its word.
+constexpr stage::Color3 TOGGLE_ON{110, 192, 81};
+constexpr stage::Color3 TOGGLE_OFF{150, 150, 150};
+constexpr stage::Color3 CORAL_BUTTON{230, 70, 70};
 
 /// The program that ./run starts, in a window of its own on a fresh data folder, played with the X server's mouse and
 /// keyboard and seen through the X server's screen.
@@ -90,11 +100,29 @@ protected:
                                geometry.find('\n', geometry.find("Geometry")) - geometry.find("Geometry: ") - 10);
     }
 
+    /// The launcher on the data folder "phone", which prints the open screens when it ends in order.
+    std::vector<std::string> launcher() const {
+        return {"env",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "-u",
+                "SDL_VIDEODRIVER",
+                "DISPLAY=" + display.name(),
+                buildFolder() / "bin/lexiroam",
+                "--data-dir",
+                path("phone"),
+                "--frames",
+                "1000000000",
+                "--screenshot",
+                path("last.png")};
+    }
+
+    /// Presses the key over the window, which takes keys while the pointer is over it.
+    void press(const std::string& key) const { display.perform("mousemove --window " + window + " 10 10 key " + key); }
+
     TemporaryFolder folder;
     VirtualDisplay display;
-    Process game{{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display.name(),
-                  buildFolder() / "bin/lexiroam", "--data-dir", path("phone"), "--frames", "1000000000", "--screenshot",
-                  path("last.png")}};
+    Process game{launcher()};
     std::string window;
     std::optional<GameWindow> screen;
 };
@@ -167,6 +195,38 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWind
     const stage::Image last = stage::Image::decode(stage::files::readText(path("last.png")).value()).value();
     EXPECT_EQ(last.width * 640, last.height * 1136) << "the last picture is the turned one";
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+TEST_F(RealWindowJourneyTest, OkOnQuitGameEndsTheGameInOrderAndTheNextStartFindsWhatThePlayerChanged) {
+    // The player turns the music off, so that the next start has something to find.
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    const auto openSettings = [&] { screen->click(SETTINGS_ON_LANDING_PAGE); };
+    repeatUntil(openSettings, MUSIC_TOGGLE, TOGGLE_ON);
+    screen->click(MUSIC_TOGGLE);
+    waitFor(MUSIC_TOGGLE, TOGGLE_OFF);
+    press("Escape");
+    waitFor(MUSIC_TOGGLE, TOGGLE_OFF, false);
+
+    repeatUntil([&] { press("Escape"); }, OK_IN_QUIT_GAME, CORAL_BUTTON);
+    look("quit-game");
+    screen->click(OK_IN_QUIT_GAME);
+    const auto deadline = Clock::now() + A_FEW_SECONDS;
+    while (game.isRunning() && Clock::now() < deadline) std::this_thread::sleep_for(POLL);
+    ASSERT_FALSE(game.isRunning()) << "Ok leaves the game running";
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    // The game ends in the frame of the press, as a window close would end it, with the landing page under the dialog.
+    EXPECT_THAT(game.output(), HasSubstr("states: landingPageState"));
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+
+    Process next(launcher());
+    window = display.windowOf(next);
+    display.perform("windowmove --sync " + window + " 0 0");
+    screen.emplace(display, window);
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    repeatUntil(openSettings, MUSIC_TOGGLE, TOGGLE_OFF);
+    look("settings-after-quit");
+    display.close(window);
+    EXPECT_EQ(next.wait(), 0) << next.output();
 }
 
 TEST_F(NarrowDisplayJourneyTest, TheTurnedMapAndLevelStayWhollyOnTheScreen) {

@@ -171,5 +171,12 @@ TEST_F(NotificationTest, PushesReachAFriendWhoOpensOneAndEachHasItsOwnText) {
     EXPECT_THAT(clicks.calls(), ElementsAre(7));
 }
 
+TEST_F(NotificationTest, APushServiceThatFailsOnItsOwnThreadIsLoggedOnTheGameThreadAsAnError) {
+    server.fail("/push/register", Fault::Refused);
+    boot();
+    EXPECT_FALSE(notifications().isPushReady());
+    EXPECT_THAT(log(), HasSubstr("E/Brevark: PushNotification error, id: -1  content: "));
+}
+
 }  // namespace
 }  // namespace engine

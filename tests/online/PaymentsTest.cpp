@@ -3,6 +3,7 @@
 #include "engine/globals/paymentsManager/SendaroEconomyDelegate.h"
 #include "online/AccountTest.h"
 #include "qpx/economy/EconomyManager.h"
+#include "support/Outbox.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(PaymentsTest, ANewPlayerGetsFiftyTokensOnceAndSpendsAndBuysMore) {
                                   Field(&Purchase::priceCurrencyCode, "USD"), Field(&Purchase::quantity, "1"))));
     EXPECT_FALSE(payments().isPlayerInCohort(PaymentsManager::NON_PAYER_COHORT));
     EXPECT_EQ(payments().getLastPaymentPaidFreeStatus(20), "paid_spend");
+    EXPECT_THAT(outbox(*this, "install", "event"), Contains("purchase")) << "the install tracker hears of it";
 
     EXPECT_TRUE(spend(130));
     restart();

@@ -1,6 +1,11 @@
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
+
 #include "stage/audio/AudioDevice.h"
 #include "stage/audio/AudioPlayer.h"
 #include "stage/scene/Application.h"
+#include "support/Folders.h"
 #include "support/Speakers.h"
 #include "support/Stage.h"
 
@@ -142,6 +147,21 @@ TEST_F(AudioTest, WithoutADeviceNothingPlaysButVolumesAreKept) {
     mPlayer.setMusicVolume(0);
     EXPECT_EQ(mPlayer.musicVolume(), 0);
     EXPECT_EQ(mPlayer.effectsVolume(), 1);
+}
+
+// Other threads may read the environment at any time, and ALSA's later messages may say what goes wrong in play.
+TEST(AudioDeviceTest, WithoutASoundCardOpeningLeavesTheEnvironmentAndALSAsMessagesAsTheyWere) {
+    // As on a machine without a sound card. The test has no other thread yet, and ALSA has read no configuration.
+    const support::TemporaryFolder folder;
+    setenv("ALSA_CONFIG_PATH", folder.write("no-sound-card.conf", "").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    const snd_lib_error_handler_t messages = snd_lib_error;
+
+    EXPECT_EQ(AudioDevice::openSpeakers(), nullptr);
+    EXPECT_FALSE(AudioDevice::hasSpeakers());
+    EXPECT_EQ(snd_lib_error, messages) << "ALSA's messages are still held";
+    EXPECT_EQ(std::getenv("ALSOFT_LOGLEVEL"), nullptr);
 }
 
 }  // namespace

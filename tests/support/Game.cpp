@@ -115,6 +115,8 @@ void Game::restore() { java(APPLICATION + "onMinimizedChanged", false); }
 
 bool Game::isInBackground() const { return java(APPLICATION + "isInBackground").asBool(); }
 
+bool Game::isCloseRequested() const { return java(APPLICATION + "isCloseRequested").asBool(); }
+
 void Game::turn(int quarterTurns) {
     java(APPLICATION + "onTurnRequested", quarterTurns);
     step();

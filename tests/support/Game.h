@@ -56,6 +56,10 @@ public:
     void restore();
     bool isInBackground() const;
 
+    /// Whether the game has asked to end, as a window close does. The launcher would end it after this frame; here it
+    /// runs on until the test restarts it.
+    bool isCloseRequested() const;
+
     /// Holds the device this many quarter turns from upright, 0 to 3.
     void turn(int quarterTurns);
 

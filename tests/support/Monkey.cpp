@@ -126,8 +126,8 @@ void Monkey::letGo() {
     if (mIsFingerDown) fingerUp();
     if (std::exchange(mIsPaused, false)) mGame.resume();
     if (std::exchange(mIsMinimized, false)) mGame.restore();
-    // Quitting from the menus sends the game to the background by itself.
-    if (mGame.isInBackground()) mGame.restore();
+    // Ok on "Quit Game?" ends the game, and the player starts it again.
+    if (mGame.isCloseRequested()) mGame.restart();
     mGame.step();
 }
 

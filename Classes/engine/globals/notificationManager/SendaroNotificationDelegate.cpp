@@ -25,11 +25,13 @@ void SendaroNotificationDelegate::onSubscribeToPushNotification(void*) {
 }
 
 void SendaroNotificationDelegate::onError(int code, const std::string& message, void*) {
-    // The push service answers on its own threads, where the managers may be gone already.
-    const Globals* const registry = Globals::getIfReady();
-    const bool isOffline = registry && !registry->getDeviceInfoManager().isOnline();
-    LOG_AT(isOffline ? logging::Info : logging::Error)
-        << "PushNotification error, id: " << code << "  content: " << message;
+    // The push service answers on its own threads, where no manager may be touched: whether the device was offline,
+    // and so whether this is worth an error, is asked on the game thread.
+    UIUtilities::runOnUiThread(this, [code, message] {
+        const bool isOffline = !globals().getDeviceInfoManager().isOnline();
+        LOG_AT(isOffline ? logging::Info : logging::Error)
+            << "PushNotification error, id: " << code << "  content: " << message;
+    });
 }
 
 }  // namespace engine

@@ -12,10 +12,9 @@ namespace engine {
 namespace {
 
 void reportToInstallTracker(const QPX::EconomyRealMoneyPurchase& purchase) {
-    Globals* const registry = Globals::getIfReady();
-    if (!registry || !QPX::EconomyManager::getSharedManager()->hasStarted()) return;
+    if (!QPX::EconomyManager::getSharedManager()->hasStarted()) return;
     if (const auto item = findCatalogItem(purchase.getItemCode())) {
-        registry->getInstallTrackerManager().logCompletePurchase(*item, purchase);
+        globals().getInstallTrackerManager().logCompletePurchase(*item, purchase);
     }
 }
 
@@ -94,8 +93,13 @@ bool SendaroEconomyDelegate::handlePurchase(Purchase purchase, const std::string
 
 void SendaroEconomyDelegate::onPurchaseFinished(Purchase purchase, void*) {
     LOG(Trace) << "SendaroEconomyDelegate::onPurchaseFinished";
-    if (purchase) reportToInstallTracker(*purchase);
-    post(mPurchaseFinishedSignal, makeFlat(purchase.get()));
+    // The install tracker is a manager, so it hears of the purchase on the game thread, where managers live.
+    UIUtilities::runOnUiThread(this,
+                               [this, record = makeFlat(purchase.get()),
+                                purchase = std::shared_ptr<const QPX::EconomyRealMoneyPurchase>(std::move(purchase))] {
+                                   if (purchase) reportToInstallTracker(*purchase);
+                                   mPurchaseFinishedSignal(record);
+                               });
 }
 
 void SendaroEconomyDelegate::onSyncFailed(QPX::EconomyErrorCode, const std::string& message, void*) {

@@ -21,22 +21,19 @@ public final class BrevarkApplication {
     /** Null while no game runs. */
     private static volatile BrevarkApplication current;
 
-    private final Screen screen;
     private boolean focused = true;
     private boolean minimized;
     private boolean started;
     private volatile boolean closeRequested;
 
-    private BrevarkApplication(Screen screen) {
-        this.screen = screen;
-    }
+    private BrevarkApplication() {}
 
     /** Opens the window and launches the game, which then lasts until the host stops. False when it cannot run. */
     public static boolean launch(Screen screen) {
         if (!Stage.openWindow(TITLE, screen.width, screen.height, screen.headless)) {
             return false;
         }
-        current = new BrevarkApplication(screen);
+        current = new BrevarkApplication();
         Host.onShutdown(Shutdown.Phase.SUSPEND_GAME, () -> onMinimizedChanged(true));
         Host.onShutdown(Shutdown.Phase.DESTROY_GAME, BrevarkApplication::destroy);
 
@@ -66,19 +63,21 @@ public final class BrevarkApplication {
         whileRunning(() -> Stage.setKeepScreenOn(keepOn));
     }
 
-    /** Called by the game, from any thread, where a phone would go to its home screen. */
+    /**
+     * Called by the game, from any thread, where a phone would go to its home screen. A desktop has none to go back to,
+     * and a minimised window would only hide a game that the player meant to leave, so the game ends as it does when
+     * its window is closed: it goes into the background and saves on its way out.
+     */
     public static void backgroundApplication() {
-        whileRunning(() -> {
-            if (current.screen.headless) {
-                onMinimizedChanged(true);
-            } else {
-                Stage.minimize();
-            }
-        });
+        onCloseRequested();
     }
 
+    /** From any thread. */
     public static void onCloseRequested() {
-        current.closeRequested = true;
+        BrevarkApplication running = current;
+        if (running != null) {
+            running.closeRequested = true;
+        }
     }
 
     public static void onFocusChanged(boolean focused) {

@@ -23,8 +23,6 @@ public final class Stage {
 
     public static native void setKeepScreenOn(boolean keepOn);
 
-    public static native void minimize();
-
     /** Creates the game, replays a start and a resume that came before, and launches it. */
     public static native boolean surfaceCreated(int width, int height);
 
