@@ -1,5 +1,7 @@
 #include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/utility/GroupsManagerComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
@@ -16,7 +18,9 @@
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
+#include "game/levelState/hazards/SpreadingHazardComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "game/levelState/tiles/TileComponent.h"
 #include "support/Json.h"
 #include "support/LevelTest.h"
 
@@ -88,6 +92,45 @@ TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
     EXPECT_EQ(status().getNumberOfMovesRemaining(), moves);
     playWord("DOG");
     EXPECT_THAT(playedWords(), ElementsAre("DOG"));
+}
+
+TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt) {
+    defineTile('c', R"({"base": "objects/levels/tiles/crateTile"})");
+    defineTile('t', R"({"base": "objects/levels/tiles/crustTile",
+        "components": {"LetterTileComponent": {"LetterOverride": "T"}}})");
+    defineTile('k', R"({"base": "objects/levels/tiles/trappedTile",
+        "components": {"LetterTileComponent": {"LetterOverride": "K"}}})");
+    defineTile('i', R"({"base": "objects/levels/tiles/letterTile",
+        "components": {"LetterTileComponent": {"LetterOverride": "I"}},
+        "children": {"Ice": {"base": "objects/levels/hazards/thickIce"}}})");
+    give("HammerPowerUp", 4);
+    startLevel({"ctcki", "STONE", "RAINS"});
+    const auto faceAt = [&](int x, int y) {
+        const engine::SceneObject* const view = tileComponent<TileComponent>(x, y).getView();
+        return view->getComponent<engine::SpriteComponent>()->membersToJson()["Texture"].asString();
+    };
+    const auto& groups = component<engine::GroupsManagerComponent>();
+
+    // Each of these takes three hits from words; the hammer's one blow is all it needs.
+    const struct {
+        const char* cover;
+        int x;
+    } cases[] = {{"sand", 1}, {"crate", 0}, {"cage", 3}, {"ice", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        const stage::Ref<engine::SceneObject> smashed = tileAt(c.x, 2);
+        tapButton("HammerButton");
+        tapCell(c.x, 2);
+        waitForPowerUp();
+        EXPECT_FALSE(smashed->isInScene());
+        EXPECT_EQ(letterAt(c.x, 2), 'E');
+    }
+    EXPECT_EQ(faceAt(2, 2), "crate_3.png") << "the crate between sand and cage was not hit";
+    EXPECT_EQ(find("Trap"), nullptr);
+    EXPECT_TRUE(groups.copyGroup(SpreadingHazardComponent::GROUP_NAME).empty());
+    EXPECT_EQ(stockOf("HammerPowerUp"), 0u);
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 4u);
+    EXPECT_THAT(rows(), ElementsAre("EE*EE", "STONE", "RAINS"));
 }
 
 TEST_F(PowerUpTest, ASwapCanBeCancelledForFreeOrTradesTwoTiles) {
