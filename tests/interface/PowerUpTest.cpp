@@ -7,6 +7,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/StringUtilities.h"
 #include "game/UI/powerups/SelectPowerUpButtonComponent.h"
 #include "game/UI/powerups/TwitterCheckBackDialogComponent.h"
 #include "game/globals/GameGlobals.h"
@@ -30,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::Recorder;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr char CHECK_BACK_DIALOG[] = "states/UI/twitter/twitterCheckBackDialog";
 const support::Level::Rows BOARD{"STONE", "RAINS", "ECATS", "DOGEA", "TEAMS"};
@@ -192,6 +194,30 @@ TEST_F(PowerUpTest, ATweetSendsSongbirdsIntoTheMeterAndThenHasToRest) {
     stepSeconds(0.5f);
     screenshot("powerup-resting");
     EXPECT_FALSE(isShown("TweetButton"));
+}
+
+TEST_F(PowerUpTest, TheSongbirdsWordsSayHowMuchOfTheMeterItsBirdsFill) {
+    startLevel(BOARD, WITH_METER);
+    const auto& meter = component<BonusTileFormationComponent>();
+    const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
+    const auto textOf = [&](const char* label) {
+        using engine::StringUtilities;
+        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
+        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
+    };
+
+    tapButton("SongbirdButton");
+    ASSERT_EQ(currentState(), "purchasePowerUpDialog");
+    const std::string offer = textOf("Description");
+    tapButton("TweetButton");
+    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    const std::string bar = textOf("PowerUpDescription");
+    tapButton("ConfirmPowerUp");
+    waitForPowerUp();
+
+    const unsigned filled = toGo - meter.getTilesToClearUntilNextBonusTile();
+    ASSERT_GT(meter.getTilesToClearUntilNextBonusTile(), 0u) << "the meter is not full";
+    for (const std::string& words : {offer, bar}) EXPECT_THAT(words, HasSubstr(std::to_string(filled) + " units"));
 }
 
 TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline) {
