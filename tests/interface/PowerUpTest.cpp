@@ -55,6 +55,18 @@ protected:
 
     bool isPowerUpActive() { return component<PowerUpManagerComponent>().getLatestActivePowerUp() != nullptr; }
 
+    /// Each takes three hits from words: 'c' a crate, 't' a T under sand, 'k' a caged K and 'i' an I under thick ice.
+    void defineCoveredTiles() {
+        defineTile('c', R"({"base": "objects/levels/tiles/crateTile"})");
+        defineTile('t', R"({"base": "objects/levels/tiles/crustTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "T"}}})");
+        defineTile('k', R"({"base": "objects/levels/tiles/trappedTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "K"}}})");
+        defineTile('i', R"({"base": "objects/levels/tiles/letterTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "I"}},
+            "children": {"Ice": {"base": "objects/levels/hazards/thickIce"}}})");
+    }
+
     void waitForPowerUp() {
         ASSERT_TRUE(stepUntil([&] { return !isPowerUpActive(); }));
         waitForIdle();
@@ -97,14 +109,7 @@ TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
 }
 
 TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt) {
-    defineTile('c', R"({"base": "objects/levels/tiles/crateTile"})");
-    defineTile('t', R"({"base": "objects/levels/tiles/crustTile",
-        "components": {"LetterTileComponent": {"LetterOverride": "T"}}})");
-    defineTile('k', R"({"base": "objects/levels/tiles/trappedTile",
-        "components": {"LetterTileComponent": {"LetterOverride": "K"}}})");
-    defineTile('i', R"({"base": "objects/levels/tiles/letterTile",
-        "components": {"LetterTileComponent": {"LetterOverride": "I"}},
-        "children": {"Ice": {"base": "objects/levels/hazards/thickIce"}}})");
+    defineCoveredTiles();
     give("HammerPowerUp", 4);
     startLevel({"ctcki", "STONE", "RAINS"});
     const auto faceAt = [&](int x, int y) {
@@ -113,11 +118,12 @@ TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt)
     };
     const auto& groups = component<engine::GroupsManagerComponent>();
 
-    // Each of these takes three hits from words; the hammer's one blow is all it needs.
+    // The hammer's one blow is all that each needs.
     const struct {
         const char* cover;
         int x;
-    } cases[] = {{"sand", 1}, {"crate", 0}, {"cage", 3}, {"ice", 4}};
+        const char* neighbour;  ///< A cover beside it, which the blow leaves whole.
+    } cases[] = {{"sand", 1, nullptr}, {"crate", 0, nullptr}, {"ice", 4, "Trap"}, {"cage", 3, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cover);
         const stage::Ref<engine::SceneObject> smashed = tileAt(c.x, 2);
@@ -126,6 +132,7 @@ TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt)
         waitForPowerUp();
         EXPECT_FALSE(smashed->isInScene());
         EXPECT_EQ(letterAt(c.x, 2), 'E');
+        if (c.neighbour) EXPECT_TRUE(find(c.neighbour));
     }
     EXPECT_EQ(faceAt(2, 2), "crate_3.png") << "the crate between sand and cage was not hit";
     EXPECT_EQ(find("Trap"), nullptr);
@@ -287,6 +294,23 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
         std::ranges::count_if(tiles, [](auto* tile) { return tile->template getComponent<BonusTileComponent>(); }), 1);
     EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
+}
+
+TEST_F(PowerUpTest, CompanionsClearEveryTileTheyHitWhateverCoversIt) {
+    defineCoveredTiles();
+    give("TravelCompanionsPowerUp");
+    const auto chosen = std::make_shared<LevelStartStateParameters>();
+    chosen->addPowerUp("objects/levels/powerUps/TravelCompanionsPowerUp");
+    // As many letter tiles as there are lifesavers, so that every one of them is hit.
+    buildLevel(describeLevel({"tk", "iS"}));
+    root().getSceneState()->setSceneStateParameters(chosen);
+    showLevel();
+    waitForPowerUp();
+
+    EXPECT_THAT(rows(), ElementsAre("EE", "EE"));
+    EXPECT_EQ(find("Trap"), nullptr);
+    EXPECT_TRUE(component<engine::GroupsManagerComponent>().copyGroup(SpreadingHazardComponent::GROUP_NAME).empty());
+    EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
 }
 
 TEST_F(PowerUpTest, TheStoreOpensUprightOverATurnedLevelAndSells) {

@@ -251,11 +251,16 @@ void TileComponent::trigger(const engine::MessageTriggers* overrideClearTriggers
     if (!mIsBeingTriggered) hit(overrideClearTriggers);
 }
 
-// A cage or ice adds its own hits to those of its tile, so the tile's count covers every layer on it.
+// A cage or ice adds its own hits to those of its tile, so the tile's count covers every layer on it. A tile that a
+// neighbour has already hit in this turn goes all the same.
 void TileComponent::smash(const engine::MessageTriggers* overrideClearTriggers) {
-    if (mIsBeingTriggered) return;
     const auto* const hits = getOwner()->getComponent<ClearOnTriggerComponent>();
-    for (int left = hits ? hits->getNumTriggersRemainingToClear() : 0; left > 1; --left) hit(nullptr);
+    if (!hits) {
+        trigger(overrideClearTriggers);
+        return;
+    }
+    if (mIsClearing) return;
+    for (int left = hits->getNumTriggersRemainingToClear(); left > 1; --left) hit(nullptr);
     hit(overrideClearTriggers);
 }
 
