@@ -1,10 +1,13 @@
 #include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/utility/GroupsManagerComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/StringUtilities.h"
 #include "game/UI/powerups/SelectPowerUpButtonComponent.h"
 #include "game/UI/powerups/TwitterCheckBackDialogComponent.h"
 #include "game/globals/GameGlobals.h"
@@ -16,7 +19,9 @@
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
+#include "game/levelState/hazards/SpreadingHazardComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "game/levelState/tiles/TileComponent.h"
 #include "support/Json.h"
 #include "support/LevelTest.h"
 
@@ -26,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::Recorder;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr char CHECK_BACK_DIALOG[] = "states/UI/twitter/twitterCheckBackDialog";
 const support::Level::Rows BOARD{"STONE", "RAINS", "ECATS", "DOGEA", "TEAMS"};
@@ -48,6 +54,18 @@ protected:
     }
 
     bool isPowerUpActive() { return component<PowerUpManagerComponent>().getLatestActivePowerUp() != nullptr; }
+
+    /// Each takes three hits from words: 'c' a crate, 't' a T under sand, 'k' a caged K and 'i' an I under thick ice.
+    void defineCoveredTiles() {
+        defineTile('c', R"({"base": "objects/levels/tiles/crateTile"})");
+        defineTile('t', R"({"base": "objects/levels/tiles/crustTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "T"}}})");
+        defineTile('k', R"({"base": "objects/levels/tiles/trappedTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "K"}}})");
+        defineTile('i', R"({"base": "objects/levels/tiles/letterTile",
+            "components": {"LetterTileComponent": {"LetterOverride": "I"}},
+            "children": {"Ice": {"base": "objects/levels/hazards/thickIce"}}})");
+    }
 
     void waitForPowerUp() {
         ASSERT_TRUE(stepUntil([&] { return !isPowerUpActive(); }));
@@ -88,6 +106,40 @@ TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
     EXPECT_EQ(status().getNumberOfMovesRemaining(), moves);
     playWord("DOG");
     EXPECT_THAT(playedWords(), ElementsAre("DOG"));
+}
+
+TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt) {
+    defineCoveredTiles();
+    give("HammerPowerUp", 4);
+    startLevel({"ctcki", "STONE", "RAINS"});
+    const auto faceAt = [&](int x, int y) {
+        const engine::SceneObject* const view = tileComponent<TileComponent>(x, y).getView();
+        return view->getComponent<engine::SpriteComponent>()->membersToJson()["Texture"].asString();
+    };
+    const auto& groups = component<engine::GroupsManagerComponent>();
+
+    // The hammer's one blow is all that each needs.
+    const struct {
+        const char* cover;
+        int x;
+        const char* neighbour;  ///< A cover beside it, which the blow leaves whole.
+    } cases[] = {{"sand", 1, nullptr}, {"crate", 0, nullptr}, {"ice", 4, "Trap"}, {"cage", 3, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        const stage::Ref<engine::SceneObject> smashed = tileAt(c.x, 2);
+        tapButton("HammerButton");
+        tapCell(c.x, 2);
+        waitForPowerUp();
+        EXPECT_FALSE(smashed->isInScene());
+        EXPECT_EQ(letterAt(c.x, 2), 'E');
+        if (c.neighbour) EXPECT_TRUE(find(c.neighbour));
+    }
+    EXPECT_EQ(faceAt(2, 2), "crate_3.png") << "the crate between sand and cage was not hit";
+    EXPECT_EQ(find("Trap"), nullptr);
+    EXPECT_TRUE(groups.copyGroup(SpreadingHazardComponent::GROUP_NAME).empty());
+    EXPECT_EQ(stockOf("HammerPowerUp"), 0u);
+    EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 4u);
+    EXPECT_THAT(rows(), ElementsAre("EE*EE", "STONE", "RAINS"));
 }
 
 TEST_F(PowerUpTest, ASwapCanBeCancelledForFreeOrTradesTwoTiles) {
@@ -149,6 +201,30 @@ TEST_F(PowerUpTest, ATweetSendsSongbirdsIntoTheMeterAndThenHasToRest) {
     stepSeconds(0.5f);
     screenshot("powerup-resting");
     EXPECT_FALSE(isShown("TweetButton"));
+}
+
+TEST_F(PowerUpTest, TheSongbirdsWordsSayHowMuchOfTheMeterItsBirdsFill) {
+    startLevel(BOARD, WITH_METER);
+    const auto& meter = component<BonusTileFormationComponent>();
+    const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
+    const auto textOf = [&](const char* label) {
+        using engine::StringUtilities;
+        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
+        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
+    };
+
+    tapButton("SongbirdButton");
+    ASSERT_EQ(currentState(), "purchasePowerUpDialog");
+    const std::string offer = textOf("Description");
+    tapButton("TweetButton");
+    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+    const std::string bar = textOf("PowerUpDescription");
+    tapButton("ConfirmPowerUp");
+    waitForPowerUp();
+
+    const unsigned filled = toGo - meter.getTilesToClearUntilNextBonusTile();
+    ASSERT_GT(meter.getTilesToClearUntilNextBonusTile(), 0u) << "the meter is not full";
+    for (const std::string& words : {offer, bar}) EXPECT_THAT(words, HasSubstr(std::to_string(filled) + " units"));
 }
 
 TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline) {
@@ -218,6 +294,23 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
         std::ranges::count_if(tiles, [](auto* tile) { return tile->template getComponent<BonusTileComponent>(); }), 1);
     EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
+}
+
+TEST_F(PowerUpTest, CompanionsClearEveryTileTheyHitWhateverCoversIt) {
+    defineCoveredTiles();
+    give("TravelCompanionsPowerUp");
+    const auto chosen = std::make_shared<LevelStartStateParameters>();
+    chosen->addPowerUp("objects/levels/powerUps/TravelCompanionsPowerUp");
+    // As many letter tiles as there are lifesavers, so that every one of them is hit.
+    buildLevel(describeLevel({"tk", "iS"}));
+    root().getSceneState()->setSceneStateParameters(chosen);
+    showLevel();
+    waitForPowerUp();
+
+    EXPECT_THAT(rows(), ElementsAre("EE", "EE"));
+    EXPECT_EQ(find("Trap"), nullptr);
+    EXPECT_TRUE(component<engine::GroupsManagerComponent>().copyGroup(SpreadingHazardComponent::GROUP_NAME).empty());
+    EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
 }
 
 TEST_F(PowerUpTest, TheStoreOpensUprightOverATurnedLevelAndSells) {

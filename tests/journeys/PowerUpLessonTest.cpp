@@ -9,6 +9,7 @@
 #include "game/globals/ItemManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
+#include "game/levelState/hazards/BreakableHazardTileComponent.h"
 #include "game/levelState/powerUps/BasePowerUpComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
@@ -22,6 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr char SONGBIRD[] = "items/powerUps/TwitterPowerUp";
 constexpr char COMPANIONS[] = "items/powerUps/TravelCompanionsPowerUp";
+constexpr char HAMMER[] = "items/powerUps/HammerPowerUp";
 
 class PowerUpLessonTest : public support::LevelTest {
 protected:
@@ -85,6 +87,33 @@ TEST_F(PowerUpLessonTest, ABirdLentAndNotSpentIsGoneFromTheButtonOnARestart) {
     step(2);
     EXPECT_EQ(items().getQuantityWithTemporaryItems(SONGBIRD), 0u);
     EXPECT_EQ(get<engine::SceneObject>("SongbirdCount").getComponent<engine::LabelComponent>()->getString(), "+");
+}
+
+TEST_F(PowerUpLessonTest, TheLessonsHammerSmashesACrateAndALaterOneASandedTileWhole) {
+    // Each cell holds a cover of three hits.
+    const auto smash = [&](support::Cell cell) {
+        const stage::Ref<engine::SceneObject> covered = tileAt(cell.x, cell.y);
+        ASSERT_TRUE(covered->getComponent<BreakableHazardTileComponent>());
+        tapCell(cell.x, cell.y);
+        ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+        waitForIdle();
+        EXPECT_FALSE(covered->isInScene());
+        EXPECT_EQ(items().getQuantityWithTemporaryItems(HAMMER), 0u);
+    };
+
+    startLevelFile("states/levels/paris/8");
+    takeTurnsUntilTheBubbleSays("Here is a hammer");
+    tapButton("HammerButton");
+    takeTurnsUntilTheBubbleSays("Now tap a tile or a crate");
+    smash({1, 0});
+    screenshot("hammered-crate");
+    EXPECT_TRUE(stepUntil([&] { return component<TutorialComponent>().isTutorialOver(); }));
+
+    finishLesson("cairo/14");
+    items().setQuantity(HAMMER, 1, "test");
+    tapButton("HammerButton");
+    smash({1, 2});
+    screenshot("hammered-sand");
 }
 
 TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) {

@@ -5,8 +5,13 @@
 #include <span>
 #include <thread>
 
+#include "engine/globals/Globals.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "stage/files/Files.h"
 #include "stage/graphics/Image.h"
+#include "support/Game.h"
 #include "support/GameWindow.h"
 #include "support/Process.h"
 
@@ -36,11 +41,15 @@ constexpr stage::Color3 TOGGLE_ON{110, 192, 81};
 constexpr stage::Color3 TOGGLE_OFF{150, 150, 150};
 constexpr stage::Color3 CORAL_BUTTON{230, 70, 70};
 
-/// The program that ./run starts, in a window of its own on a fresh data folder, played with the X server's mouse and
-/// keyboard and seen through the X server's screen.
+/// Fills a data folder before the game first starts on it.
+using DataLayer = std::function<void(const std::filesystem::path& data)>;
+
+/// The program that ./run starts, in a window of its own on a fresh data folder (or one that `layData` fills), played
+/// with the X server's mouse and keyboard and seen through the X server's screen.
 class RealWindowJourneyTest : public testing::Test {
 protected:
-    explicit RealWindowJourneyTest(int screenWidth = SCREEN_SIDE) : display(screenWidth, SCREEN_SIDE) {}
+    explicit RealWindowJourneyTest(int screenWidth = SCREEN_SIDE, DataLayer layData = nullptr)
+        : display(screenWidth, SCREEN_SIDE), layData(std::move(layData)) {}
 
     void SetUp() override {
         window = display.windowOf(game);
@@ -117,12 +126,19 @@ protected:
                 path("last.png")};
     }
 
+    /// The same, once `layData` has filled the folder.
+    std::vector<std::string> firstLaunch() const {
+        if (layData) layData(path("phone"));
+        return launcher();
+    }
+
     /// Presses the key over the window, which takes keys while the pointer is over it.
     void press(const std::string& key) const { display.perform("mousemove --window " + window + " 10 10 key " + key); }
 
     TemporaryFolder folder;
     VirtualDisplay display;
-    Process game{launcher()};
+    DataLayer layData;
+    Process game{firstLaunch()};
     std::string window;
     std::optional<GameWindow> screen;
 };
@@ -162,6 +178,83 @@ protected:
 private:
     static bool isLandscape(const VirtualDisplay::Place& place) { return place.width > place.height; }
 };
+
+/// A phone whose player has won the first seven levels of Paris with a star each, as the game leaves it when it stops.
+void winFirstSevenLevels(const std::filesystem::path& data) {
+    struct Phone : Game {
+        void keepDataIn(const std::filesystem::path& copy) {
+            stopHost();
+            std::filesystem::copy(dataFolder(), copy, std::filesystem::copy_options::recursive);
+            startHost();
+        }
+    } phone;
+    // Offline, so that the save holds no player of the test's own server.
+    phone.setOnline(false);
+    phone.boot();
+    auto& progression = game::gameGlobals().getLevelProgressionManager();
+    for (int number = 1; number <= 7; ++number) {
+        const std::string level = "states/levels/paris/" + std::to_string(number);
+        progression.setScoreForLevel(level, 1000);
+        progression.setNumberOfMasteryEarnedForLevel(level, 1);
+    }
+    progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/8");
+    engine::globals().getBlobStorageManager().saveBlob();
+    phone.keepDataIn(data);
+}
+
+/// Where level 8 of Paris, and the way to it, show on the screen for that player.
+namespace paris8 {
+
+constexpr WindowPoint DAILY_GIFT_BUTTON{200, 820};  ///< "Claim", and then "Continue" in its place.
+constexpr WindowPoint NODE_ON_MAP{180, 681};
+constexpr WindowPoint NODE_FACE{150, 680};       ///< Beside its number.
+constexpr WindowPoint HAMMER_BUTTON{215, 1062};  ///< And the hammer's description bar, once it is picked.
+constexpr WindowPoint CRATE{160, 878};           ///< Of three hits, in the bottom row.
+constexpr WindowPoint CRATE_EDGE{135, 853};      ///< Where no letter reaches on the tile that takes its place.
+
+constexpr stage::Color3 NODE_CORAL{240, 108, 101};
+constexpr stage::Color3 DIMMED_BAR{135, 131, 121};  ///< Under a lesson.
+constexpr stage::Color3 TILE_FACE{255, 247, 231};
+
+}  // namespace paris8
+
+class ReturningPlayerJourneyTest : public RealWindowJourneyTest {
+protected:
+    ReturningPlayerJourneyTest() : RealWindowJourneyTest(SCREEN_SIDE, winFirstSevenLevels) {}
+};
+
+TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    // A new day brings a gift first.
+    if (screen->becomes(paris8::DAILY_GIFT_BUTTON, shipped::GREEN_BUTTON, true, PATIENCE / TRIES)) {
+        screen->click(paris8::DAILY_GIFT_BUTTON);
+        waitFor(paris8::DAILY_GIFT_BUTTON, shipped::ORANGE_BUTTON);
+        screen->click(paris8::DAILY_GIFT_BUTTON);
+    }
+    waitFor(paris8::NODE_FACE, paris8::NODE_CORAL);
+    screen->click(paris8::NODE_ON_MAP);
+    waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
+    screen->click(shipped::PLAY_IN_LEVEL_START);
+
+    // The lessons on crates and on the hammer that they give each wait for a tap: anywhere, and then on the hammer.
+    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    const auto continueAndPickTheHammer = [&] {
+        screen->click(shipped::TAP_TO_CONTINUE);
+        std::this_thread::sleep_for(2 * GameWindow::STEADY);
+        screen->click(paris8::HAMMER_BUTTON);
+    };
+    repeatUntil(continueAndPickTheHammer, paris8::HAMMER_BUTTON, paris8::DIMMED_BAR);
+
+    // The last lesson asks for a tile or a crate.
+    screen->click(paris8::CRATE);
+    waitFor(paris8::CRATE_EDGE, paris8::TILE_FACE);
+    look("hammered-crate");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
 
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
     ASSERT_EQ(windowSize(), "640x1136");

@@ -17,6 +17,7 @@
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/TiltLockHazardTileComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
+#include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 #include "game/levelState/tutorial/TutorialStepComponent.h"
 #include "game/levelState/tutorial/TutorialStepEndConditions.h"
@@ -135,8 +136,14 @@ void Player::follow(const engine::SceneObject& step) {
             tapOfferedPowerUp(step);
             if (mLevel.isShown(CONFIRM_POWER_UP)) mLevel.tap(CONFIRM_POWER_UP);
         }
-        // A power-up that may take any tile takes the first; what it leaves is for play.
-        for (const Cell cell : cells) {
+        // A power-up that may take any tile takes the first letter, which counts for the level as a crate does not;
+        // what it leaves is for play.
+        std::vector<Cell> choices = cells;
+        std::stable_partition(choices.begin(), choices.end(), [&](Cell cell) {
+            const engine::SceneObject* const tile = mLevel.tileAt(cell.x, cell.y);
+            return tile && tile->getComponent<game::LetterTileComponent>();
+        });
+        for (const Cell cell : choices) {
             if (!isStillAsking(step)) break;
             mLevel.tapCell(cell.x, cell.y);
         }

@@ -77,8 +77,9 @@ void HammerPowerUpComponent::shake(engine::SceneObject& tile) const {
     if (!steps.empty()) tile.runAction(sequence(steps));
 }
 
+// The hammer's promise is the tile itself, so whatever covers it breaks too, however many words it would have taken.
 void HammerPowerUpComponent::clearTargetTile() {
-    mTarget->getComponent<TileComponent>()->trigger(&mTileClearTriggerOverrides);
+    mTarget->getComponent<TileComponent>()->smash(&mTileClearTriggerOverrides);
     onFinishedInternal();
 }
 

@@ -143,9 +143,10 @@ void TravelCompanionsFSMComponent::onLifesaverArrived(engine::SceneObject& lifes
     }
 }
 
+// Companions clear the tiles they reach, so a crust, a cage or ice on one breaks with it.
 void TravelCompanionsFSMComponent::triggerTile(std::size_t index) {
     const engine::SceneObject& tile = *mTargetTiles[index];
-    if (tile.isInScene()) tile.getComponent<TileComponent>()->trigger();
+    if (tile.isInScene()) tile.getComponent<TileComponent>()->smash();
     liftAboveWater(tile);
     if (index + 1 == mTargetTiles.size()) setState<BoatExitState>();
 }

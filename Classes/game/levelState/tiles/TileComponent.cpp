@@ -20,6 +20,7 @@
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
+#include "game/levelState/tiles/ClearOnTriggerComponent.h"
 #include "game/levelState/tiles/EffectSpawnerComponent.h"
 #include "game/levelState/tiles/TileMovementComponent.h"
 #include "game/levelState/tiles/TileMovementData.h"
@@ -247,7 +248,23 @@ void TileComponent::onTileAddedToSelection(SceneObject* tile) {
 // Triggering and clearing
 
 void TileComponent::trigger(const engine::MessageTriggers* overrideClearTriggers) {
-    if (mIsBeingTriggered) return;
+    if (!mIsBeingTriggered) hit(overrideClearTriggers);
+}
+
+// A cage or ice adds its own hits to those of its tile, so the tile's count covers every layer on it. A tile that a
+// neighbour has already hit in this turn goes all the same.
+void TileComponent::smash(const engine::MessageTriggers* overrideClearTriggers) {
+    const auto* const hits = getOwner()->getComponent<ClearOnTriggerComponent>();
+    if (!hits) {
+        trigger(overrideClearTriggers);
+        return;
+    }
+    if (mIsClearing) return;
+    for (int left = hits->getNumTriggersRemainingToClear(); left > 1; --left) hit(nullptr);
+    hit(overrideClearTriggers);
+}
+
+void TileComponent::hit(const engine::MessageTriggers* overrideClearTriggers) {
     if (mCanAnimate) {
         mOverrideClearTriggers = overrideClearTriggers ? *overrideClearTriggers : engine::MessageTriggers();
         if (mGridSpace) mGridSpace->getOwner()->sendMessage(levelMessages::TRIGGER);

@@ -54,6 +54,9 @@ public:
 
     /// Hits the tile, at most once until the board is idle again. The list given replaces its "ClearTriggers".
     void trigger(const engine::MessageTriggers* overrideClearTriggers = nullptr);
+    /// Hits the tile as often as it takes to clear it, at once: a crust, a crate, a cage or ice breaks layer by layer
+    /// as it would under words, and the tile goes with the last hit.
+    void smash(const engine::MessageTriggers* overrideClearTriggers = nullptr);
     void setIsNotBeingTriggered();
     /// Has the tile removed after its delay.
     void clear();
@@ -106,6 +109,7 @@ private:
     void onTouchEndedInside();
     void onTileAddedToSelection(engine::SceneObject* tile);
 
+    void hit(const engine::MessageTriggers* overrideClearTriggers);
     const engine::MessageTriggers& chooseClearTriggers();
     void onFlyupSpawned(FlyupComponent* flyup);
     void onFlyupTriggersFinished(int listId);
