@@ -74,6 +74,13 @@ void AccelerometerManager::setAccelerometerEnabled(bool enabled) {
 
 void AccelerometerManager::setAccelerometerEnabledInternal(bool enabled) { input().setAccelerometerEnabled(enabled); }
 
+// The first reading after the sensor comes back on counts in full, whatever the last one before it said.
+void AccelerometerManager::forgetReadings() {
+    mFiltered = {};
+    mPitchAtLastChange = NO_ANGLE;
+    mRollAtLastChange = NO_ANGLE;
+}
+
 void AccelerometerManager::onAcceleration(const stage::Acceleration& reading) {
     mAccelerationChangedSignal(reading);
     mFiltered = {smooth(mFiltered.x, reading.x), smooth(mFiltered.y, reading.y), smooth(mFiltered.z, reading.z)};

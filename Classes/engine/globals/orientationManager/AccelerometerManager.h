@@ -26,6 +26,7 @@ private:
 
     void initialize();
     void switchSensor(bool enabled) override { setAccelerometerEnabledInternal(enabled); }
+    void forgetReadings() override;
     static void setAccelerometerEnabledInternal(bool enabled);
     void onAcceleration(const stage::Acceleration& reading);
 

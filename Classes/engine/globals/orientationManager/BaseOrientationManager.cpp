@@ -22,6 +22,13 @@ void BaseOrientationManager::startFollowingApplication() {
 void BaseOrientationManager::requestEnabled(bool enabled) {
     mIsRequested = enabled;
     setEnabledInternal(enabled);
+    if (enabled) return;
+
+    // Nobody follows the device from now on, and it may turn unheard: the last orientation would soon be stale, and
+    // every screen that opens or is still shown would be drawn for it. They are drawn upright instead, as before the
+    // device was first followed, and the next one to follow it starts afresh.
+    forgetReadings();
+    setOrientation(DeviceOrientation::Portrait);
 }
 
 void BaseOrientationManager::setEnabledInternal(bool enabled) {

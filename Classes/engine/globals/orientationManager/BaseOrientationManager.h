@@ -6,6 +6,7 @@
 namespace engine {
 
 /// A source of the device's orientation. Its sensor runs only while it is asked for and the application is active.
+/// Once it is no longer asked for, the orientation is upright again.
 class BaseOrientationManager : public BaseGlobal {
 public:
     DeviceOrientation getOrientation() const { return mOrientation; }
@@ -22,6 +23,8 @@ protected:
 
     /// Called only for a change.
     virtual void switchSensor(bool enabled) = 0;
+    /// Drops what the sensor said before it was switched off.
+    virtual void forgetReadings() {}
 
 private:
     void onApplicationBecomeActive() { setEnabledInternal(mIsRequested); }

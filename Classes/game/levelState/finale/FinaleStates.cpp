@@ -198,6 +198,7 @@ void FinaleComponent::FinishLevelState::onEnter() {
         ->requireComponent<LevelWonDialogComponent>("No LevelWonDialogComponent found!")
         .setLevelStatusManager(&status);
     globals().getStateManager().pushState(dialog);
+    board().setHeldForTheEnd(true);
 }
 
 }  // namespace game

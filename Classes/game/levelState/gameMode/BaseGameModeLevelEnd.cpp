@@ -59,6 +59,7 @@ void BaseGameModeComponent::loseLevel() {
     LevelStatusManagerComponent& status = getLevelStatus();
     const std::string offer = getEndConditionsMet(LevelEndType::Lose).front()->getDialogDataPath();
     getGameboard().queueState<GameboardComponent::BlockedState>();
+    getGameboard().setHeldForTheEnd(true);
     status.closeSettingsMenu();
     if (offer.empty()) {
         LevelStatusManagerComponent::showLevelLostDialog();
@@ -99,6 +100,7 @@ void BaseGameModeComponent::offerToPlayOn(const std::string& dialogDataPath) {
 }
 
 void BaseGameModeComponent::onMovesPurchased() {
+    getGameboard().setHeldForTheEnd(false);
     unblockGameboard();
     disconnectLoseEndConditionaDialogSignals();
 }

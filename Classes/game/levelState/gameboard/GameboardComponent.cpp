@@ -219,8 +219,29 @@ void GameboardComponent::onDisabled() {
 
 void GameboardComponent::onOrientationChanged() {
     if (!isTiltEnabled() || !getOwner()->isRunning()) return;
+    if (mIsHeldForTheEnd) {
+        takeTurnWhileHeld();
+        return;
+    }
     queueState<DeselectTilesState>();
     queueState<TiltState>(engine::globals().getAccelerometerManager().getOrientation());
+}
+
+void GameboardComponent::setHeldForTheEnd(bool held) {
+    mIsHeldForTheEnd = held;
+    // A turn during the finale waits behind its hold.
+    takeTurnWhileHeld();
+}
+
+// Also when the board comes back to its hold, for a turn that came while it was taking the one before.
+void GameboardComponent::takeTurnWhileHeld() {
+    if (!mIsHeldForTheEnd || !isTiltEnabled() || !(isInState<BlockedState>() || isInState<BeginFinaleState>())) return;
+    const engine::DeviceOrientation orientation = engine::globals().getAccelerometerManager().getOrientation();
+    if (orientation == mDeviceOrientation) return;
+    queueState<DeselectTilesState>();
+    queueState<TiltState>(orientation);
+    queueState<BlockedState>();
+    dequeueState();
 }
 
 // Overlays

@@ -138,6 +138,9 @@ public:
     Direction getHUDGravity() const { return mGravity; }
     /// Tells nobody and moves nothing; `TiltState` does both.
     void setGravityDirection(engine::DeviceOrientation orientation);
+    /// While the level is over, or waits for the player to choose whether to play on, the dialog over the board turns
+    /// with the device, and nothing else will move the board: it takes each turn at once, and is held again.
+    void setHeldForTheEnd(bool held);
 
     // Overlays: objects with an overlay component and a groups component, known by the overlay's name.
 
@@ -223,6 +226,7 @@ private:
 
     bool isTiltEnabled() const;
     void onOrientationChanged();
+    void takeTurnWhileHeld();
 
     Window getWindow(int margin) const;
     GridSpaces getGridSpacesIn(const Window& window) const;
@@ -268,6 +272,7 @@ private:
 
     bool mIsDirty = false;
     bool mIsShufflePending = false;
+    bool mIsHeldForTheEnd = false;
     bool mHasFailedForLackOfWords = false;
     std::uint16_t mShuffleCount = 0;  ///< In a row, without a playable word between them.
 

@@ -158,7 +158,7 @@ public:
 /// Holds the board still until whoever queued it dequeues it.
 class GameboardComponent::BlockedState : public GameboardState<> {
 public:
-    void onEnter() override {}
+    void onEnter() override { board().takeTurnWhileHeld(); }
 };
 
 /// From here to `FinishPowerupSelectionState`, touches pick tiles for a power-up and form no words.

@@ -1,0 +1,153 @@
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
+#include "game/UI/UprightOnScreenComponent.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
+#include "journeys/Journey.h"
+#include "stage/scene/Director.h"
+#include "support/Json.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char LEVEL_7[] = "states/levels/paris/7";
+// One move, in which CATS wins and CAT loses.
+constexpr char ONE_MOVE_FOR_FOUR_TILES[] = R"({"TileGameModeComponent": {"NumberOfTilesToClear": 4},
+    "LevelStatusManagerComponent": {"NumberOfMoves": 1}})";
+
+/// Clockwise degrees, from 0 up to 360, by which the node's content is turned on the screen.
+float angleOnScreen(const stage::Node& node) {
+    const stage::Vec2 across = node.convertToWorldSpace({1, 0}) - node.convertToWorldSpace({0, 0});
+    const float degrees = std::atan2(-across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
+    return std::fmod(std::round(degrees) + 360.0f, 360.0f);
+}
+
+/// A player who wins or loses a turning level with the device on its side, and turns it back while one screen or
+/// another is open.
+class TurningBackTest : public support::Journey {
+protected:
+    /// A level 7 that turns from its first move, on a board that holds CATS.
+    void SetUp() override {
+        unlockTilt();
+        setContent(LEVEL_7, support::jsonText(describeLevel({"DOGS", "CATS"}, ONE_MOVE_FOR_FOUR_TILES)));
+    }
+
+    /// From the landing page to the map, as a player who has won the six levels before level 7.
+    void goToLevelSevenOnTheMap() {
+        boot();
+        LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number < 7; ++number) {
+            const std::string level = "states/levels/paris/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 3);
+        }
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris", LEVEL_7);
+        goToTheMap();
+        press("ClaimButton");  // the day's gift, which a returning player finds first
+        press("DoneButton");
+        waitForState("paris");
+    }
+
+    /// Starts level 7, turns the device so that the tiles fall to the right, and plays the word.
+    void playLevelSevenTurned(std::string_view word) {
+        press("Level7");
+        press("StartButton");
+        joinLevel();
+        tilt(Direction::Right);
+        ASSERT_EQ(board().getGravity(), Direction::Right);
+        playWord(word);
+    }
+
+    /// What follows the device on the screens that are open, and is not drawn for a device held upright: each dialog
+    /// card and lesson bubble turned on the screen, and a board whose tiles do not fall down the screen.
+    std::vector<std::string> drawnAskew() const {
+        std::vector<std::string> askew;
+        const std::function<void(const stage::Node&)> visit = [&](const stage::Node& node) {
+            if (const auto* const object = dynamic_cast<const engine::SceneObject*>(&node)) {
+                const bool followsTheDevice = object->getComponent<RotateOnDeviceOrientationChangeComponent>() ||
+                                              object->getComponent<UprightOnScreenComponent>();
+                if (followsTheDevice && angleOnScreen(node) != 0.0f) {
+                    askew.push_back(object->getName() + " of " + states() + " at " +
+                                    std::to_string(angleOnScreen(node)));
+                }
+                const auto* const board = object->getComponent<GameboardComponent>();
+                if (board && board->getGravity() != Direction::Down) askew.push_back("the board of " + states());
+            }
+            for (const auto& child : node.getChildren()) visit(*child);
+        };
+        visit(*stage::Director::getInstance().getRunningScene());
+        return askew;
+    }
+
+    /// Turns the device back upright, and gives whatever follows it the time to do so.
+    void turnBackUpright(const std::string& screenshotName) {
+        turnDevice(Direction::Down);
+        stepSeconds(1.0f);
+        screenshot("turning-back-" + screenshotName);
+    }
+};
+
+TEST_F(TurningBackTest, TheDialogsAfterALevelWonTurnedAreDrawnUprightOnceTheDeviceIsBack) {
+    goToLevelSevenOnTheMap();
+    playLevelSevenTurned("CATS");
+    waitForState("levelWonDialog");
+    waitForRest();
+    ASSERT_NE(angleOnScreen(get("Card")), 0.0f) << "the won panel is upright for the player who holds the device so";
+
+    // Next while still turned: the level goes, and the map opens the next level's dialog by itself.
+    press("NextLevelButton");
+    waitForState("levelStartDialog_8");
+    waitForRest();
+    turnBackUpright("next-dialog");
+    EXPECT_THAT(drawnAskew(), IsEmpty());
+
+    press("CloseButton");
+    waitForState("paris");
+    EXPECT_THAT(drawnAskew(), IsEmpty());
+    press("Level8");
+    waitForState("levelStartDialog_8");
+    waitForRest();
+    screenshot("turning-back-reopened-dialog");
+    EXPECT_THAT(drawnAskew(), IsEmpty());
+
+    // Off a level the game follows the device no more, so the dialog stays as the map under it.
+    turnDevice(Direction::Left);
+    stepSeconds(1.0f);
+    EXPECT_THAT(drawnAskew(), IsEmpty()) << "turned the other way over the map";
+}
+
+TEST_F(TurningBackTest, TurningBackUnderTheDialogOfALevelsEndTurnsTheLevelBehindItToo) {
+    const struct {
+        const char* end;
+        const char* word;
+        std::vector<std::string> buttons;
+        const char* dialog;
+    } ends[] = {
+        {"won", "CATS", {}, "levelWonDialog"},
+        {"out-of-moves", "CAT", {}, "loseEndConditionDialog"},
+        {"lost", "CAT", {"GiveUpButton"}, "levelLostDialog"},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.end);
+        switchDevice(end.end);
+        goToLevelSevenOnTheMap();
+        playLevelSevenTurned(end.word);
+        for (const std::string& button : end.buttons) press(button);
+        waitForState(end.dialog);
+        waitForRest();
+
+        turnBackUpright(std::string(end.end) + "-panel");
+        EXPECT_THAT(drawnAskew(), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace game
