@@ -194,5 +194,29 @@ TEST_F(TouchTest, AKeyReachesOnlyTheTopStateWhileInputIsOn) {
     EXPECT_EQ(released.count(), 1);
 }
 
+// A popup that opens over a screen closes at the back key before the screen hears it.
+TEST_F(TouchTest, TheBackKeyGoesToTheNewestKeyboardComponentThatDoesSomethingWithIt) {
+    const auto state = pushScene(R"x({
+        "components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]}},
+        "children": {
+            "Popup": {"components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(2)"]}}},
+            "Idle": {"components": {"KeyboardComponent": {"KeyCode": 6}}}}})x");
+    Recorder<int> screen(*state->getRoot(), "Say");
+    Recorder<int> popup(get<SceneObject>("Popup"), "Say");
+    KeyboardComponent& popupKey = *get<SceneObject>("Popup").getComponent<KeyboardComponent>();
+    KeyboardComponent& idleKey = *get<SceneObject>("Idle").getComponent<KeyboardComponent>();
+
+    popupKey.setEnabled(false);
+    pressBack();
+    popupKey.setEnabled(true);
+    idleKey.setEnabled(false);
+    idleKey.setEnabled(true);
+    pressBack();
+    popupKey.setEnabled(false);
+    pressBack();
+    EXPECT_THAT(screen.calls(), ElementsAre(1, 1));
+    EXPECT_THAT(popup.calls(), ElementsAre(2));
+}
+
 }  // namespace
 }  // namespace engine
