@@ -1,5 +1,7 @@
 #include "stage/input/InputDispatcher.h"
 
+#include <algorithm>
+
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
 
@@ -42,6 +44,20 @@ template <typename Listener, typename Event>
 void tell(const std::vector<Ref<Listener>>& listeners, std::function<void(Event)> Listener::*callback, Event event) {
     for (Listener* listener : listeners) {
         if (listener->isListening() && listener->*callback) (listener->*callback)(event);
+    }
+}
+
+/// Tells one listener after another, the one that came forward last first, until one takes the key.
+void offer(std::function<void(KeyCode)> KeyListener::*callback, KeyCode key) {
+    std::vector<Ref<KeyListener>> listeners = findListeners<KeyListener>();
+    std::ranges::stable_sort(listeners, std::ranges::greater{},
+                             [](const auto& listener) { return listener->getTurn(); });
+    for (KeyListener* listener : listeners) {
+        if (!listener->isListening()) continue;
+        // Asked first, since hearing the key may change the answer.
+        const bool isTaken = listener->takes && listener->takes(key);
+        if (listener->*callback) (listener->*callback)(key);
+        if (isTaken) return;
     }
 }
 
@@ -92,13 +108,13 @@ void InputDispatcher::keyPressed(KeyCode key) {
         mEditingKeys.insert(key);
         mTextFocus->onEditingKey(key);
     } else {
-        tell(findListeners<KeyListener>(), &KeyListener::onPressed, key);
+        offer(&KeyListener::onPressed, key);
     }
 }
 
 void InputDispatcher::keyReleased(KeyCode key) {
     // The back key that closed a text field must not close its screen as well.
-    if (mEditingKeys.erase(key) == 0) tell(findListeners<KeyListener>(), &KeyListener::onReleased, key);
+    if (mEditingKeys.erase(key) == 0) offer(&KeyListener::onReleased, key);
 }
 
 void InputDispatcher::textTyped(std::string_view utf8) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -55,10 +56,22 @@ public:
     bool swallowsTouches = false;
 };
 
+/// The listener that came forward last hears a key first; among those that came forward together, the frontmost.
 class KeyListener : public NodeListener {
 public:
     std::function<void(KeyCode)> onPressed;
     std::function<void(KeyCode)> onReleased;
+
+    /// Asked before this listener hears a key: when it answers true, the listeners after it do not hear that key.
+    std::function<bool(KeyCode)> takes;
+
+    /// Puts this listener before every other, as a screen or a popup does that has just opened over the rest.
+    void comeForward() { mTurn = ++sTurns; }
+    std::uint64_t getTurn() const { return mTurn; }
+
+private:
+    static inline std::uint64_t sTurns = 0;
+    std::uint64_t mTurn = 0;
 };
 
 /// Belongs to no node; see `InputDispatcher::addAccelerationListener`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "stage/core/Geometry.h"
 #include "stage/core/RefCounted.h"
 
@@ -9,7 +11,10 @@ namespace stage {
 class Touch : public RefCounted {
 public:
     Touch(Vec2 location, float viewHeight)
-        : mStart(location), mPrevious(location), mCurrent(location), mViewHeight(viewHeight) {}
+        : mStart(location), mPrevious(location), mCurrent(location), mViewHeight(viewHeight), mNumber(++sTouches) {}
+
+    /// Counts from 1 in the order in which touches began, so that a later one has a greater number.
+    std::uint64_t getNumber() const { return mNumber; }
 
     /// In world points.
     Vec2 getLocation() const { return mCurrent; }
@@ -29,6 +34,9 @@ private:
     Vec2 mPrevious;
     Vec2 mCurrent;
     float mViewHeight;
+    std::uint64_t mNumber;
+
+    static inline std::uint64_t sTouches = 0;
 };
 
 }  // namespace stage

@@ -62,6 +62,8 @@ const Screen SCREENS[] = {
          "TouchComponent": {}}})")},
     {"TheBackKey", dialog("", CLOSES_ON_BACK), BACK},
     {"ABackKeyThatNobodyHears", dialog("", R"("KeyboardComponent": {"KeyCode": 6})")},
+    {"ASwitchedOffBackKey",
+     dialog("", R"("KeyboardComponent": {"KeyCode": 6, "IsEnabled": false}, "PopStateButtonComponent": {})")},
     {"AnotherKey", dialog("", R"("KeyboardComponent": {"KeyCode": 8}, "PopStateButtonComponent": {})")},
     {"ADialogThatLetsTouchesThroughToThePage",
      dialog("", R"("SceneStateSettingsComponent": {"SwallowTouches": false})"), "PlayButton"},

@@ -169,6 +169,8 @@ TEST_F(TutorialTest, ALessonEndsWithItsLevelAndLeavesTheBoardAsItStandsUnderTheD
     const Rows before = rows();
     ASSERT_EQ(board().getGravity(), Direction::Down) << "the lesson holds the tiles";
 
+    pressBack();  // which closes the lesson's first card, and only that
+    waitForRest();
     pressBack();
     waitForRest();
     tap("QuitButton");

@@ -265,6 +265,23 @@ TEST_F(GiftingDialogTest, EachGiftTakesItsRowAwayAndTheLastOneCloses) {
     for (const User& user : {bo, cy}) EXPECT_THAT(server.requestsTo(user), ElementsAre(HasSubstr("gift_send")));
 }
 
+// The list closes the gap under the finger at once, and a double tap must not send to the friend who moves up.
+TEST_F(GiftingDialogTest, ADoubleTapOnAFriendSendsToThatFriendAlone) {
+    const std::vector<std::string> names = openGifting();
+    ASSERT_THAT(names, SizeIs(2));
+    const stage::Vec2 firstRow = middleOfRow("Friends", 0);
+    tap(firstRow);
+    ASSERT_TRUE(stepUntil([&] { return column("Friends", "Name").size() == 1; }, 0.3f));
+    ASSERT_EQ(middleOfRow("Friends", 0), firstRow);
+    tap(firstRow);
+    waitForRest();
+
+    EXPECT_EQ(currentState(), "giftingDialog");
+    EXPECT_THAT(column("Friends", "Name"), ElementsAre(names[1]));
+    const User& second = names[1] == "Bo" ? bo : cy;
+    EXPECT_THAT(server.requestsTo(second), IsEmpty());
+}
+
 TEST_F(GiftingDialogTest, SendingToAllClosesOnlyOnSuccess) {
     openGifting();
     answerDialog("request", "fail");

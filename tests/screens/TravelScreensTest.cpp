@@ -2,6 +2,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
+#include "engine/utilities/TimeUtilities.h"
 #include "screens/MapTest.h"
 #include "support/Stage.h"
 
@@ -108,6 +109,24 @@ TEST_F(TravelScreensTest, ANewPlayerGoesIntoTheFirstLevelForOneLife) {
     for (const char* button : {"PlayButton", "Level1", "StartButton"}) press(button);
     EXPECT_EQ(globals().getStateManager().getRootStateName(), "1");
     EXPECT_EQ(items().getQuantity(LIVES), 4u);
+}
+
+// The landing page's gear stands where the map's Home button does, and the second tap of a double tap must not open
+// the settings.
+TEST_F(TravelScreensTest, ADoubleTapOnHomeOpensTheLandingPageAndNothingOnIt) {
+    boot();
+    press("PlayButton");
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris"; })) << states();
+    waitForRest();
+    const stage::Vec2 home = centerOf("HomeButton");
+    const std::int64_t firstTap = engine::TimeUtilities::getCurrentTimeInMilliseconds();
+    tap(home);
+    ASSERT_TRUE(stepUntil([&] { return states() == "landingPageState" && engine::TouchComponent::isInputEnabled(); }));
+    ASSERT_LT(engine::TimeUtilities::getCurrentTimeInMilliseconds() - firstTap, 400);
+    ASSERT_NEAR(centerOf("SettingsButton").x, home.x, 1);
+    tap(home);
+    waitForRest();
+    EXPECT_EQ(states(), "landingPageState");
 }
 
 TEST_F(TravelScreensTest, TheLandingPageOffersTheSignInsThatAreLeft) {

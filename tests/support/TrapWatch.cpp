@@ -168,7 +168,7 @@ bool isKeyListening(const Node& node) {
 bool answersBackKey(const Node& node) {
     const auto* object = dynamic_cast<const SceneObject*>(&node);
     if (const KeyboardComponent* key = object ? object->getComponent<KeyboardComponent>() : nullptr;
-        key && isKeyListening(node)) {
+        key && key->isEnabled() && isKeyListening(node)) {
         const Json::Value members = key->membersToJson();
         const bool hasWork = key->getKeyPressedSignal().getSize() > 0 || key->getKeyReleasedSignal().getSize() > 0 ||
                              !members["OnKeyPressTriggers"].empty() || !members["OnKeyReleaseTriggers"].empty();

@@ -125,6 +125,50 @@ TEST_F(TouchTest, ATapStraysLittleAndDoesNotFollowAnotherTooSoon) {
     EXPECT_EQ(log.take(), "began-inside ended-inside tapped");
 }
 
+// A double tap is one tap, for whatever took the first: what it brought or moved under the finger takes none.
+TEST_F(TouchTest, TheSecondTapOfADoubleTapGoesOnlyToWhatLayUnderTheFirst) {
+    const auto openAScreenUnderTheFinger = [this] {
+        pushScene(R"({"children": {"Second": {"base": "pad", "position": [140, 500]}}})");
+    };
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        Vec2 secondTap;
+        bool isTapped;
+    } cases[] = {
+        {"nothing, and a neighbour is tapped", [] {}, {160, 500}, true},
+        {"a pad moves under the finger",
+         [this] {
+             get("First").removeFromParent();
+             get("Second").setPosition(140, 500);
+         },
+         {140, 500},
+         false},
+        {"a screen opens under the finger", openAScreenUnderTheFinger, {140, 500}, false},
+        {"a screen opens, and the finger waits",
+         [&] {
+             openAScreenUnderTheFinger();
+             skip(600ms);
+         },
+         {140, 500},
+         true},
+        {"a screen opens, and the finger lands further than a tap strays", openAScreenUnderTheFinger, {185, 545}, true},
+    };
+    for (const auto& [meanwhile, change, secondTap, isTapped] : cases) {
+        SCOPED_TRACE(meanwhile);
+        skip(1s);
+        pushScene(R"({"children": {"First": {"base": "pad", "position": [100, 500]},
+                                   "Second": {"base": "pad", "position": [200, 500]}}})");
+        Recorder first(touchOf("First").getTappedSignal());
+        tap(Vec2{140, 500});
+        ASSERT_EQ(first.count(), 1);
+        change();
+        Recorder second(touchOf("Second").getTappedSignal());
+        tap(secondTap);
+        EXPECT_EQ(second.count(), isTapped ? 1 : 0);
+    }
+}
+
 TEST_F(TouchTest, TheFrontmostBlockerKeepsTheTouchButAllHearItEnd) {
     pushScene(R"({"position": [100, 500], "children": {"Back": {"base": "pad"}, "Front": {"base": "pad"}}})");
     TouchLog back(touchOf("Back")), front(touchOf("Front"));
@@ -192,6 +236,30 @@ TEST_F(TouchTest, AKeyReachesOnlyTheTopStateWhileInputIsOn) {
     pressBack();
     EXPECT_THAT(said.calls(), ElementsAre(1, 2));
     EXPECT_EQ(released.count(), 1);
+}
+
+// A popup that opens over a screen closes at the back key before the screen hears it.
+TEST_F(TouchTest, TheBackKeyGoesToTheNewestKeyboardComponentThatDoesSomethingWithIt) {
+    const auto state = pushScene(R"x({
+        "components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]}},
+        "children": {
+            "Popup": {"components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(2)"]}}},
+            "Idle": {"components": {"KeyboardComponent": {"KeyCode": 6}}}}})x");
+    Recorder<int> screen(*state->getRoot(), "Say");
+    Recorder<int> popup(get<SceneObject>("Popup"), "Say");
+    KeyboardComponent& popupKey = *get<SceneObject>("Popup").getComponent<KeyboardComponent>();
+    KeyboardComponent& idleKey = *get<SceneObject>("Idle").getComponent<KeyboardComponent>();
+
+    popupKey.setEnabled(false);
+    pressBack();
+    popupKey.setEnabled(true);
+    idleKey.setEnabled(false);
+    idleKey.setEnabled(true);
+    pressBack();
+    popupKey.setEnabled(false);
+    pressBack();
+    EXPECT_THAT(screen.calls(), ElementsAre(1, 1));
+    EXPECT_THAT(popup.calls(), ElementsAre(2));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/mapState/TooltipTextboxComponent.h"
 
 #include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/touch/KeyboardComponent.h"
 #include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
@@ -43,11 +44,19 @@ void TooltipTextboxComponent::onRegisterSerializedMembers() {
 void TooltipTextboxComponent::onAddedToScene() {
     engine::tapsOn(mTransparentBackground, UNTOUCHABLE_BACKGROUND)
         .connect<&TooltipTextboxComponent::onBackgroundTapped>(this);
+    if (const auto* const keyboard = getKeyboard())
+        keyboard->getKeyReleasedSignal().connect<&TooltipTextboxComponent::onBackKey>(this);
 }
 
 void TooltipTextboxComponent::onRemovedFromScene() {
     engine::tapsOn(mTransparentBackground, UNTOUCHABLE_BACKGROUND)
         .disconnect<&TooltipTextboxComponent::onBackgroundTapped>(this);
+    if (const auto* const keyboard = getKeyboard())
+        keyboard->getKeyReleasedSignal().disconnect<&TooltipTextboxComponent::onBackKey>(this);
+}
+
+engine::KeyboardComponent* TooltipTextboxComponent::getKeyboard() const {
+    return getOwner()->getComponent<engine::KeyboardComponent>();
 }
 
 void TooltipTextboxComponent::setTitle(const std::string& text) { mTitleLabel->setString(text, mShrinkAndWrapTitle); }
@@ -63,6 +72,8 @@ void TooltipTextboxComponent::setTextBoxPositioning(stage::Vec2 worldPoint, floa
 void TooltipTextboxComponent::setActive(bool active) {
     getOwner()->setVisible(active);
     setTouchable(false);
+    // Enabling it puts it before the map's own back key.
+    if (auto* const keyboard = getKeyboard()) keyboard->setEnabled(active);
     if (active) trigger(mOpenTriggers, OPEN_LIST);
     if (!mTaxonomyName.empty()) track(tracking::TEXT_BUBBLE, active ? tracking::VIEW : tracking::CLOSE, mTaxonomyName);
 }
@@ -70,6 +81,13 @@ void TooltipTextboxComponent::setActive(bool active) {
 void TooltipTextboxComponent::onBackgroundTapped() {
     engine::setTouchable(mTransparentBackground, false);
     trigger(mCloseTriggers, CLOSE_LIST);
+}
+
+// While the bubble opens or closes, the key is taken and does nothing, as a tap would.
+void TooltipTextboxComponent::onBackKey() {
+    if (mTransparentBackground->requireComponent<TouchComponent>(UNTOUCHABLE_BACKGROUND).isEnabled()) {
+        onBackgroundTapped();
+    }
 }
 
 void TooltipTextboxComponent::onTriggersFinished(int listId) {

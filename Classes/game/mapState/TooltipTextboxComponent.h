@@ -5,12 +5,14 @@
 #include "engine/components/messages/triggers/BaseTriggerComponent.h"
 
 namespace engine {
+class KeyboardComponent;
 class LabelComponent;
-}
+}  // namespace engine
 
 namespace game {
 
-/// A landmark's bubble of text, which a tap anywhere else closes. It takes no touch while it opens or closes.
+/// A landmark's bubble of text, which a tap anywhere else, or the back key of a keyboard component on it, closes. It
+/// takes no touch while it opens or closes; its keyboard component listens while it is open, before the map's.
 class TooltipTextboxComponent : public engine::BaseTriggerComponent {
 public:
     /// Logs an event of a landmark's button or bubble.
@@ -38,6 +40,8 @@ protected:
 
 private:
     void onBackgroundTapped();
+    void onBackKey();
+    engine::KeyboardComponent* getKeyboard() const;
     void setTouchable(bool touchable) const;
 
     engine::LabelComponent* mTitleLabel = nullptr;

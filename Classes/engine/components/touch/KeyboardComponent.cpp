@@ -33,10 +33,18 @@ void KeyboardComponent::onInitialize() {
     mListener = stage::makeRef<stage::KeyListener>();
     mListener->onPressed = whileAlive(std::bind_front(&KeyboardComponent::onKeyPressed, this));
     mListener->onReleased = whileAlive(std::bind_front(&KeyboardComponent::onKeyReleased, this));
+    mListener->takes = [this, alive = getLivenessToken()](stage::KeyCode code) {
+        return alive.isAlive() && takes(code);
+    };
     getOwner()->addListener(mListener);
 }
 
+void KeyboardComponent::comeForward() const {
+    if (mListener) mListener->comeForward();
+}
+
 void KeyboardComponent::onAddedToScene() {
+    comeForward();
     const SceneState* const state = getOwner()->getSceneState();
     if (!state) return;
     state->getOnEnterSignal().connect<&KeyboardComponent::onEnterScene>(this);
@@ -48,6 +56,12 @@ void KeyboardComponent::onRemovedFromScene() {
     if (!state) return;
     state->getOnEnterSignal().disconnect<&KeyboardComponent::onEnterScene>(this);
     state->getOnExitSignal().disconnect<&KeyboardComponent::onExitScene>(this);
+}
+
+bool KeyboardComponent::takes(stage::KeyCode code) const {
+    if (!answers(code)) return false;
+    return !mOnKeyPressTriggers.empty() || !mOnKeyReleaseTriggers.empty() || mKeyPressedSignal.getSize() > 0 ||
+           mKeyReleasedSignal.getSize() > 0;
 }
 
 void KeyboardComponent::onKeyPressed(stage::KeyCode code) {

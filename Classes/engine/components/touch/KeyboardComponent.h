@@ -7,7 +7,10 @@
 
 namespace engine {
 
-/// Answers one key of the device while its scene state is the top one.
+/// Answers one key of the device while its scene state is the top one and it is enabled.
+///
+/// A key that one of them answers goes no further: of those on the top screen, the one that was enabled or entered
+/// the scene last hears first, so that the back key closes a popup that has just opened over the screen, and only it.
 class KeyboardComponent : public BaseTriggerComponent {
 public:
     ~KeyboardComponent() override;
@@ -23,6 +26,7 @@ public:
 protected:
     void onRegisterSerializedMembers() override;
     void onInitialize() override;
+    void onEnabled() override { comeForward(); }
     void onAddedToScene() override;
     void onRemovedFromScene() override;
 
@@ -31,7 +35,11 @@ private:
     void onKeyReleased(stage::KeyCode code);
     void onEnterScene() { mListener->setEnabled(true); }
     void onExitScene() { mListener->setEnabled(false); }
-    bool answers(stage::KeyCode code) const { return getAllInputKeysEnable() && code == mKeyCode; }
+    void comeForward() const;
+    bool answers(stage::KeyCode code) const { return isEnabled() && getAllInputKeysEnable() && code == mKeyCode; }
+
+    /// Only one that does something with the key keeps it from those behind.
+    bool takes(stage::KeyCode code) const;
 
     static std::int16_t sCantInputCount;
 

@@ -28,6 +28,13 @@ public:
     static void endDisablingInput();
     static bool isInputEnabled();
 
+    /// Whether the touch comes so soon after another's tap, and so near it, that it is the second tap of a double tap.
+    /// Such a touch is a tap only for what lay where it was for the first, so that it cannot land on what that tap
+    /// brought or moved under the finger. Any control that takes a tap, also a row of a list, tells `noteTap`.
+    static bool isSecondTapOfDoubleTap(const stage::Touch* touch);
+    static std::uint64_t getLastTapTouchNumber() { return sLastTap.touch; }
+    static void noteTap(const stage::Touch* touch);
+
     static void setTouchPositionOffset(float x, float y);
     static stage::Vec2 getTouchLocation(const stage::Touch* touch);
     static float getTouchMovedDistance(const stage::Touch* touch);
@@ -79,6 +86,7 @@ private:
     bool onTouchBegan(stage::Touch* touch);
     void onTouchMoved(stage::Touch* touch);
     void onTouchEnded(stage::Touch* touch);
+    void endTouch(stage::Touch* touch);
 
     void onMovedInside(stage::Touch* touch);
     void onMovedOutside(stage::Touch* touch);
@@ -86,14 +94,27 @@ private:
     void finishTap(stage::Touch* touch);
     void cancelTap(stage::Touch* touch);
 
+    /// Where the owner stands, whatever its own scale or turn.
+    stage::Vec2 getPlace() const;
+    /// Whether this component heard the touch of the last tap, switched on or not, and stands where it stood when
+    /// that touch began.
+    bool wasInPlaceForLastTap() const;
+
     bool prepareForTouch();
     bool isBlocked() const { return sTouchBlocker && sTouchBlocker != this; }
     void claimBlocker();
     void releaseBlocker();
 
+    struct Tap {
+        std::uint64_t touch = 0;  ///< The number of its touch; 0 before the first.
+        std::int64_t time = 0;
+        stage::Vec2 location;
+    };
+
     static std::int16_t sCantTouchCount;
     static TouchComponent* sTouchBlocker;
     static stage::Vec2 sTouchPositionOffset;
+    static Tap sLastTap;
 
     std::shared_ptr<IBounds> mBounds;
     std::shared_ptr<IBounds> mExitBounds;        ///< Used instead while the finger is inside.
@@ -106,6 +127,13 @@ private:
     bool mIsTapCandidate = false;
     float mScale = 1.0f;
     std::int64_t mLastTapTime = 0;
+    /// A touch that this component heard, by its number, and where the component stood when it began.
+    struct Heard {
+        std::uint64_t touch = 0;
+        stage::Vec2 place;
+    };
+    Heard mBegun;      ///< The touch that began last.
+    Heard mLastHeard;  ///< The touch that ended last.
     stage::Ref<stage::TouchListener> mListener;
 
     Signal mTouchInsideSignal;

@@ -2,6 +2,7 @@
 
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/rendering/SpriteComponent.h"
+#include "engine/components/touch/KeyboardComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/utilities/UIUtilities.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
@@ -18,6 +19,10 @@ void setText(const engine::SceneObject* object, const std::string& text) {
 
 const engine::TouchComponent* touchOf(const engine::SceneObject* button) {
     return button ? button->getComponent<engine::TouchComponent>() : nullptr;
+}
+
+const engine::KeyboardComponent* keyboardOf(const engine::SceneObject* button) {
+    return button ? button->getComponent<engine::KeyboardComponent>() : nullptr;
 }
 
 }  // namespace
@@ -42,6 +47,16 @@ void PowerUpDescriptionBarComponent::onAddedToScene() {
     ENGINE_ASSERT(mCancelButton, "No cancel button defined for the power up bar!");
     if (const auto* const touch = touchOf(mCancelButton))
         touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    // The bar is the newest thing on the level's screen, so its back key comes before the pause button's, but only
+    // while the cancel button itself can be tapped: in a lesson, and once the power-up is spent, it cannot.
+    if (const auto* const keyboard = keyboardOf(mCancelButton)) {
+        keyboard->getKeyReleasedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+        if (const auto* const touch = touchOf(mCancelButton)) {
+            touch->getComponentEnabledStatusChangedSignal()
+                .connect<&PowerUpDescriptionBarComponent::onCancelButtonSwitched>(this);
+            onCancelButtonSwitched(touch->isEnabled());
+        }
+    }
     if (const auto* const touch = touchOf(mConfirmButton))
         touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButtonY = mCancelButton->getPositionY();
@@ -54,6 +69,12 @@ void PowerUpDescriptionBarComponent::onAddedToScene() {
 void PowerUpDescriptionBarComponent::onRemovedFromScene() {
     if (const auto* const touch = touchOf(mCancelButton))
         touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const keyboard = keyboardOf(mCancelButton))
+        keyboard->getKeyReleasedSignal().disconnect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
+    if (const auto* const touch = touchOf(mCancelButton)) {
+        touch->getComponentEnabledStatusChangedSignal()
+            .disconnect<&PowerUpDescriptionBarComponent::onCancelButtonSwitched>(this);
+    }
     if (const auto* const touch = touchOf(mConfirmButton))
         touch->getTappedSignal().disconnect<&PowerUpDescriptionBarComponent::onConfirmTapped>(this);
     mCancelButton->setPositionY(mCancelButtonY);
@@ -93,6 +114,11 @@ void PowerUpDescriptionBarComponent::onCancelTapped() {
     engine::UIUtilities::runOnUiThread(powerUp, [powerUp] {
         if (powerUp->getOwner()->isInScene() && !powerUp->isSpent()) powerUp->deactivate();
     });
+}
+
+void PowerUpDescriptionBarComponent::onCancelButtonSwitched(bool isTouchable) {
+    if (auto* const keyboard = mCancelButton->getComponent<engine::KeyboardComponent>())
+        keyboard->setEnabled(isTouchable);
 }
 
 void PowerUpDescriptionBarComponent::onGravityChanged(Direction gravity) {

@@ -33,6 +33,7 @@ protected:
 private:
     void onConfirmTapped();
     void onCancelTapped();
+    void onCancelButtonSwitched(bool isTouchable);
     BasePowerUpComponent* getActivePowerUp() const;
     void onGravityChanged(Direction gravity);
 

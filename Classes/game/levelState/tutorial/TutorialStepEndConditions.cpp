@@ -1,5 +1,6 @@
 #include "game/levelState/tutorial/TutorialStepEndConditions.h"
 
+#include "engine/components/touch/KeyboardComponent.h"
 #include "game/configData/BaseItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
@@ -158,13 +159,28 @@ RemoveOnTapAnywhereTutorialStepEndCondition::RemoveOnTapAnywhereTutorialStepEndC
     : mListener(stage::makeRef<stage::TouchListener>()) {
     mListener->swallowsTouches = true;
     mListener->onBegan = [this](stage::Touch*) {
-        // A tap during the intro must not dismiss a text that nobody could read yet, nor lift the step's constraints.
-        const auto* const step = getOwner()->getComponent<TutorialStepComponent>();
-        if (!step || !step->isInState<TutorialStepComponent::IntroState>()) conditionMet();
+        dismiss();
         return true;
     };
 }
 
 RemoveOnTapAnywhereTutorialStepEndCondition::~RemoveOnTapAnywhereTutorialStepEndCondition() { mListener->detach(); }
+
+void RemoveOnTapAnywhereTutorialStepEndCondition::onAddedToScene() {
+    getOwner()->addListener(mListener);
+    if (const auto* const keyboard = getOwner()->getComponent<engine::KeyboardComponent>())
+        keyboard->getKeyReleasedSignal().connect<&RemoveOnTapAnywhereTutorialStepEndCondition::dismiss>(this);
+}
+
+void RemoveOnTapAnywhereTutorialStepEndCondition::onRemovedFromScene() {
+    mListener->detach();
+    if (const auto* const keyboard = getOwner()->getComponent<engine::KeyboardComponent>())
+        keyboard->getKeyReleasedSignal().disconnect<&RemoveOnTapAnywhereTutorialStepEndCondition::dismiss>(this);
+}
+
+void RemoveOnTapAnywhereTutorialStepEndCondition::dismiss() {
+    const auto* const step = getOwner()->getComponent<TutorialStepComponent>();
+    if (!step || !step->isInState<TutorialStepComponent::IntroState>()) conditionMet();
+}
 
 }  // namespace game

@@ -113,17 +113,21 @@ private:
     float mDelay = 0.0f;
 };
 
-/// Met by a touch anywhere, which reaches nothing beneath the step.
+/// Met by a touch anywhere, which reaches nothing beneath the step, or by the back key of a keyboard component on the
+/// step, which the level's own back key then does not hear.
 class RemoveOnTapAnywhereTutorialStepEndCondition : public BaseTutorialStepEndConditionComponent {
 public:
     RemoveOnTapAnywhereTutorialStepEndCondition();
     ~RemoveOnTapAnywhereTutorialStepEndCondition() override;
 
 protected:
-    void onAddedToScene() override { getOwner()->addListener(mListener); }
-    void onRemovedFromScene() override { mListener->detach(); }
+    void onAddedToScene() override;
+    void onRemovedFromScene() override;
 
 private:
+    /// A tap during the intro must not dismiss a text that nobody could read yet, nor lift the step's constraints.
+    void dismiss();
+
     stage::Ref<stage::TouchListener> mListener;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/components/touch/TouchComponent.h"
+
 using stage::Touch;
 using stage::Vec2;
 
@@ -179,6 +181,7 @@ Vec2 RotatableTableView::fromFirstRow(Vec2 containerPoint) const {
 }
 
 void RotatableTableView::_setIndexForCell(int index, Cell* cell) {
+    ++mLayoutChanges;
     cell->setAnchorPoint({});
     cell->setPosition(_offsetFromIndex(index));
     cell->setIdx(index);
@@ -194,6 +197,7 @@ void RotatableTableView::_moveCellOutOfSight(Cell* cell) {
     // It is about to stand for another row, which the finger never touched.
     if (cell == mTouchedCell) releaseTouchedCell();
     if (mTableViewDelegate) mTableViewDelegate->tableCellWillRecycle(this, cell);
+    ++mLayoutChanges;
 
     mFreeCells.emplace_back(cell);
     std::erase(mUsedCells, cell);
@@ -220,10 +224,25 @@ void RotatableTableView::onTouchMoved(Touch* touch) {
 void RotatableTableView::onTouchEnded(Touch* touch) {
     Cell* const cell = mTouchedCell;
     releaseTouchedCell();
-    if (cell && mTableViewDelegate && isVisible() && getViewRect().contains(touch->getLocation())) {
+    const bool isTap =
+        cell && mTableViewDelegate && isVisible() && getViewRect().contains(touch->getLocation()) && takesTap(*touch);
+    // Noted before the row acts, since the act may move the rows.
+    mLastTouchHeard = touch->getNumber();
+    mLayoutThen = getLayout();
+    if (isTap) {
+        engine::TouchComponent::noteTap(touch);
         mTableViewDelegate->tableCellTouched(this, cell);
     }
     RotatableScrollView::onTouchEnded(touch);
+}
+
+RotatableTableView::Layout RotatableTableView::getLayout() const {
+    return {mLayoutChanges, getContentOffset(), convertToWorldSpace({})};
+}
+
+bool RotatableTableView::takesTap(const Touch& touch) const {
+    if (!engine::TouchComponent::isSecondTapOfDoubleTap(&touch)) return true;
+    return mLastTouchHeard >= engine::TouchComponent::getLastTapTouchNumber() && getLayout() == mLayoutThen;
 }
 
 void RotatableTableView::onTouchCancelled(Touch* touch) {
