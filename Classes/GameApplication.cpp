@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -45,6 +46,7 @@ GameApplication::~GameApplication() {
 
 bool GameApplication::onLaunchFinished() {
     engine::UIUtilities::setOstraThreadId(std::this_thread::get_id());
+    engine::TouchComponent::forgetLastTap();
 
     Director& director = Director::getInstance();
     if (!director.getView()) director.setView(stage::View("Brevark"));

@@ -34,6 +34,8 @@ public:
     static bool isSecondTapOfDoubleTap(const stage::Touch* touch);
     static std::uint64_t getLastTapTouchNumber() { return sLastTap.touch; }
     static void noteTap(const stage::Touch* touch);
+    /// A new launch has no first tap yet, even in the same process and within the same second.
+    static void forgetLastTap() { sLastTap = {}; }
 
     static void setTouchPositionOffset(float x, float y);
     static stage::Vec2 getTouchLocation(const stage::Touch* touch);
