@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -40,6 +41,8 @@ using namespace support::shipped;
 constexpr int BUILD_ROUNDS = 15;
 constexpr int WARM_UP_LEVELS = 150;
 constexpr int MEASURED_LEVELS = 200;
+/// Far less than any level on a full board holds.
+constexpr long long SMALLEST_LEVEL_BYTES = 10 * 1024;
 constexpr double PERCENTILE = 0.99;
 constexpr unsigned MOST_SEEDS = 20;
 
@@ -362,9 +365,23 @@ double heldBytesPerLevel(Level& level) {
         covariance += (static_cast<double>(i) - meanLevel) * (growth[i] - meanGrowth);
         variance += (static_cast<double>(i) - meanLevel) * (static_cast<double>(i) - meanLevel);
     }
+    // A figure near 0 says nothing unless the counter sees the game's own blocks: were the library to reach an
+    // `operator new` other than this program's, every level would read 0, leak or none. A second level, held, must
+    // show.
+    std::shared_ptr<engine::SceneState> another =
+        engine::globals().getSceneFactory().createSceneStateFromJson(level.describeLevel(SAME_BOARD));
+    const long long withAnother = held.growth() - static_cast<long long>(growth.back());
+    another.reset();
+    level.step();
+    if (withAnother < SMALLEST_LEVEL_BYTES) {
+        throw std::runtime_error("A level held adds " + std::to_string(withAnother) +
+                                 " bytes to what the counter sees: it does not see the game's blocks");
+    }
     const auto [lowest, highest] = std::ranges::minmax(growth);
-    std::fprintf(stderr, "held: %+.0f bytes after %d levels, between %+.0f and %+.0f after any of them\n",
-                 growth.back(), MEASURED_LEVELS, lowest, highest);
+    std::fprintf(stderr,
+                 "held: %+.0f bytes after %d levels, between %+.0f and %+.0f after any of them; %lld with a second "
+                 "level\n",
+                 growth.back(), MEASURED_LEVELS, lowest, highest, withAnother);
     return covariance / variance;
 }
 

@@ -3,8 +3,9 @@
 namespace bench {
 
 /// Counts what the process's C++ code holds through `operator new`, which this program replaces: the game's objects,
-/// containers and texts, and those of the C++ libraries it calls. The JVM and the GL driver take their memory from
-/// `malloc` directly, so neither counts.
+/// containers and texts, and those of the C++ libraries it calls. The JVM takes its memory from `malloc` directly, as
+/// the GL driver does for its textures and buffers, so they do not count; the driver's shader compiler is C++ and
+/// would, were a frame drawn while a counter lives.
 ///
 /// Only the change while a counter lives is counted: the bytes taken since, less the bytes given back since, whenever
 /// they were taken. One counter at a time; any thread.
