@@ -233,6 +233,22 @@ TEST_F(WordsTest, AnIdlePlayerIsHintedAfterTenSecondsAndThenEveryFive) {
     EXPECT_EQ(first.count(), 2);
 }
 
+// The pause menu covers the board, and it is where hints are switched off and on again.
+TEST_F(WordsTest, HintsWaitUnderThePauseMenuAndComeBackOnceThePlayerResumes) {
+    useDictionary({"cat"});
+    startLevel({"QQQQ", "CATQ"});
+    Recorder<float> first(*tileAt(0, 0), "FadeIn");
+    stepSeconds(5.0f);
+    tap("LevelSettingsButton");
+    waitForState("levelSettingsDialog");
+    stepSeconds(20.0f);
+    EXPECT_EQ(first.count(), 0) << "under the pause menu";
+    tap("HintsToggle");
+    tap("HintsToggle");
+    tap("ResumeButton");
+    EXPECT_TRUE(stepUntil([&] { return first.count() > 0; }, 10.5f)) << "after the wait for a first hint";
+}
+
 TEST_F(WordsTest, ATokenAgainstTheWallGetsATiltHintInsteadOfAWordHint) {
     server.setVariant("lxr_tilt_hint", 2);
     defineTile('t', R"({"base": "objects/levels/tiles/golfToken"})");

@@ -299,5 +299,29 @@ TEST_F(FacebookJourneyTest, ADeviceThatLogsInThroughSettingsOpensTheCityThatTheG
     EXPECT_THAT(livesReminder(), HasSubstr("Cairo is waiting"));
 }
 
+// A login from the map's own Settings leaves that map on screen, so the game goes on in its city: the map shows what
+// the login brought, and a level won on it counts as one of that city.
+TEST_F(FacebookJourneyTest, ALoginThroughSettingsOverTheMapGoesOnInTheCityOfThatMap) {
+    boot();
+    connectOnTheLandingPage();
+    reachCairo();
+
+    switchDevice("tablet");
+    boot();
+    ASSERT_EQ(openTheMap(), "paris");
+    press("SettingsButton");
+    press("ConnectButton");
+    settle();
+    press("OkButton");
+    pressBack();
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris"; })) << states();
+    ASSERT_TRUE(progression().isLevelBeaten("states/levels/cairo/11")) << "the tablet has the phone's game";
+    screenshot("journey-tablet-logs-in-over-paris");
+
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS_MAP) << "the city of the map on screen";
+    press("Level10");
+    EXPECT_TRUE(stepUntil([&] { return states() == "paris.levelStartDialog_10"; })) << states();
+}
+
 }  // namespace
 }  // namespace game
