@@ -7,6 +7,8 @@
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/componentsCore/SceneObject.h"
 #include "engine/utilities/StringUtilities.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
 
@@ -42,6 +44,22 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
         settle();
         waitForRest();
+    }
+
+    /// From the landing page to the map, as a player who has won the six levels before level 7.
+    void goToLevelSevenOnTheMap() {
+        boot();
+        game::LevelProgressionManager& progression = game::gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number < 7; ++number) {
+            const std::string level = "states/levels/paris/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 3);
+        }
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/7");
+        goToTheMap();
+        press("ClaimButton");  // the day's gift, which a returning player finds first
+        press("DoneButton");
+        waitForState("paris");
     }
 
     /// Taps its node on the map, starts it from its dialog, and plays it to the dialog of the end.

@@ -9,7 +9,6 @@
 #include "engine/components/ui/overlay/OverlayComponent.h"
 #include "engine/globals/ExperimentNames.h"
 #include "game/globals/GameGlobals.h"
-#include "game/globals/LevelProgressionManager.h"
 #include "game/globals/TutorialProgressionManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
@@ -29,22 +28,6 @@ constexpr float HINT_WAIT_SECONDS = 20.0f;
 /// A player who leaves level 7 while its lesson is showing, and looks at what the dialogs that follow lie over.
 class LessonEndTest : public support::Journey {
 protected:
-    /// From the landing page to the map, as a player who has won the six levels before level 7.
-    void goToLevelSevenOnTheMap() {
-        boot();
-        LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
-        for (int number = 1; number < 7; ++number) {
-            const std::string level = "states/levels/paris/" + std::to_string(number);
-            progression.setScoreForLevel(level, 1000);
-            progression.setNumberOfMasteryEarnedForLevel(level, 3);
-        }
-        progression.setHighestUnlockedLevelName("states/maps/progression/paris", LEVEL_7);
-        goToTheMap();
-        press("ClaimButton");  // the day's gift, which a returning player finds first
-        press("DoneButton");
-        waitForState("paris");
-    }
-
     void startLevelSeven() {
         press("Level7");
         press("StartButton");

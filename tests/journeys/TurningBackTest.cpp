@@ -7,7 +7,6 @@
 #include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
 #include "game/UI/UprightOnScreenComponent.h"
 #include "game/globals/GameGlobals.h"
-#include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "journeys/Journey.h"
 #include "stage/scene/Director.h"
@@ -38,22 +37,6 @@ protected:
     void SetUp() override {
         unlockTilt();
         setContent(LEVEL_7, support::jsonText(describeLevel({"DOGS", "CATS"}, ONE_MOVE_FOR_FOUR_TILES)));
-    }
-
-    /// From the landing page to the map, as a player who has won the six levels before level 7.
-    void goToLevelSevenOnTheMap() {
-        boot();
-        LevelProgressionManager& progression = gameGlobals().getLevelProgressionManager();
-        for (int number = 1; number < 7; ++number) {
-            const std::string level = "states/levels/paris/" + std::to_string(number);
-            progression.setScoreForLevel(level, 1000);
-            progression.setNumberOfMasteryEarnedForLevel(level, 3);
-        }
-        progression.setHighestUnlockedLevelName("states/maps/progression/paris", LEVEL_7);
-        goToTheMap();
-        press("ClaimButton");  // the day's gift, which a returning player finds first
-        press("DoneButton");
-        waitForState("paris");
     }
 
     /// Starts level 7, turns the device so that the tiles fall to the right, and plays the word.
