@@ -4,6 +4,7 @@
 #include "engine/components/utility/GroupsComponent.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/UserStatsManager.h"
+#include "engine/utilities/FileUtilities.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
@@ -236,6 +237,33 @@ TEST_F(HazardTest, FrozenHazardsNeitherCountNorSpell) {
     EXPECT_EQ(textOf("Timer"), "1");
     EXPECT_EQ(faceAt(1, 0), "tile_traffic_go.png");
     EXPECT_EQ(letterAt(2, 0), 'M');
+}
+
+// What the lessons say
+
+/// A tile that a swipe passes over without taking it surprises the player unless its lesson said so.
+TEST_F(HazardTest, TheLessonOfEachTileThatCannotJoinAWordSaysSo) {
+    defineHazard('i', "letterTile", 'T', "{}", true);
+    defineHazard('c', "crustTile", 'T');
+    defineHazard('k', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
+    startLevel({"CAiX", "CAcX", "CAkX"});
+    const struct {
+        int row;
+        const char* lesson;
+    } rows[] = {{0, "ice"}, {1, "crust"}, {2, "tiltLock"}};
+    for (const auto& [row, lesson] : rows) {
+        SCOPED_TRACE(lesson);
+        press(0, row);
+        sweep({{1, row}, {2, row}});
+        EXPECT_EQ(selectedLetters(), "CA");
+        release();
+
+        const auto step = engine::FileUtilities::getJsonFromFile(std::string(engine::SceneFactory::FILE_PATH) +
+                                                                 "objects/tutorial/lessons/" + lesson + ".json");
+        EXPECT_THAT((*step)["children"]["Bubble"]["components"]["LabelComponent"]["Text"].asString(),
+                    HasSubstr("join"));
+    }
+    EXPECT_THAT(playedWords(), IsEmpty());
 }
 
 // Minimum length
