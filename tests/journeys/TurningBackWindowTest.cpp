@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "journeys/WindowJourney.h"
 #include "support/Folders.h"
 #include "support/GameWindow.h"
 #include "support/Process.h"
@@ -12,14 +13,6 @@ using namespace support;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto PATIENCE = std::chrono::seconds(60);
-constexpr auto POLL = std::chrono::milliseconds(100);
-constexpr int TRIES = 6;
-constexpr int WINDOW_WIDTH = 640;
-constexpr int WINDOW_HEIGHT = 1136;
-constexpr int SCREEN_SIDE = 1400;
 constexpr int LEVELS_BEFORE_THE_TURNING_ONE = 6;
 
 // On a board of one row that holds CAT.
@@ -63,52 +56,10 @@ WindowPoint turnedRight(WindowPoint upright) { return {WINDOW_HEIGHT - upright.y
 
 /// The program that ./run starts, in a real window, played with the X server's mouse and keyboard, by a player who
 /// wins the levels before the turning one and then that one with the device turned.
-class TurningBackWindowTest : public testing::Test {
+class TurningBackWindowTest : public WindowJourney {
 protected:
-    void SetUp() override {
-        window = display.windowOf(game);
-        display.perform("windowmove --sync " + window + " 0 0");
-        screen.emplace(display, window);
-    }
-
-    void waitFor(WindowPoint place, stage::Color3 color) {
-        if (!screen->becomes(place, color, true, PATIENCE)) fail(place);
-    }
-
-    /// Acts until the place shows that colour for a while: a touch that comes while a screen still fades in can be
-    /// lost.
-    void repeatUntil(const std::function<void()>& act, WindowPoint place, stage::Color3 color) {
-        for (int tries = 0; tries < TRIES; ++tries) {
-            act();
-            if (screen->becomes(place, color, true, PATIENCE / TRIES)) return;
-        }
-        fail(place);
-    }
-
-    void fail(WindowPoint place) const {
-        const std::filesystem::path picture =
-            buildFolder() / ("screenshots/window-turning-back-failure-" + std::to_string(place.x) + "-" +
-                             std::to_string(place.y) + ".png");
-        std::filesystem::create_directories(picture.parent_path());
-        display.picture().savePng(picture);
-        const stage::Color4 seen = screen->lastSeen();
-        ADD_FAILURE() << picture.string() << ": at " << place.x << "," << place.y << " the window shows " << +seen.r
-                      << "," << +seen.g << "," << +seen.b << "\n"
-                      << game.output();
-    }
-
-    /// Keeps what the window shows, upright or turned, as screenshots/window-NAME.png in the build folder.
-    void look(const std::string& name) const {
-        const VirtualDisplay::Place place = display.placeOf(window);
-        const stage::Image whole = display.picture();
-        stage::Image shown = stage::Image::filled(place.width, place.height, {});
-        for (int y = 0; y < place.height; ++y) {
-            for (int x = 0; x < place.width; ++x) shown.at(x, y) = whole.at(place.x + x, place.y + y);
-        }
-        const std::filesystem::path file = buildFolder() / ("screenshots/window-" + name + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        shown.savePng(file);
-    }
+    TurningBackWindowTest()
+        : WindowJourney(SCREEN_SIDE, [](const std::filesystem::path& data) { layQuickLevels(data); }) {}
 
     /// Presses the arrow key over the window, and waits for the window to take its new shape.
     void turn(const std::string& arrow, bool toLandscape) {
@@ -144,14 +95,6 @@ protected:
     }
 
     static WindowPoint upright(WindowPoint point) { return point; }
-
-    TemporaryFolder folder;
-    VirtualDisplay display{SCREEN_SIDE, SCREEN_SIDE};
-    Process game{{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display.name(),
-                  buildFolder() / "bin/lexiroam", "--data-dir", layQuickLevels(folder.path() / "phone"), "--frames",
-                  "1000000000"}};
-    std::string window;
-    std::optional<GameWindow> screen;
 };
 
 TEST_F(TurningBackWindowTest, AfterALevelWonTurnedTheNextLevelsDialogAndTheMapAreDrawnUprightOnceTheDeviceIsBack) {
