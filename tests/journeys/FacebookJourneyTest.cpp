@@ -25,6 +25,15 @@ LevelProgressionManager& progression() { return gameGlobals().getLevelProgressio
 /// Alex has two friends: Bo, who has reached the second level and has a score on the first, and Cy, who does not play.
 class FacebookJourneyTest : public support::Journey {
 protected:
+    /// Starts the level from its dialog, loses it, gives up, and goes back to the map of the city.
+    void loseTheLevelBackTo(std::string_view city) {
+        press("StartButton");
+        ASSERT_FALSE(player.playBadly().isWon);
+        press("GiveUpButton");
+        press("CloseButton");
+        ASSERT_TRUE(stepUntil([&] { return states().starts_with(city); })) << states();
+    }
+
     FacebookJourneyTest() {
         server.removeFacebookUsers();
         alex = server.facebookUser("Alex");
@@ -144,11 +153,7 @@ TEST_F(FacebookJourneyTest, FriendsShowUpSendAndAnswerLivesAndGoAtTheLogout) {
     EXPECT_THAT(namesOnTheBoard(), Contains("Bo"));
 
     press("NextLevelButton");
-    press("StartButton");
-    ASSERT_FALSE(player.playBadly().isWon);
-    press("GiveUpButton");
-    press("CloseButton");
-    ASSERT_TRUE(stepUntil([&] { return states().starts_with("paris"); })) << states();
+    ASSERT_NO_FATAL_FAILURE(loseTheLevelBackTo("paris"));
     waitForRest();
     EXPECT_EQ(textOf("LivesCount"), "4");
 
@@ -248,11 +253,7 @@ TEST_F(FacebookJourneyTest, ALogoutAfterALevelPlayedOfflineKeepsTheCityAndThatLe
     boot();
     ASSERT_EQ(openTheMap(), "cairo");
     press("Level2");
-    press("StartButton");
-    ASSERT_FALSE(player.playBadly().isWon);
-    press("GiveUpButton");
-    press("CloseButton");
-    ASSERT_TRUE(stepUntil([&] { return states().starts_with("cairo"); })) << states();
+    ASSERT_NO_FATAL_FAILURE(loseTheLevelBackTo("cairo"));
 
     restartHost();
     setOnline(true);
@@ -291,11 +292,7 @@ TEST_F(FacebookJourneyTest, ADeviceThatLogsInThroughSettingsOpensTheCityThatTheG
     screenshot("journey-tablet-takes-up-cairo");
 
     press("Level2");
-    press("StartButton");
-    ASSERT_FALSE(player.playBadly().isWon);
-    press("GiveUpButton");
-    press("CloseButton");
-    ASSERT_TRUE(stepUntil([&] { return states().starts_with("cairo"); })) << states();
+    ASSERT_NO_FATAL_FAILURE(loseTheLevelBackTo("cairo"));
     EXPECT_THAT(livesReminder(), HasSubstr("Cairo is waiting"));
 }
 
