@@ -65,6 +65,23 @@ TEST_F(TileTest, ATileThatLeavesTheBoardInTheMiddleOfASwipeEndsIt) {
     }
 }
 
+// A tile plays its way off the board after it has left its cell, and a finger may still land on it meanwhile.
+TEST_F(TileTest, ATileOnItsWayOffTheBoardCannotJoinASwipe) {
+    startLevel({"CATS"});
+    const stage::Ref<SceneObject> leaving = tileAt(1, 0);
+    tile(1, 0).trigger();
+    ASSERT_TRUE(stepUntil([&] { return tileAt(1, 0) != leaving; }));
+    ASSERT_TRUE(leaving->isRunning());
+
+    press(0, 0);
+    sweep({{1, 0}, {2, 0}});
+    EXPECT_EQ(selectedLetters(), "C");
+    ASSERT_TRUE(stepUntil([&] { return !leaving->isRunning(); }));
+    release();
+    waitForIdle();
+    EXPECT_THAT(playedWords(), IsEmpty());
+}
+
 TEST_F(TileTest, TapsPickTilesOnlyWhileAPowerUpAsksForThem) {
     startLevel({"CAT"});
     tapCell(0, 0);

@@ -154,6 +154,9 @@ void TileComponent::setCanBeUsedInWordFormation(bool value, bool alsoWordList) {
 
 bool TileComponent::select() {
     if (mIsSelected) return true;
+    // A tile on its way off the board would go to its pool still listed in the word, which would then be played
+    // with a letter that is gone.
+    if (mIsClearing) return false;
     TileSelectionComponent& selection = getSelection();
     const bool isAllowed = selection.shouldIgnoreWordFormation() ? areAllSelectionRestrictionsMet()
                                                                  : canBeSelectedForCurrentWordFormation();
