@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/notificationManager/LocalNotificationData.h"
 #include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/notificationManager/PushNotificationData.h"
+#include "engine/utilities/Logger.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "online/AccountTest.h"
 
@@ -176,6 +179,24 @@ TEST_F(NotificationTest, APushServiceThatFailsOnItsOwnThreadIsLoggedOnTheGameThr
     boot();
     EXPECT_FALSE(notifications().isPushReady());
     EXPECT_THAT(log(), HasSubstr("E/Brevark: PushNotification error, id: -1  content: "));
+}
+
+std::vector<std::thread::id> gPushErrorThreads;
+
+// The push service's worker reports a refused request; the game thread alone may ask whether the device is online.
+TEST_F(NotificationTest, APushRequestRefusedLaterIsWeighedOnTheGameThread) {
+    boot();
+    ASSERT_TRUE(notifications().isPushReady());
+    server.fail("/push/subscribe", Fault::Refused);
+    logging::Logger::setBreadcrumbSink([](const std::string& text) {
+        if (text.find("PushNotification error") != std::string::npos) {
+            gPushErrorThreads.push_back(std::this_thread::get_id());
+        }
+    });
+    notifications().subscribeToEvent(7);
+    settle();
+    logging::Logger::setBreadcrumbSink(nullptr);
+    EXPECT_THAT(gPushErrorThreads, ElementsAre(std::this_thread::get_id()));
 }
 
 }  // namespace
