@@ -219,6 +219,25 @@ TEST_F(InboxTest, AskingForLivesLeavesOutThoseWhoWereAskedLately) {
     EXPECT_THAT(eventsWith("gift_request"), ElementsAre(HasSubstr(R"("ok")")));
 }
 
+// Send shows nothing while the ask is on its way, and tapping it again must not ask the same friends twice.
+TEST_F(InboxTest, SendTappedAgainWhileTheAskIsOnItsWayAsksOnce) {
+    bootLoggedIn(0);
+    openInbox();
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    answerDialog("request", "fail");
+    press("SendButton");
+
+    answerDialog("request", "accept");
+    server.fail("POST /social", support::Fault::Held);
+    press("SendButton");
+    press("SendButton");
+    server.heal();
+    waitForRest();
+    for (const User& user : {bo, cy}) EXPECT_THAT(server.requestsTo(user), ElementsAre(HasSubstr("life_request")));
+    EXPECT_THAT(eventsWith("gift_request"), ElementsAre(HasSubstr(R"("fail")"), HasSubstr(R"("ok")")));
+}
+
 TEST_F(InboxTest, AWithheldFriendListCanBeAskedForAgain) {
     bootLoggedIn(5);
     server.revokePermission(alex, "user_friends");

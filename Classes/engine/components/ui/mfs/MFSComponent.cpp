@@ -265,7 +265,8 @@ void MFSComponent::refreshSendButton() {
 }
 
 void MFSComponent::onSendButtonTapped() {
-    if (!mIsOnline) return;
+    if (!mIsOnline || mIsSending) return;
+    mIsSending = true;
     RequestManager::requestArgs args = mParameters->getRequestArgs();
     args.type = game::RequestInboxUtilities::getRequestTypeForStringIdentifier(mParameters->getRequestID());
     args.friendIds.insert(args.friendIds.end(), mSelectedIds.begin(), mSelectedIds.end());
@@ -273,6 +274,7 @@ void MFSComponent::onSendButtonTapped() {
 }
 
 void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args, int code) {
+    mIsSending = false;
     // Before the opener hears of it, since it may close the selector, which reports this.
     if (code == RESULT_SUCCESS && !args.friendIds.empty()) mCloseState = tracking::CLOSE;
     invokeIfWanted(mParameters->getResultCallback(), args, code);

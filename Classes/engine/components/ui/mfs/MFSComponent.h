@@ -95,6 +95,7 @@ private:
     bool mIsSettingToggles = false;  ///< The cells and the select-all button move each other, but not back again.
 
     std::shared_ptr<RequestManager::SendDelegate> mSendDelegate;
+    bool mIsSending = false;  ///< From a tap on Send until its answer, so that a second tap asks nobody twice.
     std::shared_ptr<FriendManager::FriendsDelegate> mAppFriendsDelegate;
     std::shared_ptr<FriendManager::FriendsDelegate> mInvitableFriendsDelegate;
 };
