@@ -123,6 +123,23 @@ TEST_F(InboxTest, TheSecondAnswerToAGiftLeavesOtherRequestsAlone) {
     EXPECT_THAT(column("Requests", "Description"), ElementsAre("Cy asks you to send a life!"));
 }
 
+TEST_F(InboxTest, ADoubleTapOnARequestWhoseAnswerIsOnItsWayAnswersOnce) {
+    bootLoggedIn(0);
+    receive(cy, "life_request");
+    receive(bo, "gift_send");
+    openInbox();
+    server.fail("POST /social", support::Fault::Held);
+    // A double tap on the gift, whose life back is then on its way, and one on the ask that takes its row.
+    for (int taps = 0; taps < 4; ++taps) tap(middleOfRow("Requests", 0));
+
+    server.heal();
+    waitForRest();
+    EXPECT_EQ(items().getQuantity(LIVES), 1u);
+    EXPECT_THAT(server.requestsTo(bo), ElementsAre(HasSubstr("gift_reciprocate")));
+    EXPECT_THAT(server.requestsTo(cy), ElementsAre(HasSubstr("life_gift")));
+    EXPECT_THAT(inbox().getAllInboxRequests(), IsEmpty());
+}
+
 TEST_F(InboxTest, AReusedRowDoesNotShowTheLastSendersPicture) {
     bootLoggedIn(5);
     receive(bo, "life_request");
@@ -299,6 +316,24 @@ TEST_F(GiftingDialogTest, ADoubleTapOnAFriendSendsToThatFriendAlone) {
     EXPECT_THAT(column("Friends", "Name"), ElementsAre(names[1]));
     const User& second = names[1] == "Bo" ? bo : cy;
     EXPECT_THAT(server.requestsTo(second), IsEmpty());
+}
+
+// The row stays until its gift has gone, and a second tap on it meanwhile must not send that friend another life.
+TEST_F(GiftingDialogTest, ADoubleTapWhileTheGiftIsOnItsWaySendsOneGift) {
+    const std::vector<std::string> names = openGifting();
+    ASSERT_THAT(names, SizeIs(2));
+    const User& first = names[0] == "Bo" ? bo : cy;
+    const stage::Vec2 firstRow = middleOfRow("Friends", 0);
+    server.fail("POST /social", support::Fault::Held);
+    tap(firstRow);
+    tap(firstRow);
+    ASSERT_EQ(column("Friends", "Name"), names);
+
+    server.heal();
+    waitForRest();
+    EXPECT_THAT(server.requestsTo(first), ElementsAre(HasSubstr("gift_send")));
+    EXPECT_THAT(column("Friends", "Name"), ElementsAre(names[1]));
+    EXPECT_THAT(eventsWith("gift_sent"), ElementsAre(HasSubstr(R"("ok")")));
 }
 
 TEST_F(GiftingDialogTest, SendingToAllClosesOnlyOnSuccess) {
