@@ -98,6 +98,26 @@ TEST_F(TileTest, TapsPickTilesOnlyWhileAPowerUpAsksForThem) {
     EXPECT_EQ(selectedLetters(), "C");
 }
 
+// Picks go back from the end, as a word's letters do, whichever of them the finger takes back.
+TEST_F(TileTest, AnEarlierPickTakenBackTakesTheLaterPicksWithIt) {
+    startLevel({"CATS"});
+    component<game::TileSelectionComponent>().setShouldIgnoreWordFormation(true);
+    board().queueState<Board::BeginPowerupSelectionState>();
+    stepSeconds(1.0f);
+    tapCell(0, 0);
+    tapCell(2, 0);
+    stepSeconds(1.0f);
+    tapCell(0, 0);
+    EXPECT_EQ(selectedLetters(), "");
+    EXPECT_FALSE(tile(2, 0).isSelected());
+
+    // Nor does the first stay listed once it has left the board.
+    const stage::Ref<SceneObject> leaving = tileAt(0, 0);
+    tile(0, 0).trigger();
+    ASSERT_TRUE(stepUntil([&] { return !leaving->isRunning(); }));
+    EXPECT_EQ(selectedLetters(), "");
+}
+
 TEST_F(TileTest, ATileIsHitOnceInATurn) {
     startLevel({"CATx"});
     Recorder<> tileHits(*tileAt(3, 0), game::levelMessages::TRIGGER);

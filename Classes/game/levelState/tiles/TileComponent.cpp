@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
@@ -173,6 +174,13 @@ bool TileComponent::select() {
 void TileComponent::deselect() {
     if (!mIsSelected) return;
     TileSelectionComponent& selection = getSelection();
+    // Tiles leave the selection from its end, so the ones picked after this tile go first: else one of them would
+    // leave in its place and this tile would stay listed, unselected, however it then leaves the board.
+    const std::vector<SceneObject*> selected = selection.getSelectedTiles();
+    const auto own = std::find(selected.begin(), selected.end(), getOwner());
+    for (auto later = selected.rbegin(); own != selected.end() && *later != getOwner(); ++later) {
+        (*later)->getComponent<TileComponent>()->deselect();
+    }
     mIsSelected = false;
     if (!mIsClearing) leaveSelectedLayer();
     mTileDeselectSignal();
@@ -182,7 +190,7 @@ void TileComponent::deselect() {
     } else if (mCanAnimate && mIsInSelectedLayer) {
         playAnimationTriggers(mTouchEndedWhileSelectedTriggers);
     }
-    selection.removeLastTileFromSelection();
+    if (own != selected.end()) selection.removeLastTileFromSelection();
     releaseConnector();
 }
 

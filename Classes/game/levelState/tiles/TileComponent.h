@@ -33,7 +33,7 @@ public:
 
     /// False when the tile refuses.
     bool select();
-    /// Drops the selection's last entry, so call it on the last selected tile.
+    /// The tiles selected after this one are deselected first, as the selection lets tiles go only from its end.
     void deselect();
     bool isSelected() const { return mIsSelected; }
     /// A selected tile that moves or leaves the board ends the player's swipe: it deselects all tiles.
