@@ -181,6 +181,12 @@ void TileSelectionComponent::deselectAllTiles() {
     mSubmitsOnRelease = true;
 }
 
+void TileSelectionComponent::deselectTilesAfter(const SceneObject* tile) {
+    const Tiles selected = mSelectedTiles;
+    if (!contains(selected, tile)) return;
+    for (auto later = selected.rbegin(); *later != tile; ++later) deselect(**later);
+}
+
 std::vector<SceneObject*> TileSelectionComponent::getSelectedTiles() const {
     return {mSelectedTiles.begin(), mSelectedTiles.end()};
 }

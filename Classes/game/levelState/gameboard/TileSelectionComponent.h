@@ -40,6 +40,8 @@ public:
     void removeAllTilesFromSelection() { mSelectedTiles.clear(); }
     /// Abandons the swipe at once.
     void deselectAllTiles();
+    /// Takes back, from the end, every tile selected after this one; nothing when it is not selected.
+    void deselectTilesAfter(const engine::SceneObject* tile);
 
     /// In order of selection. It is a copy, so the selection may change while it is walked.
     std::vector<engine::SceneObject*> getSelectedTiles() const;

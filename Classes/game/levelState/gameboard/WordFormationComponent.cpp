@@ -156,10 +156,7 @@ void WordFormationComponent::removeLastLetterTileFromWord() {
 
 void WordFormationComponent::deselectAllLetterTilesAfter(const SceneObject* tile) {
     if (!isEnabled()) return;
-    const std::vector<SceneObject*> selected = getSelection().getSelectedTiles();
-    for (auto last = selected.rbegin(); last != selected.rend() && *last != tile; ++last) {
-        (*last)->getComponent<TileComponent>()->deselect();
-    }
+    getSelection().deselectTilesAfter(tile);
     announceSelectionChange();
 }
 

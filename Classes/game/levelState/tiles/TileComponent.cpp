@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/TouchComponent.h"
@@ -176,11 +175,8 @@ void TileComponent::deselect() {
     TileSelectionComponent& selection = getSelection();
     // Tiles leave the selection from its end, so the ones picked after this tile go first: else one of them would
     // leave in its place and this tile would stay listed, unselected, however it then leaves the board.
-    const std::vector<SceneObject*> selected = selection.getSelectedTiles();
-    const auto own = std::find(selected.begin(), selected.end(), getOwner());
-    for (auto later = selected.rbegin(); own != selected.end() && *later != getOwner(); ++later) {
-        (*later)->getComponent<TileComponent>()->deselect();
-    }
+    selection.deselectTilesAfter(getOwner());
+    const bool isListed = selection.getLastTileInSelection() == getOwner();
     mIsSelected = false;
     if (!mIsClearing) leaveSelectedLayer();
     mTileDeselectSignal();
@@ -190,7 +186,7 @@ void TileComponent::deselect() {
     } else if (mCanAnimate && mIsInSelectedLayer) {
         playAnimationTriggers(mTouchEndedWhileSelectedTriggers);
     }
-    if (own != selected.end()) selection.removeLastTileFromSelection();
+    if (isListed) selection.removeLastTileFromSelection();
     releaseConnector();
 }
 
