@@ -79,6 +79,26 @@ protected:
         tap(name);
         step(2);
     }
+
+    /// A label's words, as one line.
+    std::string wordsOf(const char* label) const {
+        using engine::StringUtilities;
+        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
+        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
+    }
+
+    /// Tweets for songbirds and lets them fly. Gives the words of the offer and of the bar.
+    std::pair<std::string, std::string> tweetForSongbirds() {
+        tapButton("SongbirdButton");
+        EXPECT_EQ(currentState(), "purchasePowerUpDialog");
+        const std::string offer = wordsOf("Description");
+        tapButton("TweetButton");
+        EXPECT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+        const std::string bar = wordsOf("PowerUpDescription");
+        tapButton("ConfirmPowerUp");
+        waitForPowerUp();
+        return {offer, bar};
+    }
 };
 
 TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
@@ -207,24 +227,28 @@ TEST_F(PowerUpTest, TheSongbirdsWordsSayHowMuchOfTheMeterItsBirdsFill) {
     startLevel(BOARD, WITH_METER);
     const auto& meter = component<BonusTileFormationComponent>();
     const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
-    const auto textOf = [&](const char* label) {
-        using engine::StringUtilities;
-        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
-        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
-    };
 
-    tapButton("SongbirdButton");
-    ASSERT_EQ(currentState(), "purchasePowerUpDialog");
-    const std::string offer = textOf("Description");
-    tapButton("TweetButton");
-    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
-    const std::string bar = textOf("PowerUpDescription");
-    tapButton("ConfirmPowerUp");
-    waitForPowerUp();
+    const auto [offer, bar] = tweetForSongbirds();
 
     const unsigned filled = toGo - meter.getTilesToClearUntilNextBonusTile();
     ASSERT_GT(meter.getTilesToClearUntilNextBonusTile(), 0u) << "the meter is not full";
     for (const std::string& words : {offer, bar}) EXPECT_THAT(words, HasSubstr(std::to_string(filled) + " units"));
+}
+
+// A meter one unit short of full takes one, and the rest of the grant is gone, as the words warn.
+TEST_F(PowerUpTest, SongbirdsFillANearlyFullMeterAndTheirWordsSayThatTheyAddUpToThreeUnits) {
+    startLevel(BOARD, R"({"BonusTileFormationComponent": {"IsEnabled": true, "TilesToClearUntilNextBonusTile": 1}})");
+    const auto& meter = component<BonusTileFormationComponent>();
+    ASSERT_EQ(meter.getTilesToClearToEarnBonusTile(), 10u);
+
+    const auto [offer, bar] = tweetForSongbirds();
+
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 0u);
+    EXPECT_EQ(offer, "Tell the world about your trip, and songbirds will fill your bonus meter by up to 3 units.");
+    EXPECT_EQ(bar, "Songbirds fly in and fill your bonus meter by up to 3 units.");
+    playWord("DOG");
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 7u)
+        << "the next word makes the tile, and its own 3 carry over";
 }
 
 TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline) {
