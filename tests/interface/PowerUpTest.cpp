@@ -162,6 +162,34 @@ TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt)
     EXPECT_THAT(rows(), ElementsAre("EE*EE", "STONE", "RAINS"));
 }
 
+// The tiles that a power-up picks make no word, so a tile that asks for a long word still asks for its whole length.
+TEST_F(PowerUpTest, ATileThatTheSwapHoldsStillShowsTheLengthOfWordThatItNeeds) {
+    defineTile('l', R"({"base": "objects/levels/tiles/minimumLengthTile5",
+        "components": {"LetterTileComponent": {"LetterOverride": "L"}}})");
+    give("SwapTilesPowerUp");
+    startLevel({"STONE", "RAINS", "ECATS", "DOGEA", "lEAMS"});
+    const auto needed = [&] {
+        return get<engine::SceneObject>("Needed").getComponent<engine::LabelComponent>()->getString();
+    };
+    ASSERT_EQ(needed(), "5");
+
+    tapButton("SwapButton");
+    tapCell(0, 0);
+    stepSeconds(0.3f);
+    screenshot("powerup-swap-holds-a-minimum-length-tile");
+    EXPECT_EQ(needed(), "5");
+    EXPECT_EQ(get("Progress").getChildren().size(), 0u) << "no piece of its outline is filled";
+
+    tapCell(4, 4);
+    waitForPowerUp();
+    EXPECT_EQ(rows().front(), "STONL");
+    EXPECT_EQ(needed(), "5");
+    press(4, 4);
+    sweep({{3, 4}});
+    EXPECT_EQ(needed(), "3") << "a word still counts";
+    release();
+}
+
 TEST_F(PowerUpTest, ASwapCanBeCancelledForFreeOrTradesTwoTiles) {
     give("SwapTilesPowerUp");
     startLevel(BOARD);
