@@ -2,6 +2,7 @@
 
 #include "engine/components/bounds/RectangleBounds.h"
 #include "engine/components/rendering/DisplayNodes.h"
+#include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ void TouchComponent::resetState() {
 
 bool TouchComponent::prepareForTouch() {
     if (!isEnabled()) return false;
-    if (!isInputEnabled()) {
+    if (!isInputEnabled() || isOnALeavingScreen()) {
         resetState();
         return false;
     }
@@ -200,6 +201,11 @@ void TouchComponent::endTouch(stage::Touch* touch) {
 
     mTouchState = TouchState::Idle;
     sTouchBlocker = nullptr;
+}
+
+bool TouchComponent::isOnALeavingScreen() const {
+    const SceneState* const state = getOwner()->getSceneState();
+    return state && state->isLeaving();
 }
 
 stage::Vec2 TouchComponent::getPlace() const {

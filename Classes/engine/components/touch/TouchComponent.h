@@ -102,7 +102,10 @@ private:
     /// that touch began.
     bool wasInPlaceForLastTap() const;
 
+    /// Whether the component is to hear the touch at all: not while it, or all input, is off, nor on a screen that
+    /// is leaving.
     bool prepareForTouch();
+    bool isOnALeavingScreen() const;
     bool isBlocked() const { return sTouchBlocker && sTouchBlocker != this; }
     void claimBlocker();
     void releaseBlocker();
