@@ -130,7 +130,8 @@ TEST_F(NavigationTest, AScreenOnItsWayOutTakesNoTapAndClosesOnce) {
     EXPECT_TRUE(isInputOn());
 }
 
-// Something must always be on the screen: a close takes away neither the last state nor one that has gone.
+// Something must always be on the screen: a close takes away neither the last state nor one that has gone, and a screen
+// that stays after all is no longer leaving.
 TEST_F(NavigationTest, TheLastStateStaysWhenItIsClosed) {
     const auto b = pushState("B");
     stack().closeState(b);
@@ -142,6 +143,7 @@ TEST_F(NavigationTest, TheLastStateStaysWhenItIsClosed) {
     pressBack();
     step(3);
     EXPECT_EQ(states(), "B");
+    EXPECT_FALSE(stack().getCurrentSceneState()->isLeaving()) << "it takes taps again";
 }
 
 TEST_F(NavigationTest, AStateThatLeavesButIsKeptDropsItsRequestAndWorksWhenItReturns) {

@@ -25,7 +25,7 @@ void closeStateOf(const SceneObject& object) {
 void closeStateOfSoon(const SceneObject& object) {
     StateManager& states = globals().getStateManager();
     const std::weak_ptr<IState> state = states.findState(object.getSceneState());
-    if (object.getSceneState()) object.getSceneState()->beginLeaving();
+    if (object.getSceneState()) object.getSceneState()->setLeaving(true);
     UIUtilities::runOnUiThread(&states, [state] { globals().getStateManager().closeState(state.lock()); });
 }
 

@@ -97,6 +97,7 @@ void StateManager::closeState(const std::shared_ptr<IState>& state) {
     if (!state || std::ranges::find(mStates, state) == mStates.end()) return;
     if (mStates.size() == 1) {
         LOG(Error) << "The last state, " << state->getName() << ", was asked to close and stays";
+        if (auto* const scene = dynamic_cast<SceneState*>(state.get())) scene->setLeaving(false);
         return;
     }
     removeState(state);

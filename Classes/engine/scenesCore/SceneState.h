@@ -43,9 +43,9 @@ public:
     bool onTouchBegan(stage::Touch*) const { return mSwallowTouches; }
 
     /// A screen whose close has been asked for is leaving until it is popped: it takes no tap, and a second close
-    /// does nothing. A push brings it back.
+    /// does nothing. A push brings it back, as does a close that does not happen.
     bool isLeaving() const { return mIsLeaving; }
-    void beginLeaving() { mIsLeaving = true; }
+    void setLeaving(bool leaving) { mIsLeaving = leaving; }
 
     /// Empty when there are none, or when they are not of the class asked for.
     template <typename Parameters = ISceneStateParameters>

@@ -116,7 +116,8 @@ void VirtualCurrencySpendManager::showPurchaseConfirmationStateOnApplicationActi
     if (statesToPop >= STORE_AND_DIALOG) mStatesToClose.push_back(mStateBelowStore);
     if (globals().getDeviceInfoManager().isApplicationActive()) {
         for (const auto& closing : mStatesToClose) {
-            if (const auto state = std::dynamic_pointer_cast<engine::SceneState>(closing.lock())) state->beginLeaving();
+            if (const auto state = std::dynamic_pointer_cast<engine::SceneState>(closing.lock()))
+                state->setLeaving(true);
         }
         engine::UIUtilities::runAtNextStep(this, [this] { pushPurchaseConfirmationState(); });
     } else {

@@ -23,9 +23,17 @@ void PopStateComponent::beginPoppingState() {
 
 // Input comes back a step before the state goes; the state must not take a tap in that step.
 void PopStateComponent::onTriggersFinished(int listId) {
-    if (const auto state = std::dynamic_pointer_cast<SceneState>(mStateToRemove.lock())) state->beginLeaving();
+    if (const auto state = std::dynamic_pointer_cast<SceneState>(mStateToRemove.lock())) state->setLeaving(true);
     BaseNavigationComponent::onTriggersFinished(listId);
     releaseInput();
+}
+
+// A request that goes with its owner leaves the state where it is, and able to take taps again.
+void PopStateComponent::onRemovedFromScene() {
+    if (const auto state = std::dynamic_pointer_cast<SceneState>(mStateToRemove.lock()); state && isRequestPending()) {
+        state->setLeaving(false);
+    }
+    BaseNavigationComponent::onRemovedFromScene();
 }
 
 void PopStateComponent::popState() {
