@@ -127,6 +127,25 @@ TEST_F(StoreTest, APlayerWhoIsShortIsShownWhatTheyNeedAndPaysOnceTheyHaveIt) {
     EXPECT_THAT(eventsWith("token_store"), ElementsAre(HasSubstr("tokens_100"))) << "from a reused cell";
 }
 
+// The store that a spend opened closes with the dialog that asked, a frame after the purchase.
+TEST_F(StoreTest, ADoubleTapOnAPriceInAStoreThatASpendOpenedBuysAndPaysOnce) {
+    boot();
+    payments().grantTokenAmount(20, "test");
+    showTopBar();
+    tryToSpend(50);
+    const stage::Vec2 price = inRow("Packages", 2, "Price").getWorldPosition();
+    for (int click = 0; click < 2; ++click) {
+        support::touchDown(price);
+        support::touchUp(price);
+        step();
+    }
+    waitForRest();
+
+    EXPECT_EQ(tokens(), 20 + 100 - 50);
+    EXPECT_EQ(spent.count(), 1);
+    EXPECT_EQ(currentState(), "map");
+}
+
 TEST_F(StoreTest, AnExperimentLeavesOutThePackagesThatAreTooSmall) {
     server.setVariant(engine::experiments::INSUFFICIENT_TOKEN_DIALOG, 2);
     boot();
