@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/rendering/DisplayNodes.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
@@ -36,6 +37,7 @@ float angleOnScreen(const stage::Node& node) {
 int windowTurns() { return stage::Director::getInstance().getRenderer().getSurface()->quarterTurns; }
 
 constexpr int QUARTER = 90;
+constexpr char PARIS_BACKDROP[] = "objects/levels/backgrounds/backgroundParis";
 
 /// A player who wins or loses a turning level with the device on its side, and turns it back while one screen or
 /// another is open.
@@ -169,6 +171,31 @@ TEST_F(TurningBackTest, ThePauseMenuOverATurnedLevelTurnsWithItAndTheWindowStand
     waitForState("paris");
     EXPECT_EQ(windowTurns(), 0);
     EXPECT_EQ(engine::globals().getOrientationManager().getOrientation(), engine::DeviceOrientation::Portrait);
+}
+
+TEST_F(TurningBackTest, TheBackdropOfATurnedLevelStandsUprightInTheWindowAndFillsIt) {
+    goToLevelSevenOnTheMap();
+    press("Level7");
+    press("StartButton");
+    joinLevel();
+    const stage::Size screen = stage::Director::getInstance().getVisibleSize();
+    for (const Direction gravity : {Direction::Right, Direction::Up, Direction::Left, Direction::Down}) {
+        SCOPED_TRACE(static_cast<int>(gravity));
+        tilt(gravity);
+        stepSeconds(1.0f);
+        screenshot("turning-backdrop-" + std::to_string(static_cast<int>(gravity)));
+
+        const stage::Node& backdrop = *engine::findImageNode(get<engine::SceneObject>(PARIS_BACKDROP));
+        EXPECT_EQ(std::fmod(angleOnScreen(backdrop) + static_cast<float>(QUARTER * windowTurns()), 360.0f), 0.0f);
+        const stage::Size art = backdrop.getContentSize();
+        for (const stage::Vec2 corner :
+             {stage::Vec2{0, 0}, {screen.width, 0}, {0, screen.height}, {screen.width, screen.height}}) {
+            const stage::Vec2 onArt = backdrop.convertToNodeSpace(corner);
+            EXPECT_TRUE(onArt.x >= 0 && onArt.y >= 0 && onArt.x <= art.width && onArt.y <= art.height)
+                << "the corner " << corner.x << "," << corner.y << " lies off the art, at " << onArt.x << ","
+                << onArt.y;
+        }
+    }
 }
 
 /// A screen that does not follow the device, as the buttons from level 7 on the map open it.
