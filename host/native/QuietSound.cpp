@@ -8,9 +8,22 @@
 
 #include "stage/audio/SoundCard.h"
 
-int main(int, char** arguments) {
+namespace {
+
+/// What a shell gives a command that it was called wrongly.
+constexpr int USAGE_STATUS = 2;
+/// What a shell gives a command that it could not start.
+constexpr int NOT_STARTED_STATUS = 127;
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    if (count < 2) {
+        std::fputs("Usage: quiet-sound PROGRAM [ARGUMENT]...\n", stderr);
+        return USAGE_STATUS;
+    }
     stage::quietSoundLibrariesWithoutSoundCard();
     execv(arguments[1], arguments + 1);
     std::perror(arguments[1]);
-    return 127;
+    return NOT_STARTED_STATUS;
 }

@@ -1,12 +1,15 @@
+#include <mutex>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/globals/ExperimentNames.h"
 #include "engine/globals/notificationManager/LocalNotificationData.h"
 #include "engine/globals/notificationManager/NotificationManager.h"
 #include "engine/globals/notificationManager/PushNotificationData.h"
-#include "engine/utilities/Logger.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "online/AccountTest.h"
+#include "stage/core/Log.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,31 @@ struct Note {
     minutes time;
     int priority = 0;
     bool isExempt = false;
+};
+
+/// Which threads write the log's lines that hold a text, from whichever thread they write on.
+class ThreadsThatLog {
+public:
+    explicit ThreadsThatLog(std::string text) : mText(std::move(text)) {
+        stage::log::setListener([this](stage::log::Priority, std::string_view, std::string_view line) {
+            if (line.find(mText) == std::string_view::npos) return;
+            const std::lock_guard lock(mMutex);
+            mThreads.push_back(std::this_thread::get_id());
+        });
+    }
+    ~ThreadsThatLog() { stage::log::setListener(nullptr); }
+    ThreadsThatLog(const ThreadsThatLog&) = delete;
+    ThreadsThatLog& operator=(const ThreadsThatLog&) = delete;
+
+    std::vector<std::thread::id> threads() const {
+        const std::lock_guard lock(mMutex);
+        return mThreads;
+    }
+
+private:
+    const std::string mText;
+    mutable std::mutex mMutex;
+    std::vector<std::thread::id> mThreads;
 };
 
 class NotificationTest : public AccountTest {
@@ -176,27 +204,22 @@ TEST_F(NotificationTest, PushesReachAFriendWhoOpensOneAndEachHasItsOwnText) {
 
 TEST_F(NotificationTest, APushServiceThatFailsOnItsOwnThreadIsLoggedOnTheGameThreadAsAnError) {
     server.fail("/push/register", Fault::Refused);
+    const ThreadsThatLog errors("PushNotification error");
     boot();
     EXPECT_FALSE(notifications().isPushReady());
     EXPECT_THAT(log(), HasSubstr("E/Brevark: PushNotification error, id: -1  content: "));
+    EXPECT_THAT(errors.threads(), ElementsAre(std::this_thread::get_id()));
 }
-
-std::vector<std::thread::id> gPushErrorThreads;
 
 // The push service's worker reports a refused request; the game thread alone may ask whether the device is online.
 TEST_F(NotificationTest, APushRequestRefusedLaterIsWeighedOnTheGameThread) {
     boot();
     ASSERT_TRUE(notifications().isPushReady());
     server.fail("/push/subscribe", Fault::Refused);
-    logging::Logger::setBreadcrumbSink([](const std::string& text) {
-        if (text.find("PushNotification error") != std::string::npos) {
-            gPushErrorThreads.push_back(std::this_thread::get_id());
-        }
-    });
+    const ThreadsThatLog errors("PushNotification error");
     notifications().subscribeToEvent(7);
     settle();
-    logging::Logger::setBreadcrumbSink(nullptr);
-    EXPECT_THAT(gPushErrorThreads, ElementsAre(std::this_thread::get_id()));
+    EXPECT_THAT(errors.threads(), ElementsAre(std::this_thread::get_id()));
 }
 
 }  // namespace

@@ -194,6 +194,21 @@ TEST_F(LevelProgressionTest, AnUnaskedMergeMovesOnlyAPlayerWhoStandsInTheFurthes
         << "nor is the one that a replace starts from";
 }
 
+// A map holds the city that it was built for while it is open, so that what the player does on it counts there.
+TEST_F(LevelProgressionTest, AnUnaskedMergeLeavesAHeldCityWhereItIsUntilTheHoldIsLetGo) {
+    boot();
+    const Json::Value inCairo = saveWith(R"({"LastCityPlayedName": "states/maps/progression/cairo",
+        "CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/22"}})");
+    progression().setShouldMergeCurrentCity(false);
+    std::shared_ptr<const void> hold = progression().holdCurrentCity();
+    progression().replaceWith(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS) << "while held";
+
+    hold.reset();
+    progression().replaceWith(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO) << "once let go";
+}
+
 TEST_F(LevelProgressionTest, TheLeaderboardsAreBroughtInLineWithTheSavedGame) {
     boot();
     const support::User player = logIn();

@@ -250,8 +250,13 @@ TEST_F(HazardTest, TheLessonOfEachTileThatCannotJoinAWordSaysSo) {
     const struct {
         int row;
         const char* lesson;
-    } rows[] = {{0, "ice"}, {1, "crust"}, {2, "tiltLock"}};
-    for (const auto& [row, lesson] : rows) {
+        const char* saying;
+    } rows[] = {
+        {0, "ice", "Frozen tiles can't move or join a word."},
+        {1, "crust", "Crusted tiles can't join a word."},
+        {2, "tiltLock", "A locked tile joins words only once its arrow meets its mark."},
+    };
+    for (const auto& [row, lesson, saying] : rows) {
         SCOPED_TRACE(lesson);
         press(0, row);
         sweep({{1, row}, {2, row}});
@@ -261,7 +266,7 @@ TEST_F(HazardTest, TheLessonOfEachTileThatCannotJoinAWordSaysSo) {
         const auto step = engine::FileUtilities::getJsonFromFile(std::string(engine::SceneFactory::FILE_PATH) +
                                                                  "objects/tutorial/lessons/" + lesson + ".json");
         EXPECT_THAT((*step)["children"]["Bubble"]["components"]["LabelComponent"]["Text"].asString(),
-                    HasSubstr("join"));
+                    HasSubstr(saying));
     }
     EXPECT_THAT(playedWords(), IsEmpty());
 }

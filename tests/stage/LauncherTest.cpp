@@ -141,6 +141,13 @@ TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
     }
 }
 
+// The step that quiets the sound libraries before the JVM starts is a program of its own, and may be called by hand.
+TEST_F(LauncherTest, TheSoundStepGivenNoProgramToStartSaysHowToCallItAndFails) {
+    Process step({buildFolder() / "bin/quiet-sound"});
+    EXPECT_EQ(step.wait(), 2) << step.output();
+    EXPECT_EQ(step.output(), "Usage: quiet-sound PROGRAM [ARGUMENT]...\n");
+}
+
 TEST_F(LauncherTest, ADeviceSharesALoneServerButNotItsOwnDataFolder) {
     const VirtualDisplay screen;
     display = screen.name();

@@ -107,6 +107,9 @@ public:
 
     /// Lets the next merge move the player on to the other copy's city.
     void setShouldMergeCurrentCity(bool shouldMerge) { mShouldMergeCurrentCity = shouldMerge; }
+    /// Keeps the current city through the merges that were not asked to move it, for as long as one of the holds that
+    /// this hands out is kept: a screen built for the city holds it while it is open.
+    [[nodiscard]] std::shared_ptr<const void> holdCurrentCity();
     void mergeIn(const Json::Value& blob) override;
     void replaceWith(const Json::Value& blob) override;
     void reset() override;
@@ -150,6 +153,7 @@ private:
     std::string mLastPlayedLevelName;
     std::string mPreviousCityName;
     bool mShouldMergeCurrentCity = false;
+    std::weak_ptr<const void> mCurrentCityHold;  ///< Shared by every hold; expired when none is kept.
     bool mHasRegisteredValues = false;
     std::shared_ptr<engine::LeaderboardManager::PlayerDataDelegate> mPlayerDataDelegate;
 

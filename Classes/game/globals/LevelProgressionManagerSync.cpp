@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/componentsCore/SceneObject.h"
 #include "engine/globals/Globals.h"
-#include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/Logger.h"
 #include "game/configData/CityMapData.h"
-#include "game/mapState/ProgressionMapComponent.h"
 
 namespace game {
 
@@ -24,15 +21,6 @@ const LeaderboardManager::LeaderboardUserData* findEntry(const LeaderboardManage
                                                          const std::string& board) {
     const auto found = records.find(LeaderboardManager::fullyQualifiedleaderboardName(board, true));
     return found == records.end() ? nullptr : &found->second;
-}
-
-/// Whether a city's map is among the screens, on top or under others.
-bool isAMapOpen() {
-    const stage::Node* const scene = engine::globals().getStateManager().getSharedScene();
-    return scene && std::ranges::any_of(scene->getChildren(), [](const stage::Ref<stage::Node>& screen) {
-               const auto* const root = dynamic_cast<const engine::SceneObject*>(screen.get());
-               return root && root->getComponent<ProgressionMapComponent>();
-           });
 }
 
 }  // namespace
@@ -53,6 +41,12 @@ void LevelProgressionManager::reset() {
     mProgressionReplacedSignal();
 }
 
+std::shared_ptr<const void> LevelProgressionManager::holdCurrentCity() {
+    std::shared_ptr<const void> hold = mCurrentCityHold.lock();
+    if (!hold) mCurrentCityHold = hold = std::make_shared<const bool>(true);
+    return hold;
+}
+
 void LevelProgressionManager::doBlobMerge(const Json::Value& blob) {
     LOG(Notable) << "Starting level progression merge";
     LevelProgressionManagerData other;
@@ -61,8 +55,8 @@ void LevelProgressionManager::doBlobMerge(const Json::Value& blob) {
     // A player who stands in the furthest city they have reached has not chosen it over the cities beyond: it is all
     // they had, as on a new device or after a reset. When the other copy has gone further, they go on with it.
     // One who went back to an earlier city stays there, unless the login that brought the copy leads on to the map.
-    // A map, and every screen over it, keeps the city it was built for: while one is open the city stays under it.
-    const bool mayGoOnUnasked = mData.lastCityPlayedName == getHighestUnlockedCityName() && !isAMapOpen();
+    // A screen that holds the city, and every screen over it, keeps the city it was built for.
+    const bool mayGoOnUnasked = mData.lastCityPlayedName == getHighestUnlockedCityName() && mCurrentCityHold.expired();
     mData.mergeIn(other);
     if (std::exchange(mShouldMergeCurrentCity, false) || mayGoOnUnasked) {
         const CityMapData& cities = getCityMapData();

@@ -87,6 +87,7 @@ void ProgressionMapComponent::onInitialize() {
 
 void ProgressionMapComponent::onAddedToScene() {
     using Self = ProgressionMapComponent;
+    mCityHold = progression().holdCurrentCity();
     AuthManager::getFacebookLoginSignal().connect<&Self::onFacebookLogin>(this);
     globals().getFriendManager().getFriendListPermissionGrantedSignal().connect<&Self::onFriendListPermissionGranted>(
         this);
@@ -112,6 +113,7 @@ void ProgressionMapComponent::onRemovedFromScene() {
         .getFriendListPermissionGrantedSignal()
         .disconnect<&Self::onFriendListPermissionGranted>(this);
     progression().getProgressionMergedSignal().disconnect<&Self::onProgressionMerged>(this);
+    mCityHold.reset();
 }
 
 void ProgressionMapComponent::refreshMap(bool scrollToLevel, bool forceMarkerMove, bool showDialogs) {

@@ -104,6 +104,8 @@ private:
     engine::SceneObject* mPlayerIconNode = nullptr;  ///< Lies unscaled at the origin of the scroll view's content.
 
     std::string mCityName;
+    /// Kept while the map is open, so that a merge that nobody asked to move the player leaves the city under it.
+    std::shared_ptr<const void> mCityHold;
     int mStartLevelNumber = 1;
     bool mIsCityLocked = false;
     unsigned mStarsEarned = 0;
