@@ -47,12 +47,9 @@ void tell(const std::vector<Ref<Listener>>& listeners, std::function<void(Event)
     }
 }
 
-/// Tells one listener after another, the one that came forward last first, until one takes the key.
+/// Tells one listener after another, frontmost first, until one takes the key.
 void offer(std::function<void(KeyCode)> KeyListener::*callback, KeyCode key) {
-    std::vector<Ref<KeyListener>> listeners = findListeners<KeyListener>();
-    std::ranges::stable_sort(listeners, std::ranges::greater{},
-                             [](const auto& listener) { return listener->getTurn(); });
-    for (KeyListener* listener : listeners) {
+    for (KeyListener* listener : findListeners<KeyListener>()) {
         if (!listener->isListening()) continue;
         // Asked first, since hearing the key may change the answer.
         const bool isTaken = listener->takes && listener->takes(key);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -56,7 +55,7 @@ public:
     bool swallowsTouches = false;
 };
 
-/// The listener that came forward last hears a key first; among those that came forward together, the frontmost.
+/// The frontmost listener hears a key first: that of the screen on top, and on it that of the node drawn last.
 class KeyListener : public NodeListener {
 public:
     std::function<void(KeyCode)> onPressed;
@@ -64,14 +63,6 @@ public:
 
     /// Asked before this listener hears a key: when it answers true, the listeners after it do not hear that key.
     std::function<bool(KeyCode)> takes;
-
-    /// Puts this listener before every other, as a screen or a popup does that has just opened over the rest.
-    void comeForward() { mTurn = ++sTurns; }
-    std::uint64_t getTurn() const { return mTurn; }
-
-private:
-    static inline std::uint64_t sTurns = 0;
-    std::uint64_t mTurn = 0;
 };
 
 /// Belongs to no node; see `InputDispatcher::addAccelerationListener`.

@@ -1,6 +1,7 @@
 #include "support/TrapWatch.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "engine/utilities/UIUtilities.h"
 #include "stage/input/InputDispatcher.h"
@@ -98,7 +99,40 @@ TEST_P(TrapWatchTest, ADialogWithoutAWayOutIsATrap) {
     EXPECT_NE(this->states(), states) << "The way out leads nowhere";
 }
 
-class TrapWatchOnItsOwnTest : public GameTest {};
+class TrapWatchOnItsOwnTest : public GameTest {
+protected:
+    /// Shows the scene on a window where nothing else is open.
+    void showAlone(std::string_view scene) {
+        engine::globals().getStateManager().popAllStates();
+        pushScene(scene);
+    }
+};
+
+TEST_F(TrapWatchOnItsOwnTest, NoStateOpenIsATrapAtOnce) {
+    boot();
+    TrapWatch watch(*this);
+    engine::globals().getStateManager().popAllStates();
+    step();
+    EXPECT_THAT(watch.takeTraps(), ElementsAre("No state is open, after landingPageState"));
+}
+
+// A cover over the whole screen answers every touch. However little is drawn under it, the player sees a way on; when
+// nothing is, the window is black.
+TEST_F(TrapWatchOnItsOwnTest, AWindowWithNothingDrawnIsATrapThoughATouchWouldBeAnswered) {
+    boot();
+    showAlone(dialog("", R"("PopStateButtonComponent": {},
+        "TouchComponent": {"Bounds": {"RectangleBounds": {"Rectangle": [0, 0, 640, 1136]}}})"));
+    ASSERT_TRUE(TrapWatch::somethingAnswers());
+    TrapWatch watch(*this);
+    stepSeconds(JUST_OVER_SECONDS);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty());
+
+    get("Message").setVisible(false);
+    stepSeconds(JUST_SHORT_SECONDS);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty());
+    stepSeconds(TrapWatch::DRAWING_INTERVAL.count() + 1.0f);
+    EXPECT_THAT(watch.takeTraps(), ElementsAre(HasSubstr("Nothing is drawn for 30 s")));
+}
 
 TEST_F(TrapWatchOnItsOwnTest, TimeWithARequestInFlightDoesNotCount) {
     boot();

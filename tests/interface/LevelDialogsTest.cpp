@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/components/rendering/DisplayNodes.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/StateManager.h"
@@ -174,6 +176,45 @@ TEST_F(LevelDialogsTest, OfflineOnlyTemporaryTokensBuyAndTheBackKeyGivesUp) {
     pressBack();
     waitForDialog("levelLostDialog");
     EXPECT_THAT(flows("out_of_moves"), testing::Contains("/android_back/"));
+}
+
+// The strip of friends' scores belongs to the level that is over, so it goes while the next start card covers it.
+TEST_F(LevelDialogsTest, TheFriendsStripOfALevelsEndHidesUnderTheStartCardThatRetryOpens) {
+    const struct {
+        const char* dialog;
+        std::function<void()> reach;
+    } ends[] = {{"levelLostDialog",
+                 [&] {
+                     runOutOfMoves();
+                     tap("GiveUpButton");
+                 }},
+                {"levelWonDialog", [&] { win(); }}};
+    for (const auto& [dialog, reach] : ends) {
+        SCOPED_TRACE(dialog);
+        reach();
+        waitForDialog(dialog);
+        ASSERT_TRUE(isShown("Friends"));
+
+        tap("RetryButton");
+        waitForState("levelStartDialog_1");
+        stepSeconds(0.5f);
+        screenshot(std::string("retry-from-") + dialog);
+        EXPECT_FALSE(isShown("Friends"));
+
+        globals().getStateManager().popAllStates();
+        step();
+    }
+
+    runOutOfMoves();
+    setLives(0);
+    tap("GiveUpButton");
+    waitForDialog("levelLostDialog");
+    tap("RetryButton");
+    waitForDialog("outOfEnergyDialog");
+    EXPECT_FALSE(isShown("Friends"));
+    pressBack();
+    waitForDialog("levelLostDialog");
+    EXPECT_TRUE(isShown("Friends")) << "back on top, the dialog shows its friends again";
 }
 
 TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {

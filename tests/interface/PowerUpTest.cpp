@@ -79,6 +79,26 @@ protected:
         tap(name);
         step(2);
     }
+
+    /// A label's words, as one line.
+    std::string wordsOf(const char* label) const {
+        using engine::StringUtilities;
+        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
+        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
+    }
+
+    /// Tweets for songbirds and lets them fly. Gives the words of the offer and of the bar.
+    std::pair<std::string, std::string> tweetForSongbirds() {
+        tapButton("SongbirdButton");
+        EXPECT_EQ(currentState(), "purchasePowerUpDialog");
+        const std::string offer = wordsOf("Description");
+        tapButton("TweetButton");
+        EXPECT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
+        const std::string bar = wordsOf("PowerUpDescription");
+        tapButton("ConfirmPowerUp");
+        waitForPowerUp();
+        return {offer, bar};
+    }
 };
 
 TEST_F(PowerUpTest, AHammerBoughtOfflineWithTemporaryTokensSmashesOneTile) {
@@ -140,6 +160,34 @@ TEST_F(PowerUpTest, TheHammerSmashesACoveredTileWholeAndSparesTheCoversBesideIt)
     EXPECT_EQ(stockOf("HammerPowerUp"), 0u);
     EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 4u);
     EXPECT_THAT(rows(), ElementsAre("EE*EE", "STONE", "RAINS"));
+}
+
+// The tiles that a power-up picks make no word, so a tile that asks for a long word still asks for its whole length.
+TEST_F(PowerUpTest, ATileThatTheSwapHoldsStillShowsTheLengthOfWordThatItNeeds) {
+    defineTile('l', R"({"base": "objects/levels/tiles/minimumLengthTile5",
+        "components": {"LetterTileComponent": {"LetterOverride": "L"}}})");
+    give("SwapTilesPowerUp");
+    startLevel({"STONE", "RAINS", "ECATS", "DOGEA", "lEAMS"});
+    const auto needed = [&] {
+        return get<engine::SceneObject>("Needed").getComponent<engine::LabelComponent>()->getString();
+    };
+    ASSERT_EQ(needed(), "5");
+
+    tapButton("SwapButton");
+    tapCell(0, 0);
+    stepSeconds(0.3f);
+    screenshot("powerup-swap-holds-a-minimum-length-tile");
+    EXPECT_EQ(needed(), "5");
+    EXPECT_EQ(get("Progress").getChildren().size(), 0u) << "no piece of its outline is filled";
+
+    tapCell(4, 4);
+    waitForPowerUp();
+    EXPECT_EQ(rows().front(), "STONL");
+    EXPECT_EQ(needed(), "5");
+    press(4, 4);
+    sweep({{3, 4}});
+    EXPECT_EQ(needed(), "3") << "a word still counts";
+    release();
 }
 
 TEST_F(PowerUpTest, ASwapCanBeCancelledForFreeOrTradesTwoTiles) {
@@ -207,24 +255,28 @@ TEST_F(PowerUpTest, TheSongbirdsWordsSayHowMuchOfTheMeterItsBirdsFill) {
     startLevel(BOARD, WITH_METER);
     const auto& meter = component<BonusTileFormationComponent>();
     const unsigned toGo = meter.getTilesToClearUntilNextBonusTile();
-    const auto textOf = [&](const char* label) {
-        using engine::StringUtilities;
-        const std::string wrapped = get<engine::SceneObject>(label).getComponent<engine::LabelComponent>()->getString();
-        return StringUtilities::join(StringUtilities::split(wrapped, " \n"), " ");
-    };
 
-    tapButton("SongbirdButton");
-    ASSERT_EQ(currentState(), "purchasePowerUpDialog");
-    const std::string offer = textOf("Description");
-    tapButton("TweetButton");
-    ASSERT_TRUE(stepUntil([&] { return isPowerUpActive(); }));
-    const std::string bar = textOf("PowerUpDescription");
-    tapButton("ConfirmPowerUp");
-    waitForPowerUp();
+    const auto [offer, bar] = tweetForSongbirds();
 
     const unsigned filled = toGo - meter.getTilesToClearUntilNextBonusTile();
     ASSERT_GT(meter.getTilesToClearUntilNextBonusTile(), 0u) << "the meter is not full";
     for (const std::string& words : {offer, bar}) EXPECT_THAT(words, HasSubstr(std::to_string(filled) + " units"));
+}
+
+// A meter one unit short of full takes one, and the rest of the grant is gone, as the words warn.
+TEST_F(PowerUpTest, SongbirdsFillANearlyFullMeterAndTheirWordsSayThatTheyAddUpToThreeUnits) {
+    startLevel(BOARD, R"({"BonusTileFormationComponent": {"IsEnabled": true, "TilesToClearUntilNextBonusTile": 1}})");
+    const auto& meter = component<BonusTileFormationComponent>();
+    ASSERT_EQ(meter.getTilesToClearToEarnBonusTile(), 10u);
+
+    const auto [offer, bar] = tweetForSongbirds();
+
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 0u);
+    EXPECT_EQ(offer, "Tell the world about your trip, and songbirds will fill your bonus meter by up to 3 units.");
+    EXPECT_EQ(bar, "Songbirds fly in and fill your bonus meter by up to 3 units.");
+    playWord("DOG");
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 7u)
+        << "the next word makes the tile, and its own 3 carry over";
 }
 
 TEST_F(PowerUpTest, TheCheckBackDialogSaysWhenToComeBackOrThatTheDeviceIsOffline) {

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/components/touch/KeyboardComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/LevelProgressionManager.h"
@@ -11,16 +12,25 @@ namespace {
 
 constexpr char CAIRO[] = "states/maps/progression/cairo";
 
-/// A player in Cairo who opens each kind of popup, card and screen that the map, the store and a level show, and
-/// leaves it by the back key.
-class BackKeyTest : public support::Journey {
-protected:
-    struct Popup {
-        const char* name;
-        std::function<void()> open;
-        std::function<bool()> isOpen;
-    };
+class BackKeyTest;
 
+/// Where a popup opens: over Cairo's map, in level 13 while its lesson shows its first card, or in that level's play.
+enum class Place { Map, Lesson, Play };
+
+/// One kind of popup, card or screen, and its way in.
+struct Popup {
+    const char* name;
+    Place place;
+    std::function<void(BackKeyTest&)> open;
+    std::function<bool(BackKeyTest&)> isOpen;
+    /// Switches the screen's own back key off and on again while the popup is open, as the screen may do.
+    const char* screensKeyToSwitch = nullptr;
+};
+
+/// A player in Cairo who opens one kind of popup, card or screen that the map, the store or a level shows, and leaves
+/// it by the back key.
+class BackKeyTest : public support::Journey, public testing::WithParamInterface<Popup> {
+public:
     /// From the landing page to Cairo's map, as a player who has won every level before the thirteenth.
     void goToCairo() {
         boot();
@@ -43,53 +53,77 @@ protected:
         waitForRest();
     }
 
-    /// One back key closes the popup, and whatever was open under it stays.
-    void expectTheBackKeyToCloseOnlyTheTop(const Popup& popup) {
-        SCOPED_TRACE(popup.name);
-        const std::string under = states();
-        popup.open();
-        waitForRest();
-        screenshot(std::string("back-key-") + popup.name);
-        ASSERT_TRUE(popup.isOpen()) << states();
+    /// Level 13 from the map, showing the first card of its lesson.
+    void startLevelThirteen() {
+        press("Level3");
+        press("StartButton");
+        joinLevel();
+        ASSERT_TRUE(stepUntil([&] { return showsLesson("Each word ticks a bomb down"); }));
+    }
 
-        pressBack();
-        waitForRest();
-        screenshot(std::string("back-key-") + popup.name + "-closed");
-        EXPECT_FALSE(popup.isOpen());
-        EXPECT_EQ(states(), under);
+    /// Level 13 with its lesson over and a hammer to pick.
+    void playLevelThirteen() {
+        ASSERT_NO_FATAL_FAILURE(startLevelThirteen());
+        while (player.findTutorialStep()) ASSERT_TRUE(player.takeTurn());
+        gameGlobals().getItemManager().setQuantity("items/powerUps/HammerPowerUp", 1, "test");
     }
 
     bool showsLesson(const std::string& beginning) const {
         return player.findTutorialStep() && find("Bubble") && textOf("Bubble").starts_with(beginning);
     }
+
+    using Journey::currentState;
+    using Journey::isShown;
+    using Journey::press;
 };
 
-TEST_F(BackKeyTest, ClosesThePopupOrCardOnTopAndNothingUnderIt) {
-    goToCairo();
-    const Popup onTheMap[] = {
-        {"tooltip", [&] { press("Obelisk"); }, [&] { return isShown("LandmarkName"); }},
-        {"store", [&] { press("StoreButton"); }, [&] { return currentState() == "tokenStoreTableView"; }},
-        {"level-start", [&] { press("Level3"); }, [&] { return currentState() == "levelStartDialog_13"; }},
-    };
-    for (const Popup& popup : onTheMap) expectTheBackKeyToCloseOnlyTheTop(popup);
+// One back key closes the popup, and whatever was open under it stays.
+TEST_P(BackKeyTest, ClosesThePopupOrCardOnTopAndNothingUnderIt) {
+    const Popup& popup = GetParam();
+    ASSERT_NO_FATAL_FAILURE(goToCairo());
+    if (popup.place == Place::Lesson) ASSERT_NO_FATAL_FAILURE(startLevelThirteen());
+    if (popup.place == Place::Play) ASSERT_NO_FATAL_FAILURE(playLevelThirteen());
+    const std::string under = states();
+    popup.open(*this);
+    waitForRest();
+    screenshot(std::string("back-key-") + popup.name);
+    ASSERT_TRUE(popup.isOpen(*this)) << states();
+    if (popup.screensKeyToSwitch) {
+        auto& key = get<engine::SceneObject>(popup.screensKeyToSwitch)
+                        .requireComponent<engine::KeyboardComponent>("No back key");
+        key.setEnabled(false);
+        key.setEnabled(true);
+    }
 
-    press("Level3");
-    press("StartButton");
-    joinLevel();
-    const Popup card{"lesson-card",
-                     [&] { ASSERT_TRUE(stepUntil([&] { return showsLesson("Each word ticks a bomb down"); })); },
-                     [&] { return showsLesson("Each word ticks a bomb down"); }};
-    expectTheBackKeyToCloseOnlyTheTop(card);
-    EXPECT_TRUE(showsLesson("Here's a free Swap!")) << "The lesson goes on after its card";
-
-    while (player.findTutorialStep()) ASSERT_TRUE(player.takeTurn());
-    gameGlobals().getItemManager().setQuantity("items/powerUps/HammerPowerUp", 1, "test");
-    const Popup overThePlay[] = {
-        {"power-up-bar", [&] { press("HammerButton"); }, [&] { return isShown("CancelPowerUp"); }},
-        {"pause", [&] { press("LevelSettingsButton"); }, [&] { return currentState() == "levelSettingsDialog"; }},
-    };
-    for (const Popup& popup : overThePlay) expectTheBackKeyToCloseOnlyTheTop(popup);
+    pressBack();
+    waitForRest();
+    screenshot(std::string("back-key-") + popup.name + "-closed");
+    EXPECT_FALSE(popup.isOpen(*this));
+    EXPECT_EQ(states(), under);
+    if (popup.place == Place::Lesson) EXPECT_TRUE(showsLesson("Here's a free Swap!")) << "The lesson goes on";
 }
+
+const Popup POPUPS[] = {
+    {"Landmark", Place::Map, [](BackKeyTest& t) { t.press("Obelisk"); },
+     [](BackKeyTest& t) { return t.isShown("LandmarkName"); }},
+    {"LandmarkOverTheMapsOwnKeySwitchedOnAgain", Place::Map, [](BackKeyTest& t) { t.press("Obelisk"); },
+     [](BackKeyTest& t) { return t.isShown("LandmarkName"); }, "HomeButton"},
+    {"Store", Place::Map, [](BackKeyTest& t) { t.press("StoreButton"); },
+     [](BackKeyTest& t) { return t.currentState() == "tokenStoreTableView"; }},
+    {"LevelStart", Place::Map, [](BackKeyTest& t) { t.press("Level3"); },
+     [](BackKeyTest& t) { return t.currentState() == "levelStartDialog_13"; }},
+    {"LessonCard", Place::Lesson, [](BackKeyTest&) {},
+     [](BackKeyTest& t) { return t.showsLesson("Each word ticks a bomb down"); }},
+    {"PowerUpBar", Place::Play, [](BackKeyTest& t) { t.press("HammerButton"); },
+     [](BackKeyTest& t) { return t.isShown("CancelPowerUp"); }},
+    {"PowerUpBarOverTheLevelsOwnKeySwitchedOnAgain", Place::Play, [](BackKeyTest& t) { t.press("HammerButton"); },
+     [](BackKeyTest& t) { return t.isShown("CancelPowerUp"); }, "LevelSettingsButton"},
+    {"Pause", Place::Play, [](BackKeyTest& t) { t.press("LevelSettingsButton"); },
+     [](BackKeyTest& t) { return t.currentState() == "levelSettingsDialog"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Popups, BackKeyTest, testing::ValuesIn(POPUPS),
+                         [](const testing::TestParamInfo<Popup>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

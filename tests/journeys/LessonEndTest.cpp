@@ -97,6 +97,29 @@ protected:
             HINT_WAIT_SECONDS);
     }
 
+    /// Level 7 as a golf level of `rows` with one move, whose CAT ends it while the lesson still shows.
+    void loseAGolfLevelDuringItsLessonAndExpectNoHintUnderItsDialogs(const std::string& name,
+                                                                     const std::vector<std::string>& rows) {
+        server.setVariant(engine::experiments::TILT_HINT, 2);
+        defineTile('t', R"({"base": "objects/levels/tiles/golfToken"})");
+        defineTile('g', R"({"base": "objects/levels/tiles/golfGoal"})");
+        layLevelSevenWithALessonThatPointsAtAWord(R"({
+            "GolfGameModeComponent": {}, "TiltHintComponent": {}, "LevelStatusManagerComponent": {"NumberOfMoves": 1}})",
+                                                  rows);
+        goToLevelSevenOnTheMap();
+        startLevelSeven();
+        stepSeconds(1.0f);
+        ASSERT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble hand overlay"));
+
+        playPath({{0, 0}, {1, 0}, {2, 0}});
+        ASSERT_TRUE(stepUntil([&] { return isShown("GiveUpButton"); }));
+        EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under the offer of more moves";
+        screenshot("lesson-end-" + name + "-offer");
+        press("GiveUpButton");
+        waitForState("levelLostDialog");
+        EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under Level failed";
+    }
+
     static bool findTileSelector(const stage::Node& node) {
         const auto* const object = dynamic_cast<const engine::SceneObject*>(&node);
         if (object && object->getComponent<TileSelectorComponent>()) return true;
@@ -191,26 +214,15 @@ TEST_F(LessonEndTest, NoWordHintStirsTheBoardUnderTheDialogOfALevelWonDuringItsL
     EXPECT_FALSE(isAHintShownUnderTheDialog());
 }
 
-// A token that rests against the wall is what the tilt hint waits for.
-TEST_F(LessonEndTest, NoHintShowsUnderTheDialogsOfAGolfLevelLostDuringItsLesson) {
-    server.setVariant(engine::experiments::TILT_HINT, 2);
-    defineTile('t', R"({"base": "objects/levels/tiles/golfToken"})");
-    defineTile('g', R"({"base": "objects/levels/tiles/golfGoal"})");
-    layLevelSevenWithALessonThatPointsAtAWord(R"({
-        "GolfGameModeComponent": {}, "TiltHintComponent": {}, "LevelStatusManagerComponent": {"NumberOfMoves": 1}})",
-                                              {"DOGSEEE", "CATtEEg"});
-    goToLevelSevenOnTheMap();
-    startLevelSeven();
-    stepSeconds(1.0f);
-    ASSERT_THAT(lessonLeftOnScreen(), testing::StartsWith(" bubble hand overlay"));
+// A token that rests against the wall is what the tilt hint waits for, and while it waits the word hint is silent.
+TEST_F(LessonEndTest, NoTiltHintShowsUnderTheDialogsOfAGolfLevelLostDuringItsLesson) {
+    loseAGolfLevelDuringItsLessonAndExpectNoHintUnderItsDialogs("golf", {"DOGSEEE", "CATtEEg"});
+}
 
-    playPath({{0, 0}, {1, 0}, {2, 0}});
-    ASSERT_TRUE(stepUntil([&] { return isShown("GiveUpButton"); }));
-    EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under the offer of more moves";
-    screenshot("lesson-end-golf-offer");
-    press("GiveUpButton");
-    waitForState("levelLostDialog");
-    EXPECT_FALSE(isAHintShownUnderTheDialog()) << "under Level failed";
+// With the token away from the wall the tilt hint has nothing to say, and the word hint is free to stir the board.
+TEST_F(LessonEndTest, NoWordHintStirsTheBoardUnderTheDialogsOfAGolfLevelLostDuringItsLesson) {
+    loseAGolfLevelDuringItsLessonAndExpectNoHintUnderItsDialogs("golf-token-off-the-wall",
+                                                                {"EEEtEEE", "DOGSEEE", "CATEEEg"});
 }
 
 }  // namespace

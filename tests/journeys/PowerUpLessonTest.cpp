@@ -141,30 +141,33 @@ TEST_F(PowerUpLessonTest, TheSwapAndInspirationLessonsUseTheOneTheyLendAndNoneOf
     }
 }
 
+/// A lesson that offers a power-up, and the button of that power-up.
+struct Offer {
+    const char* level;
+    const char* bubble;
+    const char* button;
+    const char* powerUp;
+};
+
+class PowerUpOfferTest : public PowerUpLessonTest, public testing::WithParamInterface<Offer> {};
+
 // A step that ended on a tap anywhere would take the tap on the button for itself, and the button would not hear it.
-TEST_F(PowerUpLessonTest, TheFirstTapOnThePowerUpThatALessonOffersUsesIt) {
-    const struct {
-        const char* level;
-        const char* bubble;
-        const char* button;
-        const char* powerUp;
-    } lessons[] = {
-        {"paris/8", "Here is a hammer", "HammerButton", "Hammer"},
-        {"cairo/13", "Here's a free Swap", "SwapButton", "Swap"},
-        {"cairo/15", "Stuck for a word?", "InspirationButton", "Inspiration"},
-        {"kyoto/24", "Here's a songbird", "SongbirdButton", "Songbird"},
-    };
-    boot();
-    for (const auto& [level, bubble, button, powerUp] : lessons) {
-        SCOPED_TRACE(level);
-        startLevelFile(std::string("states/levels/") + level);
-        takeTurnsUntilTheBubbleSays(bubble);
-        tapButton(button);
-        const BasePowerUpComponent* const used = component<PowerUpManagerComponent>().getLatestActivePowerUp();
-        ASSERT_TRUE(used);
-        EXPECT_EQ(used->getPowerUpItem().getDisplayName(), powerUp);
-    }
+TEST_P(PowerUpOfferTest, TheFirstTapOnThePowerUpThatTheLessonOffersUsesIt) {
+    const Offer& offer = GetParam();
+    startLevelFile(std::string("states/levels/") + offer.level);
+    ASSERT_NO_FATAL_FAILURE(takeTurnsUntilTheBubbleSays(offer.bubble));
+    tapButton(offer.button);
+    const BasePowerUpComponent* const used = component<PowerUpManagerComponent>().getLatestActivePowerUp();
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->getPowerUpItem().getDisplayName(), offer.powerUp);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PowerUpOfferTest,
+                         testing::Values(Offer{"paris/8", "Here is a hammer", "HammerButton", "Hammer"},
+                                         Offer{"cairo/13", "Here's a free Swap", "SwapButton", "Swap"},
+                                         Offer{"cairo/15", "Stuck for a word?", "InspirationButton", "Inspiration"},
+                                         Offer{"kyoto/24", "Here's a songbird", "SongbirdButton", "Songbird"}),
+                         [](const testing::TestParamInfo<Offer>& info) { return std::string(info.param.powerUp); });
 
 TEST_F(PowerUpLessonTest, TheHammerLessonSmashesTheFirstTileThatThePlayerTaps) {
     startLevelFile("states/levels/paris/8");

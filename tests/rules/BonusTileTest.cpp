@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/rendering/SpriteComponent.h"
@@ -14,6 +17,7 @@
 #include "game/levelState/tiles/TileComponent.h"
 #include "rules/RulesTest.h"
 #include "stage/scene/Sprite.h"
+#include "stage/skeleton/SkeletonNode.h"
 #include "support/Json.h"
 
 namespace game {
@@ -59,6 +63,37 @@ protected:
             ->getComponent<engine::SpriteComponent>()
             ->getSprite()
             ->getColor();
+    }
+
+    /// The cells whose middles a bonus beam covers in this frame.
+    std::vector<std::pair<int, int>> cellsUnderABeam() const {
+        std::vector<stage::SkeletonNode*> skeletons;
+        const std::function<void(stage::Node&)> collect = [&](stage::Node& node) {
+            if (auto* const skeleton = dynamic_cast<stage::SkeletonNode*>(&node)) {
+                if (node.isVisible()) skeletons.push_back(skeleton);
+            }
+            for (const auto& child : node.getChildren()) collect(*child);
+        };
+        collect(*board().getOwner()->getSceneRoot());
+
+        std::vector<std::pair<int, int>> cells;
+        for (int x = 0; x < board().getGridWidth(); ++x) {
+            for (int y = 0; y < board().getGridHeight(); ++y) {
+                const GridSpaceComponent* const cell = board().getGridSpace(x, y);
+                if (!cell) continue;
+                const stage::Vec2 middle = cell->getOwner()->getWorldPosition();
+                const bool isUnder = std::ranges::any_of(skeletons, [&](stage::SkeletonNode* skeleton) {
+                    return std::ranges::any_of(skeleton->getSkeleton().getSlots(), [&](const stage::Slot& slot) {
+                        if (slot.data->name != "beam" || !slot.attachment || slot.color.a <= 0) return false;
+                        const stage::Transform toWorld =
+                            skeleton->getTransformToWorld() * slot.bone->toWorld * slot.attachment->toBone;
+                        return slot.attachment->rect.contains(toWorld.inverse().apply(middle));
+                    });
+                });
+                if (isUnder) cells.emplace_back(x, y);
+            }
+        }
+        return cells;
     }
 
     void hold(const Path& path) {
@@ -188,6 +223,54 @@ TEST_F(BonusTileTest, ATileThatExplodedUnwarnedForgetsItsCellsInThePool) {
     startLevel({"CAT", "XXX", "QQQ"});
     ASSERT_EQ(explodeNewTileAt(0, 1), first.get());
     EXPECT_THAT(rows(), ElementsAre("CAT", "...", "QQQ"));
+}
+
+// The beam is drawn as far as the line clears, on each side, and a gap stops both.
+TEST_F(BonusTileTest, EachLinesBeamReachesAsFarAsItClearsAndAGapStopsIt) {
+    struct Case {
+        const char* pattern;
+        const char* cleared;
+    };
+    const Case cases[] = {
+        {"HorizontalLine", "....... ....... ....... ..x.xxx ....... ....... ......."},
+        {"VerticalLine", "....... ....... ...x... ....... ...x... ...x... ...x..."},
+        {"RightDiagonalLine", "....... ....... ....x.. ....... ..x.... .x..... x......"},
+        {"LeftDiagonalLine", "....... ....... ..x.... ....... ....x.. .....x. ......x"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.pattern);
+        defineBonus('t', test.pattern, 'T');
+        startLevel({"CATXDOG", "X#X#X#X", "XXXXXXX", "X#XtXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
+        std::vector<std::unique_ptr<Recorder<>>> hits;
+        for (int y = 6; y >= 0; --y) {
+            for (int x = 0; x < 7; ++x) {
+                hits.push_back(tileAt(x, y) ? std::make_unique<Recorder<>>(*tileAt(x, y), levelMessages::TRIGGER)
+                                            : nullptr);
+            }
+        }
+
+        tileComponent<TileComponent>(3, 3).trigger();
+        std::set<std::pair<int, int>> underTheBeam;
+        for (int frame = 0; frame < 40; ++frame) {
+            step();
+            for (const auto& cell : cellsUnderABeam()) underTheBeam.insert(cell);
+            if (frame == 16) screenshot(std::string("bonus-beam-across-a-gap-") + test.pattern);
+        }
+
+        std::string cleared, beamed;
+        for (int y = 6; y >= 0; --y) {
+            for (int x = 0; x < 7; ++x) {
+                const auto& hit = hits[static_cast<std::size_t>((6 - y) * 7 + x)];
+                const bool isOrigin = x == 3 && y == 3;
+                cleared += hit && hit->count() > 0 && !isOrigin ? 'x' : '.';
+                beamed += underTheBeam.contains({x, y}) && !isOrigin ? 'x' : '.';
+            }
+            if (y > 0) cleared += ' ', beamed += ' ';
+        }
+        EXPECT_EQ(cleared, test.cleared);
+        EXPECT_EQ(beamed, cleared);
+        waitForIdle();
+    }
 }
 
 class FinaleTest : public BonusTileTest {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
@@ -327,6 +329,31 @@ TEST_F(TravelScreensTest, ALandmarksBubbleStaysUntilATapElsewhere) {
     }
     EXPECT_THAT(eventsWith("text_bubble"), ElementsAre(HasSubstr("view"), HasSubstr("close"), HasSubstr("view"),
                                                        HasSubstr("contentversionlocal")));
+}
+
+// The bubble lies over the whole map, its buttons too, so a tap on one of them only closes it; and it opens beside
+// its landmark wherever the map has scrolled since it was last open.
+TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideItsLandmarkWhereverTheMapHasMoved) {
+    boot();
+    openMap();
+    press("Windmill");
+    ASSERT_TRUE(isShown("Bubble"));
+    const stage::Vec2 besideIt = centerOf("Tail") - centerOf("Windmill");
+    press("HomeButton");
+    EXPECT_FALSE(isShown("Bubble"));
+    EXPECT_EQ(states(), "paris") << "the tap that closes the bubble goes no further";
+
+    const float before = centerOf("Windmill").y;
+    // Slowly, and held at the end, so that the map does not fly on.
+    touchDown({320, 700});
+    for (int y = 690; y >= 600; y -= 10) touchMove({320, static_cast<float>(y)});
+    step(30);
+    touchUp({320, 600});
+    waitForRest();
+    ASSERT_GT(std::abs(centerOf("Windmill").y - before), 50.0f) << "the map has moved";
+    press("Windmill");
+    ASSERT_TRUE(isShown("Bubble"));
+    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f));
 }
 
 }  // namespace

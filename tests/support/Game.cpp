@@ -15,6 +15,7 @@
 #include "engine/scenesCore/SceneState.h"
 #include "stage/core/Clock.h"
 #include "stage/graphics/Image.h"
+#include "stage/graphics/Renderer.h"
 #include "stage/http/HttpClient.h"
 #include "stage/input/InputDispatcher.h"
 #include "stage/java/JavaClass.h"
@@ -288,17 +289,22 @@ void Game::makeFrame(std::chrono::microseconds elapsed) {
     }
     director.step(std::chrono::duration<float>(elapsed).count());
     if (frameTimer) frameTimer(threadTime() - start);
-    if (mIsDrawing) {
-        // As a window's swap would, a frame waits until GL has drawn the one before it. The software renderer bins
-        // each frame handed to it apart, for its rasterizer threads, and keeps the memory of as many frames as have
-        // ever waited for them at once: a game thread that runs ahead grew a process by some 135 MB over a level.
-        glFinish();
-        director.draw();
-        // The launcher ends each frame by showing it, which hands the frame's commands to GL. Without an end, the
-        // software renderer keeps every frame drawn since, and a process that draws a level grows by some 150 MB.
-        glFlush();
-    }
+    if (mIsDrawing) drawScreen();
     if (mFrameWatcher) mFrameWatcher(elapsed);
+}
+
+int Game::drawScreen() {
+    Director& director = Director::getInstance();
+    if (!director.getRenderer().getSurface()) throw std::runtime_error("There is no window to draw in");
+    // As a window's swap would, a frame waits until GL has drawn the one before it. The software renderer bins each
+    // frame handed to it apart, for its rasterizer threads, and keeps the memory of as many frames as have ever waited
+    // for them at once: a game thread that runs ahead grew a process by some 135 MB over a level.
+    glFinish();
+    director.draw();
+    // The launcher ends each frame by showing it, which hands the frame's commands to GL. Without an end, the software
+    // renderer keeps every frame drawn since, and a process that draws a level grows by some 150 MB.
+    glFlush();
+    return director.getRenderer().getDrawCallCount();
 }
 
 Node& Game::require(std::string_view path) const {

@@ -140,6 +140,10 @@ public:
 
     // Pixels. See also `colorAt` and `LooksLike`.
 
+    /// Draws the screen as it stands, as the window would show it, and gives the number of draw calls that it took:
+    /// none when nothing lies on the screen.
+    int drawScreen();
+
     stage::Image capture();
 
     /// Saves the screen as screenshots/NAME.png in the build folder, to be looked at.

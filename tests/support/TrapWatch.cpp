@@ -7,6 +7,8 @@
 #include "engine/components/rendering/DisplayNodes.h"
 #include "engine/components/touch/KeyboardComponent.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "stage/input/InputDispatcher.h"
 #include "stage/scene/Director.h"
@@ -179,7 +181,7 @@ bool answersBackKey(const Node& node) {
 
 }  // namespace
 
-TrapWatch::TrapWatch(Game& game) : mGame(game) {
+TrapWatch::TrapWatch(Game& game) : mGame(game), mLastStates(game.states()) {
     mGame.watchFrames([this](std::chrono::microseconds elapsed) { onFrame(elapsed); });
 }
 
@@ -195,31 +197,43 @@ bool TrapWatch::somethingAnswers() {
 }
 
 bool TrapWatch::waitForAnswer() {
-    if (mGame.stepUntil([&] { return mIsTrapNoted || somethingAnswers(); }, LONGEST_WAIT_SECONDS)) {
-        return !mIsTrapNoted;
-    }
-    mIsTrapNoted = true;
-    mTraps.push_back("Nothing answers a touch or the back key, with work in flight, in " + mGame.states());
+    if (mGame.stepUntil([&] { return mIsTrapNoted || isLive(); }, LONGEST_WAIT_SECONDS)) return !mIsTrapNoted;
+    noteTrap(std::string(mIsDrawn ? "Nothing answers a touch or the back key" : "Nothing is drawn") +
+             ", with work in flight, in " + mGame.states());
     return false;
 }
 
 std::vector<std::string> TrapWatch::takeTraps() { return std::exchange(mTraps, {}); }
 
 void TrapWatch::onFrame(std::chrono::microseconds elapsed) {
+    // The stack is never empty, so whatever emptied it has gone wrong, and nothing is left that could open a screen.
+    if (engine::globals().getStateManager().getNumberOfStates() == 0) {
+        noteTrap("No state is open, after " + mLastStates);
+        return;
+    }
+    mLastStates = mGame.states();
+    mSinceDrawn += elapsed;
+    if (mSinceDrawn >= DRAWING_INTERVAL) {
+        mSinceDrawn = {};
+        mIsDrawn = mGame.drawScreen() > 0;
+    }
     // A screen that waits for an answer may still change when it comes, so that time does not count. Nor does it start
     // the count again: the analytics sent 30 s after the start, or a poll of the host's, would hide the trap.
     if (mGame.isWorkInFlight()) return;
-    if (somethingAnswers()) {
+    if (isLive()) {
         mTrappedFor = {};
         mIsTrapNoted = false;
         return;
     }
     mTrappedFor += elapsed;
-    if (mTrappedFor >= PATIENCE && !mIsTrapNoted) {
-        mIsTrapNoted = true;
-        mTraps.push_back("Nothing answers a touch or the back key for " + std::to_string(PATIENCE.count()) + " s in " +
-                         mGame.states());
+    if (mTrappedFor >= PATIENCE) {
+        noteTrap(std::string(mIsDrawn ? "Nothing answers a touch or the back key" : "Nothing is drawn") + " for " +
+                 std::to_string(PATIENCE.count()) + " s in " + mGame.states());
     }
+}
+
+void TrapWatch::noteTrap(const std::string& trap) {
+    if (!std::exchange(mIsTrapNoted, true)) mTraps.push_back(trap);
 }
 
 }  // namespace support

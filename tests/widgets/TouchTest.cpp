@@ -239,7 +239,7 @@ TEST_F(TouchTest, AKeyReachesOnlyTheTopStateWhileInputIsOn) {
 }
 
 // A popup that opens over a screen closes at the back key before the screen hears it.
-TEST_F(TouchTest, TheBackKeyGoesToTheNewestKeyboardComponentThatDoesSomethingWithIt) {
+TEST_F(TouchTest, TheBackKeyGoesToTheFrontmostKeyboardComponentThatDoesSomethingWithIt) {
     const auto state = pushScene(R"x({
         "components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]}},
         "children": {
@@ -260,6 +260,28 @@ TEST_F(TouchTest, TheBackKeyGoesToTheNewestKeyboardComponentThatDoesSomethingWit
     pressBack();
     EXPECT_THAT(screen.calls(), ElementsAre(1, 1));
     EXPECT_THAT(popup.calls(), ElementsAre(2));
+}
+
+// What lies in front decides, not what was switched on last: a screen may switch its own key off and on again while a
+// popup is open over it, as it does its buttons.
+TEST_F(TouchTest, TheBackKeyGoesToThePopupInFrontOfAScreenWhoseOwnKeyWasSwitchedOnAgain) {
+    const auto state = pushScene(R"x({
+        "components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]}},
+        "children": {
+            "Popup": {"zorder": 1, "components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(2)"]}}},
+            "Screen": {"components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(3)"]}}}}})x");
+    Recorder<int> said(*state->getRoot(), "Say");
+    Recorder<int> popup(get<SceneObject>("Popup"), "Say");
+    Recorder<int> screen(get<SceneObject>("Screen"), "Say");
+    for (SceneObject* const object : {static_cast<SceneObject*>(state->getRoot()), &get<SceneObject>("Screen")}) {
+        KeyboardComponent& key = *object->getComponent<KeyboardComponent>();
+        key.setEnabled(false);
+        key.setEnabled(true);
+    }
+
+    pressBack();
+    EXPECT_THAT(popup.calls(), ElementsAre(2));
+    EXPECT_EQ(said.count() + screen.count(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ TooltipTextboxComponent& bubbleOf(const engine::SceneObject& textbox) {
     return textbox.requireComponent<TooltipTextboxComponent>("Tooltip textbox must have a TooltipTextboxComponent");
 }
 
+/// In front of everything else on the screen, its buttons included, as a popup lies.
+constexpr int BUBBLE_Z_ORDER = 10000;
+
 }  // namespace
 
 REGISTER_SERIALIZED_TYPE(TooltipComponent);
@@ -33,23 +36,35 @@ void TooltipComponent::onInitialize() {
 
 void TooltipComponent::onButtonTapped() {
     if (!std::exchange(mCanOpen, false)) return;
-    if (!mTextbox) createTextbox();
+    if (mTextbox) {
+        placeTextbox();
+    } else {
+        createTextbox();
+    }
     bubbleOf(*mTextbox).setActive(true);
     TooltipTextboxComponent::track(engine::tracking::BUTTON, engine::tracking::CLICK, mTrackName);
 }
 
+// On the screen's root, so that the bubble is drawn over the screen's own buttons, and its back key comes before
+// theirs.
 void TooltipComponent::createTextbox() {
-    stage::Node* const parent = getOwner()->getParent();
     mTextbox = engine::globals().getSceneFactory().createSceneObject(mTextBoxPath);
-    parent->addChild(mTextbox);
+    getSceneRoot()->addChild(mTextbox, BUBBLE_Z_ORDER);
+    placeTextbox();
 
     TooltipTextboxComponent& bubble = bubbleOf(*mTextbox);
     bubble.setTitle(mTitle);
     bubble.setDescription(mDescription);
-    bubble.setTextBoxPositioning(parent->convertToWorldSpace(getOwner()->getPosition()), mTextBoxOffsetX,
-                                 mTextBoxOffsetY);
+    bubble.setTextBoxPositioning(getOwner()->getParent()->convertToWorldSpace(getOwner()->getPosition()),
+                                 mTextBoxOffsetX, mTextBoxOffsetY);
     bubble.getBackgroundTappedSignal().connect<&TooltipComponent::removeTextbox>(this);
     bubble.setTaxonomyName(mTrackName);
+}
+
+// Where the button's parent lies now, as the button's sibling would: the map may have scrolled since the last tap.
+void TooltipComponent::placeTextbox() const {
+    const stage::Vec2 origin = getOwner()->getParent()->convertToWorldSpace({});
+    mTextbox->setPosition(mTextbox->getParent()->convertToNodeSpace(origin));
 }
 
 void TooltipComponent::removeTextbox() {

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A landmark's button: a tap opens a bubble of text beside it, which is built on first use and then kept.
+/// A landmark's button: a tap opens a bubble of text beside it, which is built on first use and then kept. The bubble
+/// lies over the whole screen, in front of the screen's own buttons.
 class TooltipComponent : public engine::SceneComponent {
 public:
     /// Hides the bubble, and lets the next tap open it again.
@@ -19,6 +20,7 @@ protected:
 private:
     void onButtonTapped();
     void createTextbox();
+    void placeTextbox() const;
 
     std::string mTextBoxPath;
     std::string mTitle;

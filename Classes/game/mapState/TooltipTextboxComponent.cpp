@@ -72,7 +72,7 @@ void TooltipTextboxComponent::setTextBoxPositioning(stage::Vec2 worldPoint, floa
 void TooltipTextboxComponent::setActive(bool active) {
     getOwner()->setVisible(active);
     setTouchable(false);
-    // Enabling it puts it before the map's own back key.
+    // It lies in front of the map's own buttons, so its key comes before theirs while it listens.
     if (auto* const keyboard = getKeyboard()) keyboard->setEnabled(active);
     if (active) trigger(mOpenTriggers, OPEN_LIST);
     if (!mTaxonomyName.empty()) track(tracking::TEXT_BUBBLE, active ? tracking::VIEW : tracking::CLOSE, mTaxonomyName);

@@ -39,12 +39,7 @@ void KeyboardComponent::onInitialize() {
     getOwner()->addListener(mListener);
 }
 
-void KeyboardComponent::comeForward() const {
-    if (mListener) mListener->comeForward();
-}
-
 void KeyboardComponent::onAddedToScene() {
-    comeForward();
     const SceneState* const state = getOwner()->getSceneState();
     if (!state) return;
     state->getOnEnterSignal().connect<&KeyboardComponent::onEnterScene>(this);

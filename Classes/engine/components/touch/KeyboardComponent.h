@@ -9,8 +9,8 @@ namespace engine {
 
 /// Answers one key of the device while its scene state is the top one and it is enabled.
 ///
-/// A key that one of them answers goes no further: of those on the top screen, the one that was enabled or entered
-/// the scene last hears first, so that the back key closes a popup that has just opened over the screen, and only it.
+/// A key that one of them answers goes no further: of those on the top screen, the one on the object drawn in front
+/// hears first, so that the back key closes the popup that lies over the screen, and only it.
 class KeyboardComponent : public BaseTriggerComponent {
 public:
     ~KeyboardComponent() override;
@@ -26,7 +26,6 @@ public:
 protected:
     void onRegisterSerializedMembers() override;
     void onInitialize() override;
-    void onEnabled() override { comeForward(); }
     void onAddedToScene() override;
     void onRemovedFromScene() override;
 
@@ -35,7 +34,6 @@ private:
     void onKeyReleased(stage::KeyCode code);
     void onEnterScene() { mListener->setEnabled(true); }
     void onExitScene() { mListener->setEnabled(false); }
-    void comeForward() const;
     bool answers(stage::KeyCode code) const { return isEnabled() && getAllInputKeysEnable() && code == mKeyCode; }
 
     /// Only one that does something with the key keeps it from those behind.

@@ -47,8 +47,8 @@ void PowerUpDescriptionBarComponent::onAddedToScene() {
     ENGINE_ASSERT(mCancelButton, "No cancel button defined for the power up bar!");
     if (const auto* const touch = touchOf(mCancelButton))
         touch->getTappedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
-    // The bar is the newest thing on the level's screen, so its back key comes before the pause button's, but only
-    // while the cancel button itself can be tapped: in a lesson, and once the power-up is spent, it cannot.
+    // The bar lies in front of the level's buttons, so its back key comes before the pause button's, but only while
+    // the cancel button itself can be tapped: in a lesson, and once the power-up is spent, it cannot.
     if (const auto* const keyboard = keyboardOf(mCancelButton)) {
         keyboard->getKeyReleasedSignal().connect<&PowerUpDescriptionBarComponent::onCancelTapped>(this);
         if (const auto* const touch = touchOf(mCancelButton)) {

@@ -11,6 +11,7 @@
 #include "engine/globals/poolManager/Pools.h"
 #include "game/levelState/LevelNames.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/bonusTiles/BonusBeamComponent.h"
 #include "game/levelState/bonusTiles/BonusTileData.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
@@ -142,18 +143,21 @@ void BonusTileComponent::explode() {
     requireRootComponent<LevelStatusManagerComponent>("No LevelStatusManagerComponent found!")
         .incrementNumBonusTilesUsed(1);
 
+    std::vector<const GridSpaceComponent*> cleared;
     for (const SceneObject* const tileObject : getMarkedTiles()) {
         auto* const tile = tileObject->getComponent<TileComponent>();
+        cleared.push_back(tile->getGridSpace());
         tile->trigger(tile->areBonusTileTriggersDisabled() ? nullptr : &mClearTriggersOverride);
     }
-    if (!mExplodeEffect.empty()) playExplodeEffect();
+    if (!mExplodeEffect.empty()) playExplodeEffect(cleared);
 }
 
-void BonusTileComponent::playExplodeEffect() const {
+void BonusTileComponent::playExplodeEffect(const std::vector<const GridSpaceComponent*>& cleared) const {
     const auto& layers = requireRootComponent<engine::LayerManagerComponent>("Scene must have a LayerManagerComponent");
     SceneObject* const effect = engine::globals().getSceneFactory().createSceneObject(mExplodeEffect);
     effect->setPosition(getOwner()->getPosition());
     layers.getLayer(GameboardComponent::FOREGROUND_LAYER)->addChild(effect);
+    if (auto* const beam = effect->getComponent<BonusBeamComponent>()) beam->reachTo(cleared);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ protected:
 private:
     bool survivesNextHit() const;
     std::vector<engine::SceneObject*> getMarkedTiles() const;
-    void playExplodeEffect() const;
+    void playExplodeEffect(const std::vector<const GridSpaceComponent*>& cleared) const;
     void reset() { mMarkedGridSpaces.clear(); }
 
     std::unique_ptr<IBonusTileClearPattern> mClearPattern;

@@ -111,15 +111,19 @@ void MinimumWordLengthHazardTileComponent::tellSelectedTiles(const char* message
     for (SceneObject* const tile : getSelection().getSelectedTiles()) tile->sendMessage(message);
 }
 
+bool MinimumWordLengthHazardTileComponent::isSpellingAWord() const {
+    return !getSelection().shouldIgnoreWordFormation();
+}
+
 void MinimumWordLengthHazardTileComponent::onTileAdded(SceneObject* tile) {
-    if (!isConcernedBy(tile)) return;
+    if (!isConcernedBy(tile) || !isSpellingAWord()) return;
     const std::size_t selectedCount = getSelection().getSelectedTiles().size();
     if (!getTile().isClearing()) updateAppearance(selectedCount);
     if (selectedCount >= mMinimumWordLength) tellSelectedTiles(levelMessages::PART_OF_LONG_ENOUGH_MINIMUM_LENGTH_WORD);
 }
 
 void MinimumWordLengthHazardTileComponent::onTileRemoved(SceneObject* tile) {
-    if (!isConcernedBy(tile)) return;
+    if (!isConcernedBy(tile) || !isSpellingAWord()) return;
     tile->sendMessage(levelMessages::NOT_PART_OF_LONG_ENOUGH_MINIMUM_LENGTH_WORD);
 
     const std::size_t selectedCount = getSelection().getSelectedTiles().size();

@@ -40,6 +40,8 @@ private:
     TileSelectionComponent& getSelection() const;
     TileOutlineComponent& getOutline() const;
     bool isConcernedBy(const engine::SceneObject* tile) const;
+    /// The tiles that a power-up picks are no word, and do not count towards the length.
+    bool isSpellingAWord() const;
     void tellSelectedTiles(const char* message) const;
 
     unsigned mMinimumWordLength = 5;

@@ -1,0 +1,72 @@
+#include "game/levelState/bonusTiles/BonusBeamComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/poolManager/Pools.h"
+#include "game/levelState/gameboard/GridSpaceComponent.h"
+
+namespace game {
+namespace {
+
+constexpr int DIRECTIONS = 8;
+constexpr float DEGREES_PER_DIRECTION = 360.0f / DIRECTIONS;
+
+/// Counter-clockwise from the x axis, in steps of 45 degrees.
+int directionOf(stage::Vec2 offset) {
+    const float degrees = std::atan2(offset.y, offset.x) * 180.0f / std::numbers::pi_v<float>;
+    const int step = static_cast<int>(std::lround(degrees / DEGREES_PER_DIRECTION));
+    return (step % DIRECTIONS + DIRECTIONS) % DIRECTIONS;
+}
+
+bool isSlanted(int direction) { return direction % 2 != 0; }
+
+}  // namespace
+
+REGISTER_SERIALIZED_TYPE(BonusBeamComponent);
+
+void BonusBeamComponent::onRegisterSerializedMembers() {
+    SceneComponent::onRegisterSerializedMembers();
+    registerMember<&BonusBeamComponent::mHalfBeam>("HalfBeam");
+    registerMember<&BonusBeamComponent::mHalfBeamLength>("HalfBeamLength");
+    registerMember<&BonusBeamComponent::mCellSize>("CellSize");
+}
+
+void BonusBeamComponent::onInitialize() {
+    registerMessage<&BonusBeamComponent::removeHalves>(engine::SceneObjectPool::RESET_FOR_POOL_MESSAGE);
+}
+
+void BonusBeamComponent::reachTo(const std::vector<const GridSpaceComponent*>& cells) {
+    removeHalves();
+    std::map<int, float> reaches;
+    for (const GridSpaceComponent* const cell : cells) {
+        const stage::Vec2 offset = getOwner()->convertToNodeSpace(cell->getOwner()->getWorldPosition());
+        const float distance = std::hypot(offset.x, offset.y);
+        if (distance < 1.0f) continue;
+        float& reach = reaches[directionOf(offset)];
+        reach = std::max(reach, distance);
+    }
+    for (const auto& [direction, reach] : reaches) {
+        const float halfCell = mCellSize / 2 * (isSlanted(direction) ? std::numbers::sqrt2_v<float> : 1.0f);
+        addHalf(direction, reach + halfCell);
+    }
+}
+
+void BonusBeamComponent::addHalf(int direction, float length) {
+    engine::SceneObject* const half = engine::globals().getSceneFactory().createSceneObject(mHalfBeam);
+    half->setRotation(-DEGREES_PER_DIRECTION * static_cast<float>(direction));
+    half->setScale(length / mHalfBeamLength, 1.0f);
+    half->setZOrder(-1);
+    getOwner()->addChild(half);
+    mHalves.emplace_back(half);
+}
+
+void BonusBeamComponent::removeHalves() {
+    for (const auto& half : std::exchange(mHalves, {})) half->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/componentsCore/SceneComponent.h"
+#include "stage/core/RefCounted.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class GridSpaceComponent;
+
+/// Draws a bonus line's beam from its tile to the farthest cell that the line clears on each side, so that a beam
+/// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears.
+class BonusBeamComponent : public engine::SceneComponent {
+public:
+    /// Call once its owner stands in the scene, over the exploding tile.
+    void reachTo(const std::vector<const GridSpaceComponent*>& cells);
+
+protected:
+    void onRegisterSerializedMembers() override;
+    void onInitialize() override;
+
+private:
+    void addHalf(int direction, float length);
+    void removeHalves();
+
+    std::string mHalfBeam;           ///< A scene file that draws one half along its x axis, out from its origin.
+    float mHalfBeamLength = 560.0f;  ///< How far that half reaches at its fullest, unscaled.
+    float mCellSize = 80.0f;         ///< The beam ends half a cell beyond the middle of the last cell.
+    std::vector<stage::Ref<engine::SceneObject>> mHalves;
+};
+
+}  // namespace game
