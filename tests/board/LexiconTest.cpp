@@ -93,6 +93,18 @@ TEST_F(LexiconTest, TheShippedDictionaryHoldsEveryCommonWordAndNoJunk) {
     expectValid(false, {"cs", "gs", "kb", "lm", "mf", "london", "cat's"});
 }
 
+TEST_F(LexiconTest, TheShippedDictionaryRefusesVulgarWordsAndSlursButKeepsTheirInnocentNeighbours) {
+    mLexicon.initialize();
+    expectValid(false, {"milf",    "pisses", "twat",     "fuck",    "fuckers",    "shitty",    "whore",   "whorehouses",
+                        "wankers", "cunts",  "bollocks", "crappy",  "dickhead",   "turds",     "titties", "dildos",
+                        "goddamn", "nigger", "kike",     "wetback", "greaseball", "niggerhead"});
+    expectValid(true,
+                {"cocktail", "cockpit",    "shuttlecock", "assess",   "assassin", "bass",      "passes", "dickens",
+                 "dicker",   "craps",      "crappie",     "scrap",    "pissoir",  "raccoon",   "cocoon", "coonhound",
+                 "spice",    "sauerkraut", "niggard",     "shell",    "shiitake", "therapist", "whorl",  "whortleberry",
+                 "swank",    "titmouse",   "twattle",     "analysis", "cumin",    "hitchhike"});
+}
+
 class LexiconBuilderTest : public LexiconTest {
 protected:
     int build(const std::string& source, const std::string& additions, const std::string& removals) {
@@ -109,6 +121,28 @@ protected:
 TEST_F(LexiconBuilderTest, KeepsThePlayableWordsAfterOurCorrections) {
     ASSERT_EQ(build("a\ncat\ncat's\nParis\nkb\ncaf\xC3\xA9\n", "# Mine\n\napp\n", "kb\nabsent\n"), 0);
     EXPECT_EQ(stage::files::readText(mOutput.string()), tools::encodeTrie({"app", "cat"}));
+}
+
+TEST_F(LexiconBuilderTest, DropsEveryFormOfTheWordsThatASpellingDictionaryMarks) {
+    mFolder.write("speller.aff",
+                  "NOSUGGEST !\n"
+                  "SFX S Y 2\nSFX S 0 s [^y]\nSFX S y ies y\n"
+                  "PFX U Y 1\nPFX U 0 un .\n");
+    const std::string dictionary = mFolder.write("speller.dic", "3\nberry/S!\ntidy/SU\nyell/SU! Verb\n");
+    const std::string source =
+        "berry\nberries\nberrylike\ntidy\ntidies\nuntidy\nyell\nyells\nunyell\nunyells\nyellow\n";
+    ASSERT_EQ(
+        tools::buildLexicon(
+            {"--source", mFolder.write("source", source), "--remove-marked", dictionary, "--text", mOutput}, mErrors),
+        0);
+    EXPECT_EQ(stage::files::readText(mOutput.string()), "berrylike\ntidies\ntidy\nuntidy\nyellow\n");
+
+    std::filesystem::remove(mFolder.path() / "speller.aff");
+    EXPECT_NE(tools::buildLexicon({"--source", mFolder.path() / "source", "--remove-marked", dictionary, "--text",
+                                   mFolder.path() / "other"},
+                                  mErrors),
+              0);
+    EXPECT_THAT(mErrors.str(), HasSubstr("speller.aff: cannot be read"));
 }
 
 TEST_F(LexiconBuilderTest, NamesTheLineOfABadWordAndWritesNothing) {

@@ -8,6 +8,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/globalValueRegistry/GlobalValueRegistry.h"
 #include "engine/scenesCore/SceneState.h"
+#include "engine/utilities/StringUtilities.h"
 #include "online/AccountTest.h"
 
 namespace engine {
@@ -72,6 +73,12 @@ protected:
         return globals().getGlobalValueRegistry().retrieveStringFromRegistryHierarchy(root, "MFSComponent::" + name);
     }
 
+    /// Without the line breaks of wrapping.
+    std::string textOf(std::string_view path) const {
+        const std::string text = get<SceneObject>(path).getComponent<LabelComponent>()->getString();
+        return StringUtilities::join(StringUtilities::split(text, " \n"), " ");
+    }
+
     bool isAllSelected() const {
         return get<SceneObject>("SelectAllButton").getComponent<ToggleButtonComponent>()->isToggledOn();
     }
@@ -110,6 +117,54 @@ TEST_F(FriendSelectorTest, AskedFriendsVanishStayThrottledAndFindTheRequest) {
     settle();
     EXPECT_THAT(deleted.calls(), ElementsAre(FieldsAre(0, "success")));
     EXPECT_THAT(server.requestsTo(ada), IsEmpty());
+}
+
+// A send that leaves friends to ask keeps the selector open, as above; one that leaves nobody closes it.
+TEST_F(FriendSelectorTest, ASendThatLeavesNobodyClosesTheSelectorWithAWordOfWhatWasSent) {
+    logInWithFriends({});
+    const std::string before = states();
+    const struct {
+        std::vector<std::string> playing, invitable;
+        std::string word;
+    } cases[] = {
+        {{"Ada Byron"}, {}, R"(Sent to Ada: "Please send me a life!")"},
+        {{"Cy Young"}, {"Bo Lind"}, R"(Sent to Bo and Cy: "Please send me a life!")"},
+        {{"Gus", "Di", "Flo"}, {"Ed", "Hal"}, R"(Sent to Di, Ed and 3 other friends: "Please send me a life!")"},
+    };
+    for (const auto& [playing, invitable, word] : cases) {
+        for (const std::string& name : playing) server.facebookUser(name);
+        for (const std::string& name : invitable) server.facebookUser(name, false);
+        restart();  // The game keeps the friend lists that it has fetched.
+        open();
+        ASSERT_EQ(cells().size(), playing.size() + invitable.size()) << "those asked before stay away";
+        tapButton("SendButton");
+        EXPECT_EQ(states(), before + ".requestSentDialog") << word;
+        EXPECT_EQ(textOf("Message"), word);
+        screenshot("friendSelector_sent");
+        tapButton("OkButton");
+        EXPECT_EQ(states(), before);
+    }
+}
+
+TEST_F(FriendSelectorTest, AnEmptySelectorSaysWhy) {
+    boot();
+    open();
+    EXPECT_TRUE(isShown("Note"));
+    EXPECT_EQ(textOf("Note"), "Connect to Facebook to ask your friends. You can connect in Settings or in the inbox.");
+    EXPECT_TRUE(looksUnavailable());
+    screenshot("friendSelector_notConnected");
+    tapButton("CloseButton");
+
+    logInWithFriends({});
+    open();
+    EXPECT_EQ(textOf("Note"), "There is nobody to ask right now. Friends you asked lately can be asked again later.");
+    tapButton("CloseButton");
+
+    server.facebookUser("Ada");
+    restart();
+    open();
+    EXPECT_THAT(cells(), SizeIs(1));
+    EXPECT_FALSE(isShown("Note"));
 }
 
 TEST_F(FriendSelectorTest, SelectAllFollowsTheCellsAndTheCellsFollowIt) {

@@ -204,6 +204,79 @@ TEST_F(ServerTest, OnlyItsRecipientSeesAndDeletesARequest) {
     EXPECT_THAT(server.requestsTo(ann), testing::IsEmpty());
 }
 
+// The friends of a new server answer as a friend's game would: with the type that answers the request, the game's
+// message, and the texts of the request's data.
+TEST_F(ServerTest, FriendsWhoHaveTheGameAnswerWhatTheyAreAskedAMinuteLater) {
+    const User amara = server.facebookUser("Amara Okafor");
+    const User farid = server.facebookUser("Farid Haddad", false);  // He does not have the game.
+    const User bob = server.facebookUser("Bob");                    // A player like Ann, who answers for himself.
+    const auto ask = [&](const std::string& data) {
+        Json::Value body;
+        for (const User* user : {&amara, &farid, &bob}) body["to"].append(user->id);
+        body["message"] = "Please";
+        body["data"] = data;
+        ASSERT_EQ(server.send("POST", "/social/requests", asFacebook(ann), jsonText(body)).status, 200) << data;
+    };
+    const auto answers = [&] {
+        std::vector<std::string> texts;
+        const Json::Value inbox = graph(ann, "me/apprequests").answerJson();
+        for (const Json::Value& request : inbox["data"]) {
+            texts.push_back(request["from"]["name"].asString() + ": " + request["message"].asString() + " " +
+                            request["data"].asString());
+            graph(ann, request["id"].asString(), "DELETE");
+        }
+        return texts;
+    };
+    const struct {
+        std::string asked;
+        std::vector<std::string> answered;
+    } cases[] = {
+        {R"({"type":"life_request"})", {R"(Amara Okafor: I would like to send you a life! {"type":"life_gift"})"}},
+        {R"({"type":"zone_gate_request","request_text":"Cairo","request_id":"states/maps/progression/cairo"})",
+         {R"(Amara Okafor: I will help you unlock the next city! {"type":"zone_gate_gift","request_text":"Cairo",)"
+          R"("request_id":"states/maps/progression/cairo"})"}},
+        {R"({"type":"travel_companions_request"})",
+         {R"(Amara Okafor: Become my travel companion on Lexiroam! {"type":"travel_companions_gift"})"}},
+        {R"({"type":"gift_send"})", {}},
+        {R"({"type":"life_gift"})", {}},
+        {R"({"type":{"life_request":1}})", {}},
+        {"life_request", {}},
+        {"", {}},
+    };
+    for (const auto& [asked, answered] : cases) {
+        ask(asked);
+        advanceClock(std::chrono::seconds(59));
+        EXPECT_THAT(answers(), testing::IsEmpty()) << asked;
+        advanceClock(std::chrono::seconds(1));
+        EXPECT_EQ(answers(), answered) << asked;
+    }
+    EXPECT_THAT(server.requestsTo(farid), testing::Contains(R"({"type":"life_request"})"));
+
+    ask(R"({"type":"life_request"})");
+    advanceClock(std::chrono::seconds(30));
+    ask(R"({"type":"travel_companions_request"})");
+    advanceClock(std::chrono::seconds(60));
+    const Json::Value inbox = graph(ann, "me/apprequests").answerJson()["data"];
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_EQ(inbox[0]["data"], R"({"type":"travel_companions_gift"})") << "newest first";
+    EXPECT_EQ(inbox[1]["created_time"], "2025-06-02T12:09:00+0000") << "a minute after the ask";
+}
+
+TEST_F(ServerTest, TheSettingKeepsTheFriendsQuietFromTheNextRequestOn) {
+    const User amara = server.facebookUser("Amara Okafor");
+    const auto askAndWait = [&] {
+        const std::string body =
+            R"({"to":[")" + amara.id + R"("],"message":"Hi","data":"{\"type\":\"life_request\"}"})";
+        EXPECT_EQ(server.send("POST", "/social/requests", asFacebook(ann), body).status, 200);
+        advanceClock(std::chrono::minutes(2));
+        return server.requestsTo(ann).size();
+    };
+    setSetting("friendsAnswer", "false");
+    EXPECT_EQ(askAndWait(), 0u);
+    setSetting("friendsAnswer", "true");
+    EXPECT_EQ(askAndWait(), 1u);
+}
+
 TEST_F(ServerTest, VariantsAreAnsweredAndEventsKept) {
     server.setVariant("lxr_a", 2);
     const Json::Value variants =

@@ -11,7 +11,8 @@ namespace tools {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: build_lexicon [--source FILE | --add FILE | --remove FILE]... (--trie FILE | --text FILE)";
+    "usage: build_lexicon [--source FILE | --add FILE | --remove FILE | --remove-marked DIC]...\n"
+    "                     (--trie FILE | --text FILE)";
 
 void write(const std::string& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);
@@ -28,6 +29,7 @@ void apply(const std::string& option, const std::string& file, WordList& list) {
     if (option == "--source") return list.addPlayable(file);
     if (option == "--add") return list.add(file);
     if (option == "--remove") return list.remove(file);
+    if (option == "--remove-marked") return list.removeMarked(file);
     throw std::invalid_argument(USAGE);
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/lexicon/MarkedWords.h"
+
 namespace tools {
 namespace {
 
@@ -51,6 +53,10 @@ void WordList::add(const std::filesystem::path& file) {
 
 void WordList::remove(const std::filesystem::path& file) {
     for (const std::string& word : readOwnList(file)) mWords.erase(word);
+}
+
+void WordList::removeMarked(const std::filesystem::path& dictionary) {
+    for (const std::string& word : readMarkedWords(dictionary)) mWords.erase(word);
 }
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/components/layout/GridLayoutComponent.h"
+#include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/components/ui/NetworkButtonComponent.h"
 #include "engine/components/ui/TextBoxComponent.h"
@@ -14,8 +15,11 @@
 #include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/StringUtilities.h"
 #include "engine/utilities/UIUtilities.h"
@@ -26,6 +30,9 @@ namespace {
 
 /// Facebook takes no more recipients in one request.
 constexpr std::size_t MAX_SHOWN_FRIENDS = 50;
+/// Of the friends that a word of what was sent names; the others are counted.
+constexpr std::size_t MAX_NAMED_RECIPIENTS = 3;
+constexpr char SENT_MESSAGE_OBJECT[] = "Message";
 
 constexpr char SELECTED_COUNT_KEY[] = "MFSComponent::getNumberOfCellsSelected";
 constexpr char SURFACED_EVENT_KEY[] = "MFSComponent::getSurfacedEventName";
@@ -45,6 +52,15 @@ bool removeFirst(std::vector<FriendManager::FacebookFriendUserData>& friends, co
     return true;
 }
 
+LabelComponent* findLabel(const stage::Node& node, std::string_view name) {
+    for (stage::Node* const child : node.getChildren()) {
+        auto* const object = dynamic_cast<SceneObject*>(child);
+        if (object && object->getName() == name) return object->getComponent<LabelComponent>();
+        if (LabelComponent* const found = findLabel(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 REGISTER_SERIALIZED_TYPE(MFSComponent);
@@ -56,6 +72,9 @@ void MFSComponent::onRegisterSerializedMembers() {
     registerMember<&MFSComponent::mSendButton>("SendButton");
     registerMember<&MFSComponent::mSelectAllButton>("SelectAllButton");
     registerMember<&MFSComponent::mHeaderContainer>("HeaderContainer");
+    registerMember<&MFSComponent::mNote>("Note");
+    registerMember<&MFSComponent::mNotConnectedText>("NotConnectedText");
+    registerMember<&MFSComponent::mNobodyToAskText>("NobodyToAskText");
 }
 
 void MFSComponent::onInitialize() {
@@ -80,6 +99,7 @@ void MFSComponent::onAddedToScene() {
     registerValues();
     refreshFriendList();
     onUpdateNetworkStatus(globals().getDeviceInfoManager().isOnline());
+    refreshNote();
 }
 
 void MFSComponent::onRemovedFromScene() {
@@ -175,6 +195,16 @@ void MFSComponent::buildGrid(bool defaultSelected) {
     refreshSelectAllButton();
     fitScrollView();
     refreshSendButton();
+    refreshNote();
+}
+
+void MFSComponent::refreshNote() {
+    if (!mNote) return;
+    // Without the login the friend lists never arrive.
+    const bool isConnected = globals().getAuthManager().isFBAuthenticated();
+    mNote->setVisible(!isConnected || (mHasNoFriendsLeft && mNumberOfShownCells == 0));
+    mNote->requireComponent<LabelComponent>("The note must have a LabelComponent")
+        .setString(isConnected ? mNobodyToAskText : mNotConnectedText, true);
 }
 
 MFSComponent::FriendList MFSComponent::chooseFriends() const {
@@ -280,11 +310,47 @@ void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args
     invokeIfWanted(mParameters->getResultCallback(), args, code);
     if (code != RESULT_SUCCESS) return;
 
+    const std::string word = "Sent to " + describeRecipients(args.friendIds) + ": \"" +
+                             game::RequestInboxUtilities::getFacebookMessageTextForRequestType(args.type) + "\"";
     for (const std::string& id : args.friendIds) {
         if (!removeFirst(mAppFriends, id)) removeFirst(mInvitableFriends, id);
     }
     onFriendListsChanged();
     refreshSendButton();
+    if (mHasNoFriendsLeft && !args.friendIds.empty()) closeWithWord(word);
+}
+
+std::string MFSComponent::describeRecipients(const RequestManager::Ids& ids) const {
+    std::vector<std::string> names;
+    for (const std::string& id : ids) {
+        for (const FriendList* const list : {&mAppFriends, &mInvitableFriends}) {
+            const auto found = std::ranges::find(*list, id, &Friend::id);
+            if (found == list->end()) continue;
+            names.push_back(StringUtilities::stringBeforeWhitespace(found->name));
+            break;
+        }
+    }
+    std::ranges::sort(names);
+    if (names.size() > MAX_NAMED_RECIPIENTS) {
+        const std::size_t others = names.size() - (MAX_NAMED_RECIPIENTS - 1);
+        names.resize(MAX_NAMED_RECIPIENTS - 1);
+        names.push_back(std::to_string(others) + " other friends");
+    }
+    std::string text;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0) text += index + 1 == names.size() ? " and " : ", ";
+        text += names[index];
+    }
+    return text;
+}
+
+void MFSComponent::closeWithWord(const std::string& word) {
+    if (!UIUtilities::isSceneObjectInCurrentState(getOwner())) return;
+    globals().getStateManager().popState();
+    const std::shared_ptr<SceneState> dialog = pushSceneState(REQUEST_SENT_DIALOG);
+    if (LabelComponent* const message = findLabel(*dialog->getRoot(), SENT_MESSAGE_OBJECT)) {
+        message->setString(word, true);
+    }
 }
 
 }  // namespace engine

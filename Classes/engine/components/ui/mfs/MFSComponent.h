@@ -20,12 +20,14 @@ class ToggleButtonComponent;
 class ValueRegistryComponent;
 
 /// The multi-friend selector: a searchable grid of friends, to whom one tap sends the request that the state's
-/// `MFSStateParameters` describe.
+/// `MFSStateParameters` describe. An empty grid says why it is empty, and a send that leaves nobody to ask closes the
+/// selector with a word of what was sent.
 class MFSComponent : public SceneComponent {
 public:
     using Friend = FriendManager::FacebookFriendUserData;
 
     static constexpr char MFS_CELL_PATH[] = "objects/UI/requests/mfsCell";
+    static constexpr char REQUEST_SENT_DIALOG[] = "states/UI/requests/requestSentDialog";
 
     void refreshFriendList();
     /// Draws friends afresh, in the next frame. Those who were selected stay so.
@@ -69,15 +71,23 @@ private:
     void onSelectAllButtonToggled(bool on, ToggleButtonComponent*);
     void refreshSelectAllButton();
 
+    void refreshNote();
+
     void onUpdateNetworkStatus(bool isOnline);
     void onSendButtonTapped();
     void onSendRequestFinished(const RequestManager::requestArgs& args, int code);
+    /// "Ada, Bo and Cy", from the friends' first names in order.
+    std::string describeRecipients(const RequestManager::Ids& ids) const;
+    void closeWithWord(const std::string& word);
 
     ScrollViewComponent* mScrollView = nullptr;
     TextBoxComponent* mSearchTextBox = nullptr;
     SceneObject* mSendButton = nullptr;
     ToggleButtonComponent* mSelectAllButton = nullptr;
     SceneObject* mHeaderContainer = nullptr;
+    SceneObject* mNote = nullptr;  ///< A label over the grid that says why it is empty for good.
+    std::string mNotConnectedText;
+    std::string mNobodyToAskText;
 
     std::shared_ptr<MFSStateParameters> mParameters;
     WeakPtr<SceneObject> mHeader;

@@ -26,9 +26,11 @@ public final class LocalServer implements AutoCloseable {
         if (lock.isEmpty()) {
             return Optional.empty();
         }
-        var server = new Server(
-                new Server.Config(folder, Host.credentials(), port(Setting.SERVER_PORT), port(Setting.TIME_PORT),
-                        options.serverClock, options.serverInterceptor, (text, error) -> Log.e(TAG, text, error)));
+        var server = new Server(new Server.Config(folder, Host.credentials(), port(Setting.SERVER_PORT),
+                port(Setting.TIME_PORT), options.serverClock,
+                ()
+                        -> !Setting.FRIENDS_ANSWER.get().strip().equals("false"),
+                options.serverInterceptor, (text, error) -> Log.e(TAG, text, error)));
         Host.settings().set(Setting.SERVER_PORT.key, String.valueOf(server.port()));
         Host.settings().set(Setting.TIME_PORT.key, String.valueOf(server.timePort()));
         return Optional.of(new LocalServer(lock.get(), server));

@@ -27,6 +27,11 @@ public enum Setting {
     FACEBOOK_URL_SCHEME_SUFFIX("facebookUrlSchemeSuffix", () -> "brevark"),
     /** Who logs in when the Facebook dialog is accepted. */
     FACEBOOK_USER("facebookUser", () -> "Alex Rover"),
+    /**
+     * Whether the friends who live on the local server and have the game answer a request for lives, for help at a
+     * gate or for travel companions, a minute later: "true" or "false".
+     */
+    FRIENDS_ANSWER("friendsAnswer", () -> "true"),
 
     TWITTER_CONSUMER_KEY("twitterConsumerKey", () -> Secrets.lettersAndDigits(25)),
     TWITTER_CONSUMER_SECRET("twitterConsumerSecret", () -> Secrets.lettersAndDigits(50)),

@@ -18,15 +18,18 @@ import java.util.List;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.function.BiConsumer;
+import java.util.function.BooleanSupplier;
 
 /** The game's web services, on the loopback interface, with their state in one folder. */
 public final class Server implements AutoCloseable {
     /**
      * @param port the preferred port; any free one is taken when it is 0 or in use, and so for {@code timePort}
+     * @param friendsAnswer whether the friends who live on the server answer what the player asks of them, asked
+     *     again at each request
      * @param errorLog hears of requests that failed inside the server
      */
     public record Config(Path folder, Credentials credentials, int port, int timePort, Clock clock,
-            Interceptor interceptor, BiConsumer<String, Throwable> errorLog) {}
+            BooleanSupplier friendsAnswer, Interceptor interceptor, BiConsumer<String, Throwable> errorLog) {}
 
     @FunctionalInterface
     private interface Binder<T> {
@@ -47,7 +50,7 @@ public final class Server implements AutoCloseable {
         errorLog = config.errorLog;
         backend = Backend.open(config.folder, config.credentials, config.clock);
         router = new Router(new Gatekeeper(config.credentials, backend.accounts()));
-        addServices();
+        addServices(config);
         FirstFriends.moveIn(backend, service(LeaderboardService.class));
         web = listen(config.port, address -> new WebListener(address, workers, config.interceptor, this::answer));
         time = listen(config.timePort, address -> new TimeListener(address, workers, config.interceptor, config.clock));
@@ -78,7 +81,7 @@ public final class Server implements AutoCloseable {
         backend.database().close();
     }
 
-    private void addServices() {
+    private void addServices(Config config) {
         add(new AnalyticsService(backend));
         add(new ExperimentService(backend));
         add(new GraphService(backend));
@@ -88,7 +91,7 @@ public final class Server implements AutoCloseable {
         add(new PatchService(backend));
         add(new StorageService(backend));
         add(new UserDataService(backend));
-        add(new SocialService(backend));
+        add(new SocialService(backend, config.friendsAnswer));
         add(new EconomyService(backend));
         add(new PushService(backend));
     }

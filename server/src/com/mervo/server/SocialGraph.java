@@ -52,20 +52,27 @@ public final class SocialGraph {
 
     /** Gives the new request's id. */
     public String sendRequest(Account from, Account to, String message, String data) {
+        return sendRequest(from, to, message, data, clock.instant());
+    }
+
+    /** A request that reaches its recipient's inbox at {@code arrival}, and that nobody sees before. */
+    public String sendRequest(Account from, Account to, String message, String data, Instant arrival) {
         String id = Secrets.digits(REQUEST_ID_DIGITS) + "_" + to.userId();
         database.update("INSERT INTO app_requests VALUES (?, ?, ?, ?, ?, ?)", id, from.qid(), to.qid(), message, data,
-                clock.millis());
+                arrival.toEpochMilli());
         return id;
     }
 
-    /** Newest first. */
+    /** Those that have arrived, newest first. */
     public List<AppRequest> requestsTo(Account to) {
         Database.RowReader<AppRequest> reader = row -> {
             Account from = accounts.byQid(row.getString("sender")).orElseThrow();
             return new AppRequest(row.getString("id"), from, to, row.getString("message"), row.getString("data"),
                     Instant.ofEpochMilli(row.getLong("created")));
         };
-        return database.list("SELECT * FROM app_requests WHERE recipient = ? ORDER BY rowid DESC", reader, to.qid());
+        return database.list(
+                "SELECT * FROM app_requests WHERE recipient = ? AND created <= ? ORDER BY created DESC, rowid DESC",
+                reader, to.qid(), clock.millis());
     }
 
     /** False when {@code recipient} has no such request. */

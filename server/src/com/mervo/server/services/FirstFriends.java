@@ -1,14 +1,39 @@
 package com.mervo.server.services;
 
+import com.google.gson.JsonElement;
+import com.google.gson.JsonObject;
+import com.google.gson.JsonParseException;
+import com.google.gson.JsonParser;
 import com.mervo.server.Account;
 import com.mervo.server.Backend;
+import com.mervo.server.SocialGraph;
+import java.time.Duration;
+import java.time.Instant;
 import java.util.List;
+import java.util.Map;
 import java.util.Random;
 
-/** The people who live on a new server, so that the first player has friends to beat and friends to invite. */
+/**
+ * The people who live on a new server, so that the first player has friends to beat and friends to invite. Those who
+ * have the game answer what they are asked, as a friend's game would.
+ */
 public final class FirstFriends {
     /** {@code skill} scales the scores; {@code levelsPlayed} is 0 for someone who does not have the game. */
     private record Friend(String name, int levelsPlayed, double skill) {}
+
+    /** The type of request that a friend sends back, and its message, which are the game's own. */
+    private record Answer(String type, String message) {}
+
+    /** How long a friend takes to answer. */
+    public static final Duration ANSWER_TIME = Duration.ofMinutes(1);
+
+    /** By the type of request that is answered. */
+    private static final Map<String, Answer> ANSWERS =
+            Map.of("life_request", new Answer("life_gift", "I would like to send you a life!"), "zone_gate_request",
+                    new Answer("zone_gate_gift", "I will help you unlock the next city!"), "travel_companions_request",
+                    new Answer("travel_companions_gift", "Become my travel companion on Lexiroam!"));
+    /** What an answer carries back of its request's data: the city of a gate, for one. */
+    private static final List<String> ANSWERED_TEXTS = List.of("request_text", "request_id");
 
     private static final List<Friend> FRIENDS = List.of(new Friend("Amara Okafor", 16, 1.5),
             new Friend("Bruno Silva", 12, 0.9), new Friend("Chloé Martin", 8, 1.2), new Friend("Daniel Kim", 6, 0.7),
@@ -42,6 +67,36 @@ public final class FirstFriends {
             }
             return null;
         });
+    }
+
+    /**
+     * Lets {@code friend}, when one of these who have the game, answer a request of {@code player}'s with this
+     * {@code data}: the answer arrives {@link #ANSWER_TIME} after {@code now}. Nobody answers a request of any other
+     * type, or one whose data is not the game's.
+     */
+    public static void answer(SocialGraph graph, Account friend, Account player, String data, Instant now) {
+        boolean hasTheGame = FRIENDS.stream().anyMatch(
+                resident -> resident.name.equals(friend.name()) && resident.levelsPlayed > 0 && graph.usesApp(friend));
+        JsonObject asked = parseObject(data);
+        JsonElement type = asked.get("type");
+        Answer answer = type != null && type.isJsonPrimitive() ? ANSWERS.get(type.getAsString()) : null;
+        if (!hasTheGame || answer == null) {
+            return;
+        }
+        var answerData = new JsonObject();
+        answerData.addProperty("type", answer.type);
+        ANSWERED_TEXTS.stream().filter(asked::has).forEach(name -> answerData.add(name, asked.get(name)));
+        graph.sendRequest(friend, player, answer.message, answerData.toString(), now.plus(ANSWER_TIME));
+    }
+
+    /** An object without members for anything else. */
+    private static JsonObject parseObject(String text) {
+        try {
+            JsonElement value = JsonParser.parseString(text);
+            return value.isJsonObject() ? value.getAsJsonObject() : new JsonObject();
+        } catch (JsonParseException e) {
+            return new JsonObject();
+        }
     }
 
     private static void add(Friend friend, Backend backend, LeaderboardService leaderboards) {

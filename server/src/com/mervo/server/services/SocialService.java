@@ -14,7 +14,9 @@ import com.mervo.server.http.Fields;
 import com.mervo.server.http.HttpError;
 import com.mervo.server.http.Json;
 import com.mervo.server.http.Response;
+import java.time.Clock;
 import java.util.List;
+import java.util.function.BooleanSupplier;
 import java.util.function.Predicate;
 
 /** What a phone's social SDK does through its dialogs: logins, permissions, requests to friends, posts and likes. */
@@ -24,11 +26,16 @@ public final class SocialService implements Service {
     private final Database database;
     private final Accounts accounts;
     private final SocialGraph graph;
+    private final Clock clock;
+    private final BooleanSupplier friendsAnswer;
 
-    public SocialService(Backend backend) {
+    /** {@code friendsAnswer} says whether {@link FirstFriends} answer the requests that they are sent. */
+    public SocialService(Backend backend, BooleanSupplier friendsAnswer) {
         database = backend.database();
         accounts = backend.accounts();
         graph = backend.socialGraph();
+        clock = backend.clock();
+        this.friendsAnswer = friendsAnswer;
         database.update("CREATE TABLE IF NOT EXISTS posts (id TEXT PRIMARY KEY, author TEXT, feed TEXT, story TEXT)");
         database.update("CREATE TABLE IF NOT EXISTS likes (qid TEXT, object TEXT, PRIMARY KEY (qid, object))");
     }
@@ -74,8 +81,12 @@ public final class SocialService implements Service {
         Account sender = facebookUser(request);
         Fields body = request.body();
         List<Account> recipients = body.texts("to").stream().distinct().map(this::userWithId).toList();
+        String data = body.text("data", "");
         for (Account recipient : recipients) {
-            graph.sendRequest(sender, recipient, body.text("message"), body.text("data", ""));
+            graph.sendRequest(sender, recipient, body.text("message"), data);
+            if (friendsAnswer.getAsBoolean()) {
+                FirstFriends.answer(graph, recipient, sender, data, clock.instant());
+            }
         }
         return friends(recipients);
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace tools {
+
+/// The words that a spelling dictionary (a `.dic` file, with its `.aff` beside it) marks with its NOSUGGEST flag, in
+/// every form that their affixes make. A speller never offers such a word, for it is vulgar or a slur. Words come out
+/// in lower case; a dictionary without the flag marks none. Throws std::runtime_error for a file that cannot be read.
+std::set<std::string> readMarkedWords(const std::filesystem::path& dictionary);
+
+}  // namespace tools
