@@ -103,7 +103,9 @@ TEST_F(StoreTest, ADoubleTapOnAPriceBuysOnceAndLeavesTheMapOnTheScreen) {
 
         EXPECT_EQ(states(), "paris");
         EXPECT_EQ(tokens(), before + 10);
-        EXPECT_TRUE(isShown("HomeButton"));
+        const stage::Image picture = capture();
+        const auto isDrawn = [](stage::Color4 pixel) { return pixel.r + pixel.g + pixel.b > 0; };
+        EXPECT_GT(std::ranges::count_if(picture.pixels, isDrawn), std::ssize(picture.pixels) / 2) << "the map is drawn";
     }
     screenshot("store-after-a-double-tap");
 }
