@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace support {
 namespace {
@@ -45,11 +46,29 @@ bool GameWindow::becomes(WindowPoint point, stage::Color3 color, bool shown, std
     return false;
 }
 
+std::optional<std::size_t> GameWindow::firstToShow(std::span<const Sight> sights, std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    std::vector<Clock::time_point> since(sights.size(), Clock::now());
+    while (Clock::now() < deadline) {
+        for (std::size_t index = 0; index < sights.size(); ++index) {
+            mSeen = colorAt(sights[index].point);
+            if (!looksLike(mSeen, sights[index].color)) since[index] = Clock::now();
+            if (Clock::now() - since[index] >= STEADY) return index;
+        }
+        std::this_thread::sleep_for(POLL);
+    }
+    return std::nullopt;
+}
+
 std::string GameWindow::at(WindowPoint point) const {
     return std::to_string(mOrigin.x + point.x) + " " + std::to_string(mOrigin.y + point.y);
 }
 
 void GameWindow::click(WindowPoint point) const { mDisplay.perform("mousemove " + at(point) + " click 1"); }
+
+void GameWindow::doubleClick(WindowPoint point, std::chrono::milliseconds gap) const {
+    mDisplay.perform("mousemove " + at(point) + " click --repeat 2 --delay " + std::to_string(gap.count()) + " 1");
+}
 
 void GameWindow::glide(std::span<const WindowPoint> points) const {
     std::string actions = "mousemove " + at(points.front()) + " mousedown 1 sleep 0.1";

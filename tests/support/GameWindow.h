@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +33,12 @@ constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
 
 }  // namespace shipped
 
+/// A colour that a point of the window is to show.
+struct Sight {
+    WindowPoint point;
+    stage::Color3 color;
+};
+
 /// Whether a colour on the screen is that one, give or take what scaling and blending do to it.
 bool looksLike(stage::Color4 seen, stage::Color3 expected);
 
@@ -52,10 +60,15 @@ public:
     /// passes through it.
     bool becomes(WindowPoint point, stage::Color3 color, bool shown, std::chrono::milliseconds patience);
 
-    /// The colour that `becomes` last saw.
+    /// Which of the sights comes first to be shown for a while, within that time; none if none does.
+    std::optional<std::size_t> firstToShow(std::span<const Sight> sights, std::chrono::milliseconds patience);
+
+    /// The colour that `becomes` or `firstToShow` last saw.
     stage::Color4 lastSeen() const { return mSeen; }
 
     void click(WindowPoint point) const;
+    /// Two clicks at the point, the second that long after the first.
+    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const;
 
     /// Presses on the first point and glides through the others, half a tile at a time, still pressed.
     void glide(std::span<const WindowPoint> points) const;
