@@ -445,8 +445,9 @@ protected:
 TEST_P(HeldDialogsTest, EveryDialogFitsTheScreenAndTakesTouches) {
     setScreenSize(GetParam().width, GetParam().height);
     boot();
-    turnDevice(GetParam().gravity);
     buildLevel(describeLevel({"CATS", "DOGS", "BIRD"}, ONE_MOVE));
+    // Only a level that tilts follows the device, and turns the window with it.
+    turnDevice(GetParam().gravity);
     showLevel();
     expectWhole("preLevelDialog");
     waitForBoard();

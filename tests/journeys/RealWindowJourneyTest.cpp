@@ -33,6 +33,8 @@ constexpr WindowPoint OK_IN_QUIT_GAME{150, 684};  ///< Beside its word.
 constexpr stage::Color3 TOGGLE_ON{110, 192, 81};
 constexpr stage::Color3 TOGGLE_OFF{150, 150, 150};
 constexpr stage::Color3 CORAL_BUTTON{230, 70, 70};
+/// Of the first lesson's board: dimmed under its greeting, lit once the lesson shows the word.
+constexpr WindowPoint FACE_OF_C{215, 650};
 
 /// The launcher's window on a display of 1400 × 1400, or of the width given.
 class RealWindowJourneyTest : public WindowJourney {
@@ -40,25 +42,17 @@ protected:
     using WindowJourney::WindowJourney;
 };
 
-/// The same on a display that is narrower than the window is long, with the window where it opens.
+/// The same on a display that is narrower than the window is long, with the window where it opens, for a new player
+/// whose first level turns.
 class NarrowDisplayJourneyTest : public RealWindowJourneyTest {
 protected:
-    NarrowDisplayJourneyTest() : RealWindowJourneyTest(NARROW_SCREEN_WIDTH) {}
+    NarrowDisplayJourneyTest()
+        : RealWindowJourneyTest(NARROW_SCREEN_WIDTH,
+                                [](const std::filesystem::path& data) { catLevel::lay(data, 1, true); }) {}
 
     void SetUp() override {
         window = display.windowOf(game);
         screen.emplace(display, window);
-    }
-
-    /// Presses the arrow key over the window, and waits for the window to take its new shape.
-    void turn(const std::string& arrow, bool toLandscape) {
-        display.perform("mousemove --window " + window + " 10 10 key " + arrow);
-        const auto deadline = Clock::now() + PATIENCE;
-        while (isLandscape(display.placeOf(window)) != toLandscape && Clock::now() < deadline) {
-            std::this_thread::sleep_for(POLL);
-        }
-        std::this_thread::sleep_for(GameWindow::STEADY);
-        screen->follow();
     }
 
     /// Fails unless the window lies wholly on the screen, and keeps the whole screen as screenshots/screen-NAME.png.
@@ -71,9 +65,6 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         display.picture().savePng(file);
     }
-
-private:
-    static bool isLandscape(const VirtualDisplay::Place& place) { return place.width > place.height; }
 };
 
 /// A phone whose player has won the first seven levels of Paris with a star each, as the game leaves it when it stops.
@@ -137,8 +128,8 @@ TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
     // The lessons on crates and on the hammer that they give each wait for a tap: anywhere, and then on the hammer.
     waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
     const auto continueAndPickTheHammer = [&] {
-        screen->click(shipped::TAP_TO_CONTINUE);
-        std::this_thread::sleep_for(2 * GameWindow::STEADY);
+        // The lesson on the hammer lights its button.
+        clickAndWatch(shipped::TAP_TO_CONTINUE, paris8::HAMMER_BUTTON);
         screen->click(paris8::HAMMER_BUTTON);
     };
     repeatUntil(continueAndPickTheHammer, paris8::HAMMER_BUTTON, paris8::DIMMED_BAR);
@@ -153,7 +144,7 @@ TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
-TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWindow) {
+TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordInALevelThatDoesNotTurnAndClosesTheWindow) {
     ASSERT_EQ(windowSize(), "640x1136");
     waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     look("landing");
@@ -167,23 +158,21 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordTurnsTheBoardAndClosesTheWind
     // The first lesson greets the player, and then waits for the word that its hand shows. Its bubble goes with the
     // word; until then a drag is ignored, and so is a tap once the greeting has gone.
     waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    // The greeting's card leaves the letters of the word lit.
     const auto greetAndSwipe = [&] {
-        screen->click(shipped::TAP_TO_CONTINUE);
-        std::this_thread::sleep_for(2 * GameWindow::STEADY);
+        clickAndWatch(shipped::TAP_TO_CONTINUE, FACE_OF_C);
         drag(shipped::LETTERS_OF_CAT);
     };
     repeatUntil(greetAndSwipe, shipped::TUTORIAL_BUBBLE, stage::WHITE, false);
 
-    display.perform("key Left");
-    const auto deadline = Clock::now() + PATIENCE;
-    while (windowSize() != "1136x640" && Clock::now() < deadline) std::this_thread::sleep_for(POLL);
-    EXPECT_EQ(windowSize(), "1136x640") << "the window turns with the device";
-
+    // The first level does not follow the device, so the window takes the arrow and stays as it is, and so does the
+    // last picture, which the close draws once the arrow has been taken.
+    press("Left");
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
     const stage::Image last = stage::Image::decode(stage::files::readText(path("last.png")).value()).value();
-    EXPECT_EQ(last.width * 640, last.height * 1136) << "the last picture is the turned one";
+    EXPECT_EQ(last.width * WINDOW_HEIGHT, last.height * WINDOW_WIDTH) << "the last picture is upright";
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
@@ -219,21 +208,20 @@ TEST_F(RealWindowJourneyTest, OkOnQuitGameEndsTheGameInOrderAndTheNextStartFinds
     EXPECT_EQ(next.wait(), 0) << next.output();
 }
 
-TEST_F(NarrowDisplayJourneyTest, TheTurnedMapAndLevelStayWhollyOnTheScreen) {
+TEST_F(NarrowDisplayJourneyTest, TheTurnedLevelStaysWhollyOnTheScreen) {
     waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     screen->click(shipped::PLAY_ON_LANDING_PAGE);
     waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
-    turn("Left", true);
-    expectOnScreen("turned-map");
-
-    turn("Right", false);
-    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
     screen->click(shipped::FIRST_LEVEL_ON_MAP);
-    waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
-    screen->click(shipped::PLAY_IN_LEVEL_START);
-    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    startLevel(catLevel::BOARD);
     turn("Left", true);
+    waitFor(turnedLeft(catLevel::BOARD.point), catLevel::BOARD.color);
     expectOnScreen("turned-level");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    const stage::Image last = stage::Image::decode(stage::files::readText(path("last.png")).value()).value();
+    EXPECT_EQ(last.width * WINDOW_WIDTH, last.height * WINDOW_HEIGHT) << "the last picture is the turned one";
 }
 
 }  // namespace

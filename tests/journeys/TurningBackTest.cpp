@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/rendering/DisplayNodes.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
 #include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
 #include "game/UI/UprightOnScreenComponent.h"
 #include "game/globals/GameGlobals.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "journeys/Journey.h"
+#include "stage/graphics/Renderer.h"
 #include "stage/scene/Director.h"
 #include "support/Json.h"
 
@@ -28,6 +32,12 @@ float angleOnScreen(const stage::Node& node) {
     const float degrees = std::atan2(-across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
     return std::fmod(std::round(degrees) + 360.0f, 360.0f);
 }
+
+/// How many quarter turns clockwise the picture stands in the window.
+int windowTurns() { return stage::Director::getInstance().getRenderer().getSurface()->quarterTurns; }
+
+constexpr int QUARTER = 90;
+constexpr char PARIS_BACKDROP[] = "objects/levels/backgrounds/backgroundParis";
 
 /// A player who wins or loses a turning level with the device on its side, and turns it back while one screen or
 /// another is open.
@@ -86,9 +96,11 @@ TEST_F(TurningBackTest, TheDialogsAfterALevelWonTurnedAreDrawnUprightOnceTheDevi
     ASSERT_NE(angleOnScreen(get("Card")), 0.0f) << "the won panel is upright for the player who holds the device so";
 
     // Next while still turned: the level goes, and the map opens the next level's dialog by itself.
+    ASSERT_NE(windowTurns(), 0);
     press("NextLevelButton");
     waitForState("levelStartDialog_8");
     waitForRest();
+    EXPECT_EQ(windowTurns(), 0) << "the window stands upright again with the map";
     turnBackUpright("next-dialog");
     EXPECT_THAT(drawnAskew(), IsEmpty());
 
@@ -126,11 +138,102 @@ TEST_F(TurningBackTest, TurningBackUnderTheDialogOfALevelsEndTurnsTheLevelBehind
         for (const std::string& button : end.buttons) press(button);
         waitForState(end.dialog);
         waitForRest();
+        EXPECT_NE(windowTurns(), 0) << "the dialog over the level turns with it";
 
         turnBackUpright(std::string(end.end) + "-panel");
         EXPECT_THAT(drawnAskew(), IsEmpty());
     }
 }
+
+TEST_F(TurningBackTest, ThePauseMenuOverATurnedLevelTurnsWithItAndTheWindowStandsUprightOnceTheLevelHasGone) {
+    goToLevelSevenOnTheMap();
+    press("Level7");
+    press("StartButton");
+    joinLevel();
+    tilt(Direction::Right);
+    const int turned = windowTurns();
+    ASSERT_NE(turned, 0);
+    pause();
+    resume();
+    step();
+    EXPECT_EQ(windowTurns(), turned) << "losing the focus turns nothing";
+
+    press("LevelSettingsButton");
+    turnDevice(Direction::Left);
+    stepSeconds(1.0f);
+    EXPECT_EQ(windowTurns(), (turned + 2) % 4) << "the pause menu follows the device with the level under it";
+    EXPECT_THAT(drawnAskew(), testing::Not(IsEmpty())) << "drawn for the device on its side";
+
+    press("QuitButton");
+    press("ButtonOne");
+    waitForState("levelLostDialog");
+    press("CloseButton");
+    waitForState("paris");
+    EXPECT_EQ(windowTurns(), 0);
+    EXPECT_EQ(engine::globals().getOrientationManager().getOrientation(), engine::DeviceOrientation::Portrait);
+}
+
+TEST_F(TurningBackTest, TheBackdropOfATurnedLevelStandsUprightInTheWindowAndFillsIt) {
+    goToLevelSevenOnTheMap();
+    press("Level7");
+    press("StartButton");
+    joinLevel();
+    const stage::Size screen = stage::Director::getInstance().getVisibleSize();
+    for (const Direction gravity : {Direction::Right, Direction::Up, Direction::Left, Direction::Down}) {
+        SCOPED_TRACE(static_cast<int>(gravity));
+        tilt(gravity);
+        stepSeconds(1.0f);
+        screenshot("turning-backdrop-" + std::to_string(static_cast<int>(gravity)));
+
+        const stage::Node& backdrop = *engine::findImageNode(get<engine::SceneObject>(PARIS_BACKDROP));
+        EXPECT_EQ(std::fmod(angleOnScreen(backdrop) + static_cast<float>(QUARTER * windowTurns()), 360.0f), 0.0f);
+        const stage::Size art = backdrop.getContentSize();
+        for (const stage::Vec2 corner :
+             {stage::Vec2{0, 0}, {screen.width, 0}, {0, screen.height}, {screen.width, screen.height}}) {
+            const stage::Vec2 onArt = backdrop.convertToNodeSpace(corner);
+            EXPECT_TRUE(onArt.x >= 0 && onArt.y >= 0 && onArt.x <= art.width && onArt.y <= art.height)
+                << "the corner " << corner.x << "," << corner.y << " lies off the art, at " << onArt.x << ","
+                << onArt.y;
+        }
+    }
+}
+
+/// A screen that does not follow the device, as the buttons from level 7 on the map open it.
+struct HeldScreen {
+    const char* name;
+    std::vector<const char*> buttons;
+};
+
+const HeldScreen HELD_SCREENS[] = {
+    {"landing_page", {"HomeButton"}},
+    {"map", {}},
+    {"store", {"StoreButton"}},
+    {"level_start_dialog", {"Level6"}},
+    {"level_that_does_not_turn", {"Level6", "StartButton"}},
+    {"its_pause_menu", {"Level6", "StartButton", "LevelSettingsButton"}},
+};
+
+class HeldUprightTest : public TurningBackTest, public testing::WithParamInterface<HeldScreen> {};
+
+TEST_P(HeldUprightTest, TheArrowsLeaveTheWindowUpright) {
+    goToLevelSevenOnTheMap();
+    for (const char* button : GetParam().buttons) press(button);
+    stepSeconds(1.0f);
+    const std::string shown = states();
+
+    for (const int quarterTurns : {1, 3, 2}) {
+        turn(quarterTurns);
+        stepSeconds(0.5f);
+        EXPECT_EQ(windowTurns(), 0) << quarterTurns << " over " << shown;
+    }
+    screenshot(std::string("held-upright-") + GetParam().name);
+    EXPECT_EQ(engine::globals().getOrientationManager().getOrientation(), engine::DeviceOrientation::Portrait);
+    EXPECT_THAT(drawnAskew(), IsEmpty());
+    EXPECT_EQ(states(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeldUprightTest, testing::ValuesIn(HELD_SCREENS),
+                         [](const testing::TestParamInfo<HeldScreen>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

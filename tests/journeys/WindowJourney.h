@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "stage/graphics/Image.h"
@@ -26,8 +28,39 @@ constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 1136;
 constexpr int SCREEN_SIDE = 1400;
 
+constexpr WindowPoint CONTINUE_ON_DAILY_GIFT{320, 817};
+constexpr WindowPoint PAY_AT_THE_GATE{390, 770};
+
 /// Fills a data folder before the game first starts on it.
 using DataLayer = std::function<void(const std::filesystem::path& data)>;
+
+/// Where a point of the upright window lies once the device, and the window with it, has turned a quarter to the
+/// right, or to the left: the picture turns with the device.
+inline WindowPoint turnedRight(WindowPoint upright) { return {WINDOW_HEIGHT - upright.y, upright.x}; }
+inline WindowPoint turnedLeft(WindowPoint upright) { return {upright.y, WINDOW_WIDTH - upright.x}; }
+
+/// A level of Paris that CAT wins, on a board of that one row, and where the upright window shows it.
+namespace catLevel {
+
+constexpr WindowPoint LETTERS[] = {{240, 638}, {320, 638}, {400, 638}};
+/// The stem of the T, which the window shows once the tiles have fallen in and nothing covers them.
+constexpr Sight BOARD{LETTERS[2], {0, 0, 0}};
+
+/// Lays it in the data folder over the shipped level, as a downloaded patch would be.
+inline void lay(const std::filesystem::path& data, int number, bool turns) {
+    writeFile(data / "files/data/content/states/levels/paris" / (std::to_string(number) + ".json"),
+              R"({"base": "objects/levels/baseLevel", "components": {
+        "BonusTileFormationComponent": {"IsEnabled": false},
+        "GameboardComponent": {"TotalWidth": 3, "TotalHeight": 1, "GridDefinition": "000", "TilesMap": {
+            "0,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "C"}}},
+            "1,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "A"}}},
+            "2,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "T"}}}}},
+        "LevelStatusManagerComponent": {"NumberOfMoves": 9, "MasteryLevels": [100, 2000, 3000], "TiltEnabled": )" +
+                  std::string(turns ? "true" : "false") + R"(},
+        "TileGameModeComponent": {"NumberOfTilesToClear": 3}}})");
+}
+
+}  // namespace catLevel
 
 /// The program that ./run starts, in a window of its own on a fresh data folder (or one that `layData` fills), played
 /// with the X server's mouse and keyboard and seen through the X server's screen.
@@ -67,6 +100,13 @@ protected:
         ADD_FAILURE() << picture.string() << ": at " << place.x << "," << place.y << " the window shows " << +seen.r
                       << "," << +seen.g << "," << +seen.b << "\n"
                       << game.output();
+    }
+
+    /// Clicks, and waits until the other point shows something else for a while, as the screen answers the click.
+    bool clickAndWatch(WindowPoint click, WindowPoint watched) {
+        const stage::Color4 before = screen->colorAt(watched);
+        screen->click(click);
+        return screen->becomes(watched, {before.r, before.g, before.b}, false, PATIENCE / TRIES);
     }
 
     /// Keeps what the window shows, upright or turned, as screenshots/window-NAME.png in the build folder, to be looked
@@ -121,6 +161,42 @@ protected:
 
     /// Presses the key over the window, which takes keys while the pointer is over it.
     void press(const std::string& key) const { display.perform("mousemove --window " + window + " 10 10 key " + key); }
+
+    bool isLandscape() const {
+        const VirtualDisplay::Place place = display.placeOf(window);
+        return place.width > place.height;
+    }
+
+    /// Waits until the window has taken that shape, as it does when it turns, and fails if it never does.
+    void waitForShape(bool landscape) {
+        const auto deadline = Clock::now() + PATIENCE;
+        while (isLandscape() != landscape && Clock::now() < deadline) std::this_thread::sleep_for(POLL);
+        EXPECT_EQ(isLandscape(), landscape) << "the window stays " << windowSize();
+        screen->follow();
+    }
+
+    /// From a level's start dialog, or the gate or the day's gift before it, to a board that the window shows and
+    /// that takes a swipe. A tap while a dialog still pops in can be lost, so each is tapped until it goes.
+    void startLevel(Sight board) {
+        const Sight ahead[] = {board,
+                               {shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON},
+                               {PAY_AT_THE_GATE, shipped::ORANGE_BUTTON},
+                               {CONTINUE_ON_DAILY_GIFT, shipped::ORANGE_BUTTON}};
+        for (int taps = 0; taps < TRIES * std::ssize(ahead); ++taps) {
+            const std::optional<std::size_t> seen = screen->firstToShow(ahead, PATIENCE);
+            if (seen == 0) return;
+            if (!seen) break;
+            screen->click(ahead[*seen].point);
+            screen->becomes(ahead[*seen].point, ahead[*seen].color, false, PATIENCE / TRIES);
+        }
+        fail(board.point);
+    }
+
+    /// Presses the arrow key where a screen follows the device, and waits for the window to turn with it.
+    void turn(const std::string& arrow, bool toLandscape) {
+        press(arrow);
+        waitForShape(toLandscape);
+    }
 
     TemporaryFolder folder;
     VirtualDisplay display;

@@ -337,5 +337,45 @@ TEST_F(LevelProgressionTest, TheSkillRatingFollowsParAndPicksTheLettersOnlyInIts
     EXPECT_EQ(tuning.getRating(), 7);
 }
 
+// As a saved game laid down by hand, or from before the game kept the current city, may be.
+constexpr char REACHED_CAIRO_NAMING_NO_CITY[] = R"({"CityProgressionData": {
+    "states/maps/progression/paris": "states/levels/paris/20", "states/maps/progression/cairo": "states/levels/cairo/23"},
+    "LevelProgressionData": {"states/levels/cairo/22": {"LevelProgressionData": {"Score": 800, "Attempts": 1}}}})";
+
+TEST_F(LevelProgressionTest, ASavedGameThatNamesNoCityPutsThePlayerInTheFurthestCityItReaches) {
+    // The texts of the reminders that going to the background schedules, before any map has opened.
+    const auto remindersOnLeaving = [this] {
+        items().addToQuantity(LIVES, -2, "lost");
+        restart();
+        pause();
+        std::vector<std::string> texts;
+        for (const Json::Value& message : support::java("com.mervo.sdk.notifications.NotificationCenter.scheduled")) {
+            texts.push_back(message["contentText"].asString());
+        }
+        resume();
+        return texts;
+    };
+    runAndKill([&] {
+        boot();
+        Json::Value blob = parseJson(storage().getString(storage().getString("mostRecentUserBlobKey")));
+        blob["LevelProgressionManagerData"] = parseJson(REACHED_CAIRO_NAMING_NO_CITY);
+        storage().store(storage().getString("mostRecentUserBlobKey"), support::jsonText(blob), 3600);
+    });
+    boot();
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO) << "found on the device at launch";
+    EXPECT_THAT(remindersOnLeaving(), Contains("All your lives are back. Old Cairo is waiting!"));
+
+    switchDevice("tablet");
+    boot();
+    logIn();
+    const std::string account = auth().getCurrentUserPlayerID();
+    switchDevice("laptop");
+    server.setSavedGame(account, saveWith(REACHED_CAIRO_NAMING_NO_CITY));
+    boot();
+    logIn();
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO) << "taken up through a login on a new device";
+    EXPECT_THAT(remindersOnLeaving(), Contains("All your lives are back. Old Cairo is waiting!"));
+}
+
 }  // namespace
 }  // namespace game

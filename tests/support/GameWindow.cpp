@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace support {
 namespace {
@@ -43,6 +44,20 @@ bool GameWindow::becomes(WindowPoint point, stage::Color3 color, bool shown, std
         std::this_thread::sleep_for(POLL);
     }
     return false;
+}
+
+std::optional<std::size_t> GameWindow::firstToShow(std::span<const Sight> sights, std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    std::vector<Clock::time_point> since(sights.size(), Clock::now());
+    while (Clock::now() < deadline) {
+        for (std::size_t index = 0; index < sights.size(); ++index) {
+            mSeen = colorAt(sights[index].point);
+            if (!looksLike(mSeen, sights[index].color)) since[index] = Clock::now();
+            if (Clock::now() - since[index] >= STEADY) return index;
+        }
+        std::this_thread::sleep_for(POLL);
+    }
+    return std::nullopt;
 }
 
 std::string GameWindow::at(WindowPoint point) const {

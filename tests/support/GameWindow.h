@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +33,12 @@ constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
 
 }  // namespace shipped
 
+/// A colour that a point of the window is to show.
+struct Sight {
+    WindowPoint point;
+    stage::Color3 color;
+};
+
 /// Whether a colour on the screen is that one, give or take what scaling and blending do to it.
 bool looksLike(stage::Color4 seen, stage::Color3 expected);
 
@@ -52,7 +60,10 @@ public:
     /// passes through it.
     bool becomes(WindowPoint point, stage::Color3 color, bool shown, std::chrono::milliseconds patience);
 
-    /// The colour that `becomes` last saw.
+    /// Which of the sights comes first to be shown for a while, within that time; none if none does.
+    std::optional<std::size_t> firstToShow(std::span<const Sight> sights, std::chrono::milliseconds patience);
+
+    /// The colour that `becomes` or `firstToShow` last saw.
     stage::Color4 lastSeen() const { return mSeen; }
 
     void click(WindowPoint point) const;

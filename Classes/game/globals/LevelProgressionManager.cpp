@@ -88,7 +88,7 @@ void LevelProgressionManager::initialize() {
     initializeDefaultCityData();
     mPlayerDataDelegate = engine::LeaderboardManager::PlayerDataDelegate::create<
         &LevelProgressionManager::onLeaderboardPlayerDataFetched>(this);
-    globals().getBlobStorageManager().registerSerializedObject(BLOB_KEY, &mData);
+    readSavedRecord();
 
     connectToBlobConflictManagerSignals();
     engine::AuthManager::getFacebookLoginSignal().connect<&LevelProgressionManager::onFacebookLogin>(this);
@@ -102,6 +102,14 @@ void LevelProgressionManager::initialize() {
     autoUnlockCities();
     mPreviousCityName = getCurrentCityName();
     completeInitializationForPhase(engine::initializationPhases::LoadLocalBlob);
+}
+
+// A saved game that names no current city stands in the furthest city that its levels reach, so that every screen and
+// reminder names that city before any map has opened. A new player's furthest city is the first.
+void LevelProgressionManager::readSavedRecord() {
+    mData.lastCityPlayedName.clear();
+    globals().getBlobStorageManager().registerSerializedObject(BLOB_KEY, &mData);
+    if (mData.lastCityPlayedName.empty()) mData.lastCityPlayedName = getHighestUnlockedCityName();
 }
 
 void LevelProgressionManager::registerTextValues() {

@@ -138,6 +138,8 @@ private:
     static void save(Change change);
     void initialize();
     void registerTextValues();
+    void readSavedRecord();
+    std::string getCityToGoOnTo(const LevelProgressionManagerData& other) const;
     void onExperimentsFetched();
     void payFirstWinGrant() const;
 

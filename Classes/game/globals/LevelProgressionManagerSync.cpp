@@ -60,12 +60,18 @@ void LevelProgressionManager::doBlobMerge(const Json::Value& blob) {
     mData.mergeIn(other);
     if (std::exchange(mShouldMergeCurrentCity, false) || mayGoOnUnasked) {
         const CityMapData& cities = getCityMapData();
-        if (cities.getCityIndex(other.lastCityPlayedName) > cities.getCityIndex(mData.lastCityPlayedName)) {
-            mData.lastCityPlayedName = other.lastCityPlayedName;
+        const std::string theirCity = getCityToGoOnTo(other);
+        if (cities.getCityIndex(theirCity) > cities.getCityIndex(mData.lastCityPlayedName)) {
+            mData.lastCityPlayedName = theirCity;
         }
     }
     LOG(Notable) << "Finished level progression merge";
     updateLeaderboards();
+}
+
+// A copy that names no current city stands, as on loading, in the furthest city that the merged levels reach.
+std::string LevelProgressionManager::getCityToGoOnTo(const LevelProgressionManagerData& other) const {
+    return other.lastCityPlayedName.empty() ? getHighestUnlockedCityName() : other.lastCityPlayedName;
 }
 
 void LevelProgressionManager::postToLeaderboard(const std::string& board, std::int64_t score) {

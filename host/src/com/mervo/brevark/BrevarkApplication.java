@@ -90,8 +90,27 @@ public final class BrevarkApplication {
         current.followWindow();
     }
 
-    /** The device is now held this many quarter turns from upright. */
+    /**
+     * The player turns the device this many quarter turns from upright. Only a screen that follows the device turns
+     * with it; any other is held upright, and so is the window.
+     */
     public static void onTurnRequested(int quarterTurns) {
+        if (OrientationManager.isEnabled()) {
+            turnTo(quarterTurns);
+        }
+    }
+
+    /**
+     * The game starts or stops following the device. Once it stops, the window stands upright again with the screen
+     * that comes next. A pause is no stop: the game stops listening until it resumes, and finds the turn as it was.
+     */
+    public static void onDeviceFollowed(boolean followed) {
+        if (!followed && current != null && Host.isActive()) {
+            turnTo(0);
+        }
+    }
+
+    private static void turnTo(int quarterTurns) {
         Stage.setQuarterTurns(quarterTurns);
         OrientationManager.setRotation(quarterTurns);
     }
@@ -106,6 +125,8 @@ public final class BrevarkApplication {
         if (active && !Host.isActive()) {
             Host.setActive(true);
             Stage.resume();
+            // The game may have stopped following the device while it was paused.
+            onDeviceFollowed(OrientationManager.isEnabled());
         } else if (!active && Host.isActive()) {
             Host.setActive(false);
             Stage.pause();

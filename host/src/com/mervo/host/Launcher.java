@@ -16,8 +16,8 @@ import picocli.CommandLine.Option;
 
 /** The command line. Its thread becomes the game thread. */
 @Command(name = "./run", sortOptions = false, separator = " ", usageHelpWidth = 100,
-        description = "Lexiroam, a word-puzzle game. The mouse is your finger, Escape goes back, and the left and "
-                + "right arrows turn the device.")
+        description = "Lexiroam, a word-puzzle game. The mouse is your finger, Escape goes back, and in a level that "
+                + "tilts the left and right arrows turn the device.")
 public final class Launcher implements Callable<Integer> {
     private static final int SCREEN_WIDTH = 640;
     private static final int SCREEN_HEIGHT = 1136;

@@ -1,5 +1,7 @@
 package com.mervo.brevark.jni.managers;
 
+import com.mervo.brevark.BrevarkApplication;
+
 /** Tells the game how the device is held, for as long as the game wants to know. */
 public final class OrientationManager {
     private static boolean enabled;
@@ -12,10 +14,16 @@ public final class OrientationManager {
         rotation = 0;
     }
 
-    /** Switching on reports the present rotation, which may have changed while nobody listened. */
-    public static synchronized void setEnabled(boolean on) {
-        enabled = on;
-        report();
+    /**
+     * Switching on reports the present rotation, which may have changed while nobody listened. As a phone's game
+     * unlocks its screen's orientation only while it follows the device, the screen turns only while this is on.
+     */
+    public static void setEnabled(boolean on) {
+        synchronized (OrientationManager.class) {
+            enabled = on;
+            report();
+        }
+        BrevarkApplication.onDeviceFollowed(on);
     }
 
     public static synchronized boolean isEnabled() {
