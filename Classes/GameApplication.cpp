@@ -1,6 +1,5 @@
 #include "GameApplication.h"
 
-#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -12,6 +11,7 @@
 #include "engine/utilities/UIUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "stage/core/Log.h"
+#include "stage/input/InputDispatcher.h"
 #include "stage/scene/Director.h"
 
 using engine::globals;
@@ -46,9 +46,8 @@ GameApplication::~GameApplication() {
 
 bool GameApplication::onLaunchFinished() {
     engine::UIUtilities::setOstraThreadId(std::this_thread::get_id());
-    engine::TouchComponent::forgetLastTap();
-
     Director& director = Director::getInstance();
+    director.getInput().forgetLastTap();
     if (!director.getView()) director.setView(stage::View("Brevark"));
     director.getView()->setFixedHeightDesignResolution(DESIGN_RESOLUTION_SIZE);
     director.setAnimationInterval(FRAME_SECONDS);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/core/Clock.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
 
@@ -64,8 +65,11 @@ void InputDispatcher::touchBegan(int finger, Vec2 location) {
     lift(finger, &TouchListener::onCancelled);
 
     Finger pressed{makeRef<Touch>(location, Director::getInstance().getVisibleSize().height), {}};
+    markSecondTap(*pressed.touch);
     for (const auto& listener : findListeners<TouchListener>()) {
-        if (!listener->isListening() || !listener->onBegan || !listener->onBegan(pressed.touch)) continue;
+        if (!listener->isListening() || !listener->onBegan) continue;
+        listener->hear(*pressed.touch);
+        if (!listener->onBegan(pressed.touch)) continue;
         pressed.claimants.push_back(listener);
         if (listener->swallowsTouches) break;
     }
@@ -97,7 +101,19 @@ void InputDispatcher::lift(int finger, TouchCallback callback) {
 
     const Finger& lifted = entry.mapped();
     lifted.touch->keepUntilFrameEnd();
+    // Noted before the listeners hear it, since what they do may bring something else under the finger.
+    if (callback == &TouchListener::onEnded && lifted.touch->isTap()) {
+        mLastTap = {lifted.touch->getNumber(), clock::steadyTime(), lifted.touch->getLocation()};
+    }
     tell(lifted.claimants, callback, lifted.touch.get());
+}
+
+// The steady clock, so that a clock set back cannot make a late tap look quick.
+void InputDispatcher::markSecondTap(Touch& touch) const {
+    if (mLastTap.touch == 0) return;
+    const bool isSoon = clock::steadyTime() - mLastTap.end < Touch::DOUBLE_TAP_TIME;
+    if (isSoon && touch.getLocation().distanceTo(mLastTap.location) <= Touch::TAP_SLOP)
+        touch.setFirstTap(mLastTap.touch);
 }
 
 void InputDispatcher::keyPressed(KeyCode key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     void touchMoved(int finger, Vec2 location);
     void touchEnded(int finger, Vec2 location);
     void cancelTouches();
+
+    /// A new launch has no first tap yet, even in the same process and within the same second.
+    void forgetLastTap() { mLastTap = {}; }
 
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
@@ -48,8 +52,17 @@ private:
     };
 
     void lift(int finger, TouchCallback callback);
+    /// Marks a touch that follows the last tap closely as the second tap of a double tap.
+    void markSecondTap(Touch& touch) const;
+
+    struct Tap {
+        std::uint64_t touch = 0;  ///< Its number; 0 before the first.
+        std::chrono::microseconds end{};
+        Vec2 location;
+    };
 
     std::map<int, Finger> mFingers;
+    Tap mLastTap;
     TextReceiver* mTextFocus = nullptr;
     std::set<KeyCode> mEditingKeys;  ///< Held keys whose press went to a text field.
     std::vector<Ref<AccelerationListener>> mAccelerationListeners;

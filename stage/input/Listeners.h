@@ -42,8 +42,15 @@ private:
     bool mEnabled = true;
 };
 
+///
+/// Whatever takes a tap asks `takesTap` first, so that the second tap of a double tap cannot land on what the first
+/// brought or moved under the finger: such a tap counts only for a listener that heard the first and stands where it
+/// stood then. The dispatcher tells each listener of every touch that it offers it.
 class TouchListener : public NodeListener {
 public:
+    /// A listener that has moved less than this, in points, since the first tap still lies under the finger as it did.
+    static constexpr float PLACE_TOLERANCE = 4.0f;
+
     /// Returns true to claim the touch; only then do its moves and its end follow.
     std::function<bool(Touch*)> onBegan;
     std::function<void(Touch*)> onMoved;
@@ -53,6 +60,27 @@ public:
     /// Keeps a claimed touch from everything behind. Such a listener is asked after all of its node's
     /// descendants, whatever their z order.
     bool swallowsTouches = false;
+
+    /// Where the listener stands, in world points: by default its node's position. A list gives where its rows lie.
+    std::function<Vec2()> place;
+
+    /// Noted by the dispatcher before `onBegan`.
+    void hear(const Touch& touch);
+    /// Whether the touch may be a tap for this listener.
+    bool takesTap(const Touch& touch) const;
+    /// Forgets the touches heard, as when what lies under the finger has changed in place.
+    void forgetHeard() { mHeard = mBeforeThat = {}; }
+
+private:
+    struct Heard {
+        std::uint64_t touch = 0;
+        Vec2 place;
+    };
+
+    Vec2 getPlace() const;
+
+    Heard mHeard;       ///< The touch heard last.
+    Heard mBeforeThat;  ///< The one heard before it.
 };
 
 /// The frontmost listener hears a key first: that of the screen on top, and on it that of the node drawn last.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "stage/core/Geometry.h"
@@ -10,6 +11,12 @@ namespace stage {
 /// One finger, from going down to coming up; listeners get the same object throughout.
 class Touch : public RefCounted {
 public:
+    /// A touch that strays further from where it began, in points, is no tap.
+    static constexpr float TAP_SLOP = 50.0f;
+    /// A touch that comes down this soon after a tap ended, and within the slop of it, is the second tap of a double
+    /// tap.
+    static constexpr std::chrono::milliseconds DOUBLE_TAP_TIME{600};
+
     Touch(Vec2 location, float viewHeight)
         : mStart(location), mPrevious(location), mCurrent(location), mViewHeight(viewHeight), mNumber(++sTouches) {}
 
@@ -25,7 +32,17 @@ public:
     Vec2 getLocationInView() const { return toView(mCurrent); }
     Vec2 getStartLocationInView() const { return toView(mStart); }
 
-    void moveTo(Vec2 location) { mPrevious = std::exchange(mCurrent, location); }
+    void moveTo(Vec2 location) {
+        mPrevious = std::exchange(mCurrent, location);
+        mHasStrayed = mHasStrayed || mStart.distanceTo(location) > TAP_SLOP;
+    }
+
+    /// Whether it has stayed within the slop of where it began, as a tap does.
+    bool isTap() const { return !mHasStrayed; }
+
+    /// The number of the tap that this touch is the second of, or 0 when it is none.
+    std::uint64_t getFirstTap() const { return mFirstTap; }
+    void setFirstTap(std::uint64_t number) { mFirstTap = number; }
 
 private:
     Vec2 toView(Vec2 world) const { return {world.x, mViewHeight - world.y}; }
@@ -35,6 +52,8 @@ private:
     Vec2 mCurrent;
     float mViewHeight;
     std::uint64_t mNumber;
+    std::uint64_t mFirstTap = 0;
+    bool mHasStrayed = false;
 
     static inline std::uint64_t sTouches = 0;
 };

@@ -36,10 +36,30 @@ constexpr stage::Color3 CORAL_BUTTON{230, 70, 70};
 /// Of the first lesson's board: dimmed under its greeting, lit once the lesson shows the word.
 constexpr WindowPoint FACE_OF_C{215, 650};
 
+// The map's tokens and the token store.
+namespace store {
+
+constexpr WindowPoint TOKENS_ON_MAP{392, 46};  ///< Its "+".
+constexpr WindowPoint FIRST_PRICE{454, 372};
+constexpr stage::Color3 PRICE_GREEN{110, 192, 81};
+
+}  // namespace store
+
 /// The launcher's window on a display of 1400 × 1400, or of the width given.
 class RealWindowJourneyTest : public WindowJourney {
 protected:
     using WindowJourney::WindowJourney;
+
+    /// The purchases that the game has told the install tracker of.
+    std::size_t purchases() const {
+        const std::string events = stage::files::readText(path("phone/outbox/install.jsonl")).value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = events.find("\"purchase\""); at != std::string::npos;
+             at = events.find("\"purchase\"", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
 };
 
 /// The same on a display that is narrower than the window is long, with the window where it opens, for a new player
@@ -206,6 +226,35 @@ TEST_F(RealWindowJourneyTest, OkOnQuitGameEndsTheGameInOrderAndTheNextStartFinds
     look("settings-after-quit");
     display.close(window);
     EXPECT_EQ(next.wait(), 0) << next.output();
+}
+
+// The local store answers within a few frames, so the second click of a double click on a price can come once the
+// first purchase is over and the store is leaving. The gaps are those of a quick player on a quiet machine and on a
+// busy one.
+TEST_F(RealWindowJourneyTest, ADoubleClickOnAPriceBuysOnceAndTheMapIsDrawnAfterIt) {
+    using namespace std::chrono_literals;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+
+    const std::chrono::milliseconds gaps[] = {10ms, 40ms, 60ms, 90ms};
+    for (const auto gap : gaps) {
+        SCOPED_TRACE(std::to_string(gap.count()) + " ms between the clicks");
+        repeatUntil([&] { screen->click(store::TOKENS_ON_MAP); }, store::FIRST_PRICE, store::PRICE_GREEN);
+        std::this_thread::sleep_for(GameWindow::STEADY);
+        if (gap == gaps[0]) look("store");
+        screen->doubleClick(store::FIRST_PRICE, gap);
+        waitFor(store::FIRST_PRICE, store::PRICE_GREEN, false);
+        waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+        if (HasFailure()) return;
+    }
+    look("map-after-double-clicks");
+    EXPECT_EQ(purchases(), std::size(gaps));
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: paris\n"));
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
 TEST_F(NarrowDisplayJourneyTest, TheTurnedLevelStaysWhollyOnTheScreen) {

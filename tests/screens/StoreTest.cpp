@@ -81,6 +81,35 @@ TEST_F(StoreTest, APurchaseThatEndsWhileTheGameIsInactiveClosesTheStoreAndNothin
     EXPECT_EQ(textOf("TokenCount"), "100");
 }
 
+// The local store answers in the next frame, so the second click of a double click on a price may come while the first
+// purchase is on its way, once it is over and the store is leaving, or once the store has gone.
+TEST_F(StoreTest, ADoubleTapOnAPriceBuysOnceAndLeavesTheMapOnTheScreen) {
+    boot();
+    press("PlayButton");
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris"; })) << states();
+    waitForRest();
+    for (int framesBetween = 0; framesBetween <= 4; ++framesBetween) {
+        SCOPED_TRACE(std::to_string(framesBetween) + " frames between the taps");
+        const std::int64_t before = tokens();
+        press("StoreButton");
+        ASSERT_EQ(states(), "paris.tokenStoreTableView");
+        const stage::Vec2 price = inRow("Packages", 0, "Price").getWorldPosition();
+        for (int click = 0; click < 2; ++click) {
+            support::touchDown(price);
+            support::touchUp(price);
+            step(click == 0 ? framesBetween : 1);
+        }
+        waitForRest();
+
+        EXPECT_EQ(states(), "paris");
+        EXPECT_EQ(tokens(), before + 10);
+        const stage::Image picture = capture();
+        const auto isDrawn = [](stage::Color4 pixel) { return pixel.r + pixel.g + pixel.b > 0; };
+        EXPECT_GT(std::ranges::count_if(picture.pixels, isDrawn), std::ssize(picture.pixels) / 2) << "the map is drawn";
+    }
+    screenshot("store-after-a-double-tap");
+}
+
 TEST_F(StoreTest, APlayerWhoIsShortIsShownWhatTheyNeedAndPaysOnceTheyHaveIt) {
     setConfig("tokenStoreData", R"({"TokenStoreData": {
         "PackageCodes": ["tokens_10", "withdrawn", "tokens_100", "tokens_500"], "MostPopularItemCode": "tokens_100",
@@ -98,6 +127,25 @@ TEST_F(StoreTest, APlayerWhoIsShortIsShownWhatTheyNeedAndPaysOnceTheyHaveIt) {
     EXPECT_EQ(spent.count(), 1);
     EXPECT_EQ(currentState(), "map");
     EXPECT_THAT(eventsWith("token_store"), ElementsAre(HasSubstr("tokens_100"))) << "from a reused cell";
+}
+
+// The store that a spend opened closes with the dialog that asked, a frame after the purchase.
+TEST_F(StoreTest, ADoubleTapOnAPriceInAStoreThatASpendOpenedBuysAndPaysOnce) {
+    boot();
+    payments().grantTokenAmount(20, "test");
+    showTopBar();
+    tryToSpend(50);
+    const stage::Vec2 price = inRow("Packages", 2, "Price").getWorldPosition();
+    for (int click = 0; click < 2; ++click) {
+        support::touchDown(price);
+        support::touchUp(price);
+        step();
+    }
+    waitForRest();
+
+    EXPECT_EQ(tokens(), 20 + 100 - 50);
+    EXPECT_EQ(spent.count(), 1);
+    EXPECT_EQ(currentState(), "map");
 }
 
 TEST_F(StoreTest, AnExperimentLeavesOutThePackagesThatAreTooSmall) {

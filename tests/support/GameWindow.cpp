@@ -66,6 +66,10 @@ std::string GameWindow::at(WindowPoint point) const {
 
 void GameWindow::click(WindowPoint point) const { mDisplay.perform("mousemove " + at(point) + " click 1"); }
 
+void GameWindow::doubleClick(WindowPoint point, std::chrono::milliseconds gap) const {
+    mDisplay.perform("mousemove " + at(point) + " click --repeat 2 --delay " + std::to_string(gap.count()) + " 1");
+}
+
 void GameWindow::glide(std::span<const WindowPoint> points) const {
     std::string actions = "mousemove " + at(points.front()) + " mousedown 1 sleep 0.1";
     for (std::size_t index = 1; index < points.size(); ++index) {

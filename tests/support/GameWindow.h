@@ -67,6 +67,8 @@ public:
     stage::Color4 lastSeen() const { return mSeen; }
 
     void click(WindowPoint point) const;
+    /// Two clicks at the point, the second that long after the first.
+    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const;
 
     /// Presses on the first point and glides through the others, half a tile at a time, still pressed.
     void glide(std::span<const WindowPoint> points) const;

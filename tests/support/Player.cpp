@@ -35,6 +35,8 @@ constexpr float LONGEST_FINALE_SECONDS = 90.0f;
 constexpr float ARROW_TURN_SECONDS = 1.0f;
 /// Long enough for a power-up's button, and its effect on the tiles, to be done.
 constexpr float POWER_UP_SECONDS = 1.0f;
+/// Longer than a double tap, whose second tap a card that has only just come would not take.
+constexpr float READING_SECONDS = 0.7f;
 constexpr int FRAMES_TO_LOOK = 3;
 constexpr int MOST_TURNS = 200;
 constexpr char POWER_UP_BUTTONS[] = "PowerUpButtons";
@@ -122,6 +124,7 @@ engine::SceneObject* Player::findTutorialStep() const {
 
 void Player::follow(const engine::SceneObject& step) {
     if (step.getComponent<game::RemoveOnTapAnywhereTutorialStepEndCondition>()) {
+        mLevel.stepSeconds(READING_SECONDS);
         mLevel.tap(mLevel.centerOf("Bubble"));
     } else if (step.getComponent<game::GravityTutorialStepEndConditionComponent>()) {
         tilt(game::turned(mLevel.board().getGravity(), -2));

@@ -108,6 +108,44 @@ TEST_F(NavigationTest, APopRemovesOnlyTheStateThatWasOnTopWhenItBegan) {
     EXPECT_TRUE(isInputOn());
 }
 
+// Input comes back a step before a closed screen goes. In that step the screen takes no tap, and a second close of it
+// takes nothing away, neither it again nor the screen under it.
+TEST_F(NavigationTest, AScreenOnItsWayOutTakesNoTapAndClosesOnce) {
+    setContent("Closing", R"x({"components": {"PopStateComponent": {}}, "children": {
+        "Close": {"position": [100, 300], "components": {"TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 50}}},
+            "PopStateButtonComponent": {"Triggers": ["Wait(0.2)"]}}},
+        "Pad": {"position": [300, 300], "components": {"TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 50}}},
+            "TouchTriggerComponent": {"TappedTriggers": ["Say(1)"]}}}}})x");
+    const auto closing = pushState("Closing");
+    support::Recorder<int> said(get<SceneObject>("Pad"), "Say");
+    tap("Close");
+    ASSERT_TRUE(stepUntil(isInputOn));
+    ASSERT_EQ(states(), "A.Closing");
+
+    support::tapAt({300, 300});
+    closing->getRoot()->sendMessage("PopState");
+    stepSeconds(0.5f);
+    EXPECT_EQ(said.count(), 0);
+    EXPECT_EQ(states(), "A");
+    EXPECT_TRUE(isInputOn());
+}
+
+// Something must always be on the screen: a close takes away neither the last state nor one that has gone, and a screen
+// that stays after all is no longer leaving.
+TEST_F(NavigationTest, TheLastStateStaysWhenItIsClosed) {
+    const auto b = pushState("B");
+    stack().closeState(b);
+    stack().closeState(b);
+    EXPECT_EQ(states(), "A");
+
+    stack().popAllStates();
+    pushState("B");
+    pressBack();
+    step(3);
+    EXPECT_EQ(states(), "B");
+    EXPECT_FALSE(stack().getCurrentSceneState()->isLeaving()) << "it takes taps again";
+}
+
 TEST_F(NavigationTest, AStateThatLeavesButIsKeptDropsItsRequestAndWorksWhenItReturns) {
     tap("Button");
     auto& button = componentOf<PushStateButtonComponent>("Button");

@@ -9,6 +9,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
+#include "engine/utilities/conditionals/BaseConditional.h"
 #include "stage/core/Clock.h"
 #include "support/GameTest.h"
 #include "support/Json.h"
@@ -169,6 +170,62 @@ TEST_F(TouchTest, TheSecondTapOfADoubleTapGoesOnlyToWhatLayUnderTheFirst) {
         tap(secondTap);
         EXPECT_EQ(second.count(), isTapped ? 1 : 0);
     }
+}
+
+// The rule holds for every tap, whatever heard it: a control, a list's row, a lesson's card or its hand. What heard it
+// may have slipped a little since, as a float's error or a slow drift would have it.
+TEST_F(TouchTest, TheSecondTapOfADoubleTapIsOneRuleForWhateverHeardTheFirst) {
+    setContent("card", R"({"components": {"RemoveOnTapAnywhereTutorialStepEndCondition": {}}})");
+    setContent("hand", R"({"components": {"TileSelectorComponent": {}}})");
+    setContent("rows", R"({"position": [250, 750], "components": {"TableViewComponent": {
+        "DataSource": {"TableRows": {"Count": 3}}, "Size": [300, 150]}}})");
+    const Vec2 firstTap{385, 800};
+    const Vec2 secondTap{420, 800};
+    constexpr const char* PADS = R"({"First": {"base": "pad", "position": [340, 800]},
+                                     "Second": {"base": "pad", "position": [450, 800]}})";
+    const auto padComesUnderTheFinger = [this] {
+        pushScene(R"({"children": {"Second": {"base": "pad", "position": [450, 800]}}})");
+    };
+    const auto moveTheSecondPadBy = [this](Vec2 by) {
+        return [this, by] { get("Second").setPosition(get("Second").getPosition() + by); };
+    };
+    const struct {
+        const char* firstHeardBy;
+        const char* scene;
+        std::function<void()> meanwhile;
+        bool isSecondTapped;
+    } cases[] = {
+        {"a pad beside one that then slips by less than a finger's width", PADS, moveTheSecondPadBy({3, 1}), true},
+        {"a pad beside one that then moves by more", PADS, moveTheSecondPadBy({5, 0}), false},
+        {"a list's row, and then a pad comes", R"({"Rows": {"base": "rows"}})", padComesUnderTheFinger, false},
+        {"a lesson's tap-anywhere card, and then a pad comes", R"({"Card": {"base": "card"}})", padComesUnderTheFinger,
+         false},
+        {"a lesson's hand, and then a pad comes", R"({"Hand": {"base": "hand"}})", padComesUnderTheFinger, false},
+    };
+    for (const auto& [firstHeardBy, scene, meanwhile, isSecondTapped] : cases) {
+        SCOPED_TRACE(firstHeardBy);
+        skip(1s);
+        pushScene(R"({"children": )" + std::string(scene) + "}");
+        tap(firstTap);
+        meanwhile();
+        Recorder second(touchOf("Second").getTappedSignal());
+        tap(secondTap);
+        EXPECT_EQ(second.count(), isSecondTapped ? 1 : 0);
+    }
+}
+
+// A lesson's card that came under the finger after the first tap waits for a tap of its own.
+TEST_F(TouchTest, ATapAnywhereCardThatCameUnderTheFingerStaysAtTheSecondTap) {
+    setContent("card", R"({"components": {"RemoveOnTapAnywhereTutorialStepEndCondition": {}}})");
+    pushScene(R"({"children": {"Pad": {"base": "pad", "position": [100, 500]}}})");
+    tap(Vec2{100, 500});
+    pushScene(R"({"children": {"Card": {"base": "card"}}})");
+    Recorder dismissed(get<SceneObject>("Card").getComponentDynamic<BaseConditional>()->getConditionMetSignal());
+    tap(Vec2{100, 500});
+    EXPECT_EQ(dismissed.count(), 0);
+    skip(600ms);
+    tap(Vec2{100, 500});
+    EXPECT_EQ(dismissed.count(), 1);
 }
 
 TEST_F(TouchTest, TheFrontmostBlockerKeepsTheTouchButAllHearItEnd) {

@@ -93,6 +93,21 @@ void StateManager::popAllStates() {
     }
 }
 
+void StateManager::closeState(const std::shared_ptr<IState>& state) {
+    if (!state || std::ranges::find(mStates, state) == mStates.end()) return;
+    if (mStates.size() == 1) {
+        LOG(Error) << "The last state, " << state->getName() << ", was asked to close and stays";
+        if (auto* const scene = dynamic_cast<SceneState*>(state.get())) scene->setLeaving(false);
+        return;
+    }
+    removeState(state);
+}
+
+std::shared_ptr<IState> StateManager::findState(const IState* state) const {
+    const auto found = std::ranges::find(mStates, state, &std::shared_ptr<IState>::get);
+    return found == mStates.end() ? nullptr : *found;
+}
+
 std::shared_ptr<IState> StateManager::getCurrentState() const { return mStates.empty() ? nullptr : mStates.back(); }
 
 std::shared_ptr<SceneState> StateManager::getCurrentSceneState() const {

@@ -33,6 +33,13 @@ public:
     /// From the top down; each uncovered state is entered before it goes.
     void popAllStates();
 
+    /// Takes away a screen that has done its part, uncovering the one below. Nothing when it has gone already, and
+    /// never the last state, since the window would then show nothing and take no input. To change screens, pop and
+    /// push instead.
+    void closeState(const std::shared_ptr<IState>& state);
+    /// The stack's own pointer to that state, or empty when it is not on the stack.
+    std::shared_ptr<IState> findState(const IState* state) const;
+
     std::shared_ptr<IState> getCurrentState() const;
     /// The top state, when that is a scene state.
     std::shared_ptr<SceneState> getCurrentSceneState() const;

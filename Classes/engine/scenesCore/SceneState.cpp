@@ -25,6 +25,7 @@ void SceneState::onEnter() { mOnEnterSignal(this); }
 void SceneState::onExit() { mOnExitSignal(this); }
 
 void SceneState::onPushed() {
+    mIsLeaving = false;
     getSharedDirectorScene()->addChild(mRoot);
     mOnPushedSignal(this);
 }

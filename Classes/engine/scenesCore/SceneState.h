@@ -42,6 +42,11 @@ public:
     void setSwallowTouches(bool swallow) { mSwallowTouches = swallow; }
     bool onTouchBegan(stage::Touch*) const { return mSwallowTouches; }
 
+    /// A screen whose close has been asked for is leaving until it is popped: it takes no tap, and a second close
+    /// does nothing. A push brings it back, as does a close that does not happen.
+    bool isLeaving() const { return mIsLeaving; }
+    void setLeaving(bool leaving) { mIsLeaving = leaving; }
+
     /// Empty when there are none, or when they are not of the class asked for.
     template <typename Parameters = ISceneStateParameters>
     std::shared_ptr<Parameters> getSceneStateParameters() const {
@@ -59,6 +64,7 @@ public:
 private:
     stage::Ref<SceneRootObject> mRoot;
     bool mSwallowTouches = true;
+    bool mIsLeaving = false;
     std::string mOverrideName;
     std::shared_ptr<ISceneStateParameters> mSceneStateParameters;
     Signal mOnEnterSignal;

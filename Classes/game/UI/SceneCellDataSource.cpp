@@ -3,6 +3,8 @@
 #include "engine/componentsCore/SceneObject.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
 
 namespace game {
 
@@ -28,6 +30,15 @@ engine::SceneObject& SceneCellDataSource::objectOf(const RotatableTableViewCell*
 
 void SceneCellDataSource::reloadTable() const {
     if (mTable) mTable->reloadData();
+}
+
+std::shared_ptr<engine::IState> SceneCellDataSource::getTableState() const {
+    for (const stage::Node* node = mTable; node; node = node->getParent()) {
+        if (const auto* const object = dynamic_cast<const engine::SceneObject*>(node)) {
+            return globals().getStateManager().findState(object->getSceneState());
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace game

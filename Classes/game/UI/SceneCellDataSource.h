@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/components/ui/scroll/SerializedTableViewDataSource.h"
+
+namespace engine {
+class IState;
+}
 
 namespace game {
 
@@ -24,6 +29,9 @@ protected:
 
     /// Does nothing before a table has been remembered.
     void reloadTable() const;
+
+    /// The state of the screen that shows the table; empty before a table is remembered or once the screen has gone.
+    std::shared_ptr<engine::IState> getTableState() const;
 
 private:
     stage::Size mCellSize;

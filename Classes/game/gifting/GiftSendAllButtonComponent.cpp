@@ -1,6 +1,7 @@
 #include "game/gifting/GiftSendAllButtonComponent.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackingVocabulary.h"
 #include "game/globals/GameGlobals.h"
@@ -26,7 +27,7 @@ void GiftSendAllButtonComponent::onRequestComplete(const engine::RequestManager:
     // Analytics knows a gift to all by the number of its type.
     const std::string kind = std::to_string(static_cast<int>(engine::RequestManager::Type::GiftSend));
     trackSelectorRequest(args, code, tracking::GIFTING, tracking::GIFT_SENT, kind);
-    if (code == engine::RESULT_SUCCESS) globals().getStateManager().popState();
+    if (code == engine::RESULT_SUCCESS) engine::closeStateOf(*getOwner());
 }
 
 }  // namespace game

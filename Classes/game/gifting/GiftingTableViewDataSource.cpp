@@ -60,7 +60,7 @@ void GiftingTableViewDataSource::tableCellTouchedRequestCallback(const engine::R
         std::erase_if(mFriendList, [&id](const auto& listed) { return listed.id == id; });
     }
     if (mFriendList.empty()) {
-        globals().getStateManager().popState();
+        globals().getStateManager().closeState(getTableState());
     } else {
         reloadTable();
     }

@@ -38,7 +38,8 @@ void VirtualCurrencySpendManager::setTemporaryTokenBalance(std::int64_t balance)
 bool VirtualCurrencySpendManager::trySpendCurrency(std::int64_t amount, const std::string& category,
                                                    const std::string& name, std::weak_ptr<SpentDelegate> onSpent,
                                                    bool openStoreIfShort, bool popOnSuccess) {
-    Spend spend{amount, category, name, std::move(onSpent), popOnSuccess};
+    Spend spend{
+        amount, category, name, std::move(onSpent), popOnSuccess, globals().getStateManager().getCurrentState()};
     if (canSpendTokenAmountWhileOffline(amount)) {
         setTemporaryTokenBalance(mTemporaryTokenBalance - amount);
         onPurchaseSuccess(spend, true);
@@ -67,7 +68,7 @@ bool VirtualCurrencySpendManager::trySpendCurrency(std::int64_t amount, const st
 void VirtualCurrencySpendManager::onPurchaseSuccess(const Spend& spend, bool fromTemporary) {
     engine::invokeIfWanted(spend.onSpent, fromTemporary);
     mPurchaseSucceededSignal();
-    if (spend.popOnSuccess) globals().getStateManager().popState();
+    if (spend.popOnSuccess) globals().getStateManager().closeState(spend.asker.lock());
 }
 
 void VirtualCurrencySpendManager::onPurchaseFail() { engine::pushSceneState(purchaseDialogs::NO_INTERNET); }
@@ -97,20 +98,27 @@ void VirtualCurrencySpendManager::onPurchaseFinished() {
     // Taken, so that a second purchase before the store closes cannot pay for it again.
     const Spend spend = takePendingSpend();
     if (trySpendCurrency(spend.amount, spend.category, spend.name, spend.onSpent, false, false)) {
-        showPurchaseConfirmationStateOnApplicationActive(spend.popOnSuccess ? STORE_AND_DIALOG : STORE_ONLY);
+        showPurchaseConfirmationStateOnApplicationActive(mTokenStore.lock(),
+                                                         spend.popOnSuccess ? STORE_AND_DIALOG : STORE_ONLY);
     } else {
         // The dialog that tells of the failure may lie on top of the store, and must stay.
-        mStoreToRemove = mTokenStore;
-        showPurchaseConfirmationStateOnApplicationActive(0);
+        showPurchaseConfirmationStateOnApplicationActive(mTokenStore.lock(), STORE_ONLY);
     }
 }
 
-void VirtualCurrencySpendManager::showPurchaseConfirmationStateOnApplicationActive(int statesToPop) {
+// The states are named, not taken from the top: by the time a purchase ends, the store may have gone, or another
+// screen may lie over it.
+void VirtualCurrencySpendManager::showPurchaseConfirmationStateOnApplicationActive(
+    const std::shared_ptr<engine::IState>& store, int statesToPop) {
     // Until the player is back, they may close these states themselves and open others, which must stay.
     mStatesToClose.clear();
-    if (statesToPop >= STORE_ONLY) mStatesToClose.emplace_back(globals().getStateManager().getCurrentState());
+    if (statesToPop >= STORE_ONLY) mStatesToClose.emplace_back(store);
     if (statesToPop >= STORE_AND_DIALOG) mStatesToClose.push_back(mStateBelowStore);
     if (globals().getDeviceInfoManager().isApplicationActive()) {
+        for (const auto& closing : mStatesToClose) {
+            if (const auto state = std::dynamic_pointer_cast<engine::SceneState>(closing.lock()))
+                state->setLeaving(true);
+        }
         engine::UIUtilities::runAtNextStep(this, [this] { pushPurchaseConfirmationState(); });
     } else {
         globals()
@@ -127,10 +135,7 @@ void VirtualCurrencySpendManager::pushPurchaseConfirmationState() {
         .disconnect<&VirtualCurrencySpendManager::pushPurchaseConfirmationState>(this);
 
     engine::StateManager& states = globals().getStateManager();
-    if (const auto store = std::exchange(mStoreToRemove, {}).lock()) states.removeState(store);
-    for (const auto& open : std::exchange(mStatesToClose, {})) {
-        if (const auto state = open.lock()) states.removeState(state);
-    }
+    for (const auto& open : std::exchange(mStatesToClose, {})) states.closeState(open.lock());
 }
 
 }  // namespace game

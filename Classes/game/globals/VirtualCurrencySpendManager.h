@@ -38,9 +38,11 @@ public:
     bool canSpendTokenAmountWhileOffline(std::int64_t amount) const { return mTemporaryTokenBalance >= amount; }
     bool canPurchaseWhileOffline() const { return mTemporaryTokenBalance > 0; }
 
-    /// Despite its name it shows nothing: once the player is back from the platform's store it closes the states that
-    /// are on top now, so many of them, but only those that are still open then.
-    void showPurchaseConfirmationStateOnApplicationActive(int statesToPop);
+    /// Despite its name it shows nothing: once the player is back from the platform's store it closes the store, and
+    /// with `statesToPop` 2 also the dialog that asked for the tokens, but only those that are still open then. While
+    /// the game is active they go at the next step, and are leaving until then.
+    void showPurchaseConfirmationStateOnApplicationActive(const std::shared_ptr<engine::IState>& store,
+                                                          int statesToPop);
 
     const engine::SignalDispatcher<>& getTemporaryTokenAmountChangedSignal() const {
         return mTemporaryTokenAmountChangedSignal;
@@ -54,6 +56,7 @@ private:
         std::string name;
         std::weak_ptr<SpentDelegate> onSpent;
         bool popOnSuccess = false;
+        std::weak_ptr<engine::IState> asker;  ///< The state on top when the spend was asked for.
     };
 
     void onPurchaseSuccess(const Spend& spend, bool fromTemporary);
@@ -69,9 +72,8 @@ private:
     std::int64_t mTemporaryTokenBalance = 0;
     Spend mPendingSpend;  ///< What the open store is to pay for.
     std::weak_ptr<engine::SceneState> mTokenStore;
-    std::weak_ptr<engine::IState> mStateBelowStore;  ///< The dialog that asked for the tokens.
-    std::weak_ptr<engine::SceneState> mStoreToRemove;
-    std::vector<std::weak_ptr<engine::IState>> mStatesToClose;  ///< Top first.
+    std::weak_ptr<engine::IState> mStateBelowStore;             ///< The dialog that asked for the tokens.
+    std::vector<std::weak_ptr<engine::IState>> mStatesToClose;  ///< The store first.
     engine::SignalDispatcher<> mTemporaryTokenAmountChangedSignal;
     engine::SignalDispatcher<> mPurchaseSucceededSignal;
 };

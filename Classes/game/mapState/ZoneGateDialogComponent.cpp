@@ -6,6 +6,7 @@
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
@@ -140,7 +141,7 @@ int ZoneGateDialogComponent::getTokenCost() const {
 
 void ZoneGateDialogComponent::openZoneGate() {
     getZoneGate().setGateOpen(true, false);
-    globals().getStateManager().popState();
+    engine::closeStateOf(*getOwner());
 }
 
 void ZoneGateDialogComponent::updateUnlockableStatus() {

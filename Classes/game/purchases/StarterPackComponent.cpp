@@ -171,7 +171,7 @@ void StarterPackComponent::onBuyTapped() {
 void StarterPackComponent::onPurchaseFinished(const engine::PaymentsManager::SendaroPaymentsPurchasedItem& purchase) {
     if (purchase.itemCode != getVaspIdFromStartPackBundleData() || !getOwner()->isInScene()) return;
     mSpinner->setVisible(false);
-    gameGlobals().getVirtualCurrencySpendManager().showPurchaseConfirmationStateOnApplicationActive(0);
+    gameGlobals().getVirtualCurrencySpendManager().showPurchaseConfirmationStateOnApplicationActive(nullptr, 0);
     mCloseButton->invoke();
     mInputLock.reset();
 }

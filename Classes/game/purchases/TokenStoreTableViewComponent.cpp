@@ -1,6 +1,7 @@
 #include "game/purchases/TokenStoreTableViewComponent.h"
 
 #include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
@@ -53,11 +54,7 @@ void TokenStoreTableViewComponent::onPurchaseAttemptBegan() {
 void TokenStoreTableViewComponent::onPurchaseAttemptFinished(bool shouldClose) {
     mInputLock.reset();
     mProgressView.detach();
-    if (shouldClose) engine::UIUtilities::runOnUiThread(this, [this] { closeIfOnTop(); });
-}
-
-void TokenStoreTableViewComponent::closeIfOnTop() {
-    if (engine::UIUtilities::isSceneObjectInCurrentState(getOwner())) globals().getStateManager().popState();
+    if (shouldClose) engine::closeStateOfSoon(*getOwner());
 }
 
 }  // namespace game

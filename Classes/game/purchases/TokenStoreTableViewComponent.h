@@ -21,7 +21,6 @@ private:
     TokenStoreTableViewDataSource& getStore() const;
     void onPurchaseAttemptBegan();
     void onPurchaseAttemptFinished(bool shouldClose);
-    void closeIfOnTop();
 
     engine::SceneObject* mPurchaseInProgressObject = nullptr;
     engine::DetachableView mProgressView;

@@ -125,7 +125,8 @@ void TokenStoreTableViewDataSource::onPurchaseFinished() {
     if (!endPurchase()) return;
     // A store that was opened for missing tokens is closed by the spend that waits for them.
     if (mTokensNeeded == 0) {
-        gameGlobals().getVirtualCurrencySpendManager().showPurchaseConfirmationStateOnApplicationActive(STORE_ONLY);
+        gameGlobals().getVirtualCurrencySpendManager().showPurchaseConfirmationStateOnApplicationActive(getTableState(),
+                                                                                                        STORE_ONLY);
     }
     mAttemptFinishedSignal(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/AppUpdateManager.h"
 #include "engine/utilities/UIUtilities.h"
@@ -26,7 +27,7 @@ void RateMeDialogComponent::onAddedToScene() {
 void RateMeDialogComponent::onRateMeButtonTapped() {
     rateMe::recordRating();
     globals().getAppUpdateManager().openAppStoreForRating();
-    engine::UIUtilities::runOnUiThread(this, [] { globals().getStateManager().popState(); });
+    engine::closeStateOfSoon(*getOwner());
 }
 
 }  // namespace game

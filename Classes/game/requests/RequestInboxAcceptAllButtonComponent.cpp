@@ -27,7 +27,7 @@ void RequestInboxAcceptAllButtonComponent::onTapped() {
     if (inbox.canAcceptAnyRequests()) {
         getOwner()->sendMessage(PLAY_SOUND_BY_KEY, std::string("Collect"));
         inbox.acceptAllInboxRequests(false);
-        engine::UIUtilities::runOnUiThread(this, [] { globals().getStateManager().popState(); });
+        engine::closeStateOfSoon(*getOwner());
     } else {
         getOwner()->sendMessage(PLAY_SOUND_BY_KEY, std::string("CannotCollect"));
         engine::pushSceneState(ENERGY_FULL_DIALOG);

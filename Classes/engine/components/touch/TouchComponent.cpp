@@ -2,6 +2,7 @@
 
 #include "engine/components/bounds/RectangleBounds.h"
 #include "engine/components/rendering/DisplayNodes.h"
+#include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/TimeUtilities.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ REGISTER_SERIALIZED_TYPE(TouchComponent);
 std::int16_t TouchComponent::sCantTouchCount = 0;
 TouchComponent* TouchComponent::sTouchBlocker = nullptr;
 stage::Vec2 TouchComponent::sTouchPositionOffset;
-TouchComponent::Tap TouchComponent::sLastTap;
 
 TouchComponent::~TouchComponent() {
     releaseBlocker();
@@ -49,18 +49,6 @@ void TouchComponent::endDisablingInput() {
 }
 
 bool TouchComponent::isInputEnabled() { return sCantTouchCount == 0; }
-
-bool TouchComponent::isSecondTapOfDoubleTap(const stage::Touch* touch) {
-    if (sLastTap.touch == 0 || sLastTap.touch == touch->getNumber()) return false;
-    // A negative interval means that the clock was set back, not that the tap came too soon.
-    const std::int64_t interval = TimeUtilities::getCurrentTimeInMilliseconds() - sLastTap.time;
-    return interval >= 0 && interval < TAPPED_TIME_THRESHOLD &&
-           getTouchLocation(touch).distanceTo(sLastTap.location) <= TAPPED_MOVEMENT_THRESHOLD;
-}
-
-void TouchComponent::noteTap(const stage::Touch* touch) {
-    sLastTap = {touch->getNumber(), TimeUtilities::getCurrentTimeInMilliseconds(), getTouchLocation(touch)};
-}
 
 void TouchComponent::setTouchPositionOffset(float x, float y) { sTouchPositionOffset = {x, y}; }
 
@@ -113,7 +101,7 @@ void TouchComponent::resetState() {
 
 bool TouchComponent::prepareForTouch() {
     if (!isEnabled()) return false;
-    if (!isInputEnabled()) {
+    if (!isInputEnabled() || isOnALeavingScreen()) {
         resetState();
         return false;
     }
@@ -123,7 +111,6 @@ bool TouchComponent::prepareForTouch() {
 
 // Every touch is claimed, so that one which began elsewhere can still move in.
 bool TouchComponent::onTouchBegan(stage::Touch* touch) {
-    mBegun = {touch->getNumber(), getPlace()};
     if (!prepareForTouch()) return true;
     mIsTapCandidate = false;
     if (isBlocked()) return true;
@@ -179,11 +166,7 @@ void TouchComponent::onMovedOutside(stage::Touch* touch) {
     releaseBlocker();
 }
 
-void TouchComponent::onTouchEnded(stage::Touch* touch) {
-    endTouch(touch);
-    // Also while switched off, as the hidden half of a toggle is: it lay under the finger all the same.
-    mLastHeard = mBegun.touch == touch->getNumber() ? mBegun : Heard{touch->getNumber(), getPlace()};
-}
+void TouchComponent::onTouchEnded(stage::Touch* touch) { endTouch(touch); }
 
 void TouchComponent::endTouch(stage::Touch* touch) {
     if (!prepareForTouch()) return;
@@ -202,13 +185,9 @@ void TouchComponent::endTouch(stage::Touch* touch) {
     sTouchBlocker = nullptr;
 }
 
-stage::Vec2 TouchComponent::getPlace() const {
-    const stage::Node* const parent = getOwner()->getParent();
-    return parent ? parent->convertToWorldSpace(getOwner()->getPosition()) : getOwner()->getPosition();
-}
-
-bool TouchComponent::wasInPlaceForLastTap() const {
-    return mLastHeard.touch >= sLastTap.touch && getPlace() == mLastHeard.place;
+bool TouchComponent::isOnALeavingScreen() const {
+    const SceneState* const state = getOwner()->getSceneState();
+    return state && state->isLeaving();
 }
 
 void TouchComponent::reportTunnelling(stage::Touch* touch) {
@@ -222,12 +201,11 @@ void TouchComponent::finishTap(stage::Touch* touch) {
         cancelTap(touch);
         return;
     }
-    if (isSecondTapOfDoubleTap(touch) && !wasInPlaceForLastTap()) {
+    if (!mListener->takesTap(*touch)) {
         cancelTap(touch);
         return;
     }
     mLastTapTime = now;
-    noteTap(touch);
     mTappedSignal(touch);
 }
 

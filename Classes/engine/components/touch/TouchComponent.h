@@ -17,8 +17,10 @@ class TouchComponent : public SceneComponent {
 public:
     using Signal = SignalDispatcher<stage::Touch*>;
 
-    /// A touch that strays further, in points, is no tap; nor is one that follows a tap sooner, in milliseconds.
-    static constexpr float TAPPED_MOVEMENT_THRESHOLD = 50.0f;
+    /// A touch that strays further, in points, is no tap; nor is one that follows this component's tap sooner, in
+    /// milliseconds. The second tap of a double tap is a tap only for what lay under the first, as
+    /// `stage::TouchListener::takesTap` has it for everything that takes taps.
+    static constexpr float TAPPED_MOVEMENT_THRESHOLD = stage::Touch::TAP_SLOP;
     static constexpr std::int64_t TAPPED_TIME_THRESHOLD = 600;
 
     ~TouchComponent() override;
@@ -27,15 +29,6 @@ public:
     static void beginDisablingInput();
     static void endDisablingInput();
     static bool isInputEnabled();
-
-    /// Whether the touch comes so soon after another's tap, and so near it, that it is the second tap of a double tap.
-    /// Such a touch is a tap only for what lay where it was for the first, so that it cannot land on what that tap
-    /// brought or moved under the finger. Any control that takes a tap, also a row of a list, tells `noteTap`.
-    static bool isSecondTapOfDoubleTap(const stage::Touch* touch);
-    static std::uint64_t getLastTapTouchNumber() { return sLastTap.touch; }
-    static void noteTap(const stage::Touch* touch);
-    /// A new launch has no first tap yet, even in the same process and within the same second.
-    static void forgetLastTap() { sLastTap = {}; }
 
     static void setTouchPositionOffset(float x, float y);
     static stage::Vec2 getTouchLocation(const stage::Touch* touch);
@@ -96,27 +89,17 @@ private:
     void finishTap(stage::Touch* touch);
     void cancelTap(stage::Touch* touch);
 
-    /// Where the owner stands, whatever its own scale or turn.
-    stage::Vec2 getPlace() const;
-    /// Whether this component heard the touch of the last tap, switched on or not, and stands where it stood when
-    /// that touch began.
-    bool wasInPlaceForLastTap() const;
-
+    /// Whether the component is to hear the touch at all: not while it, or all input, is off, nor on a screen that
+    /// is leaving.
     bool prepareForTouch();
+    bool isOnALeavingScreen() const;
     bool isBlocked() const { return sTouchBlocker && sTouchBlocker != this; }
     void claimBlocker();
     void releaseBlocker();
 
-    struct Tap {
-        std::uint64_t touch = 0;  ///< The number of its touch; 0 before the first.
-        std::int64_t time = 0;
-        stage::Vec2 location;
-    };
-
     static std::int16_t sCantTouchCount;
     static TouchComponent* sTouchBlocker;
     static stage::Vec2 sTouchPositionOffset;
-    static Tap sLastTap;
 
     std::shared_ptr<IBounds> mBounds;
     std::shared_ptr<IBounds> mExitBounds;        ///< Used instead while the finger is inside.
@@ -129,13 +112,6 @@ private:
     bool mIsTapCandidate = false;
     float mScale = 1.0f;
     std::int64_t mLastTapTime = 0;
-    /// A touch that this component heard, by its number, and where the component stood when it began.
-    struct Heard {
-        std::uint64_t touch = 0;
-        stage::Vec2 place;
-    };
-    Heard mBegun;      ///< The touch that began last.
-    Heard mLastHeard;  ///< The touch that ended last.
     stage::Ref<stage::TouchListener> mListener;
 
     Signal mTouchInsideSignal;

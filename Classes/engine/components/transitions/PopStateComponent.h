@@ -22,6 +22,7 @@ public:
 
 protected:
     void onInitialize() override;
+    void onRemovedFromScene() override;
     void onTriggersFinished(int listId) override;
 
 private:

@@ -214,6 +214,7 @@ void RotatableScrollView::setTouchEnabled(bool enabled) {
     mTouchListener->onMoved = std::bind_front(&RotatableScrollView::onTouchMoved, this);
     mTouchListener->onEnded = std::bind_front(&RotatableScrollView::onTouchEnded, this);
     mTouchListener->onCancelled = std::bind_front(&RotatableScrollView::onTouchCancelled, this);
+    mTouchListener->place = [this] { return mContainer->convertToWorldSpace({}); };
     addListener(mTouchListener);
 }
 

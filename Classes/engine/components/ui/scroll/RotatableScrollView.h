@@ -115,6 +115,14 @@ protected:
     /// For touches whose end will never be heard.
     virtual void forgetTouches();
 
+    /// Whether the touch may be a tap on what the view shows; see `stage::TouchListener::takesTap`. The view stands
+    /// where its content does, so a scroll moves it.
+    bool takesTap(const stage::Touch& touch) const { return !mTouchListener || mTouchListener->takesTap(touch); }
+    /// What the view shows has changed in place, so that the second tap of a double tap must not take it.
+    void forgetTapPlaces() const {
+        if (mTouchListener) mTouchListener->forgetHeard();
+    }
+
 private:
     void initWithViewSize(stage::Size viewSize, stage::Node* container);
     void notify(void (RotatableScrollViewDelegate::*event)(RotatableScrollView*));

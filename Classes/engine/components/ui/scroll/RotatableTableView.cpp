@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/components/touch/TouchComponent.h"
-
 using stage::Touch;
 using stage::Vec2;
 
@@ -181,7 +179,7 @@ Vec2 RotatableTableView::fromFirstRow(Vec2 containerPoint) const {
 }
 
 void RotatableTableView::_setIndexForCell(int index, Cell* cell) {
-    ++mLayoutChanges;
+    forgetTapPlaces();
     cell->setAnchorPoint({});
     cell->setPosition(_offsetFromIndex(index));
     cell->setIdx(index);
@@ -197,7 +195,7 @@ void RotatableTableView::_moveCellOutOfSight(Cell* cell) {
     // It is about to stand for another row, which the finger never touched.
     if (cell == mTouchedCell) releaseTouchedCell();
     if (mTableViewDelegate) mTableViewDelegate->tableCellWillRecycle(this, cell);
-    ++mLayoutChanges;
+    forgetTapPlaces();
 
     mFreeCells.emplace_back(cell);
     std::erase(mUsedCells, cell);
@@ -226,23 +224,8 @@ void RotatableTableView::onTouchEnded(Touch* touch) {
     releaseTouchedCell();
     const bool isTap =
         cell && mTableViewDelegate && isVisible() && getViewRect().contains(touch->getLocation()) && takesTap(*touch);
-    // Noted before the row acts, since the act may move the rows.
-    mLastTouchHeard = touch->getNumber();
-    mLayoutThen = getLayout();
-    if (isTap) {
-        engine::TouchComponent::noteTap(touch);
-        mTableViewDelegate->tableCellTouched(this, cell);
-    }
+    if (isTap) mTableViewDelegate->tableCellTouched(this, cell);
     RotatableScrollView::onTouchEnded(touch);
-}
-
-RotatableTableView::Layout RotatableTableView::getLayout() const {
-    return {mLayoutChanges, getContentOffset(), convertToWorldSpace({})};
-}
-
-bool RotatableTableView::takesTap(const Touch& touch) const {
-    if (!engine::TouchComponent::isSecondTapOfDoubleTap(&touch)) return true;
-    return mLastTouchHeard >= engine::TouchComponent::getLastTapTouchNumber() && getLayout() == mLayoutThen;
 }
 
 void RotatableTableView::onTouchCancelled(Touch* touch) {

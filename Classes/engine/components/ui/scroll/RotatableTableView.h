@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
@@ -75,21 +74,9 @@ public:
 private:
     using Cell = RotatableTableViewCell;
 
-    /// What decides where each row is on the screen.
-    struct Layout {
-        std::uint64_t changes = 0;
-        stage::Vec2 offset;
-        stage::Vec2 place;
-        bool operator==(const Layout&) const = default;
-    };
-
     void forgetTouches() override;
     void touchCellAt(stage::Vec2 containerPoint);
     void releaseTouchedCell();
-
-    Layout getLayout() const;
-    /// The second tap of a double tap goes to a row only if the rows stood as they were for the first.
-    bool takesTap(const stage::Touch& touch) const;
 
     /// Until it is reloaded, the data source may have rows that have no position yet. They do not count.
     int getNumberOfRows();
@@ -123,8 +110,4 @@ private:
     std::vector<stage::Ref<Cell>> mUsedCells;  ///< By index.
     std::deque<stage::Ref<Cell>> mFreeCells;   ///< Oldest first.
     Cell* mTouchedCell = nullptr;              ///< One of the used cells.
-
-    std::uint64_t mLayoutChanges = 0;   ///< Counts the cells placed and taken away.
-    std::uint64_t mLastTouchHeard = 0;  ///< The number of the last touch that ended on this table.
-    Layout mLayoutThen;                 ///< As it was when that touch ended.
 };

@@ -1,5 +1,7 @@
 #include "engine/components/ui/scroll/TableViewComponent.h"
 
+#include "engine/scenesCore/SceneState.h"
+
 namespace engine {
 
 REGISTER_SERIALIZED_TYPE(TableViewComponent);
@@ -32,7 +34,9 @@ void TableViewComponent::onDisabled() {
     if (mTableView) mTableView->removeFromParent();
 }
 
+// A row's tap on a screen that is leaving would act again after the screen has done what it was for.
 void TableViewComponent::tableCellTouched(RotatableTableView* table, RotatableTableViewCell* cell) {
+    if (const SceneState* const state = getOwner()->getSceneState(); state && state->isLeaving()) return;
     mDataSource->tableCellTouched(table, cell);
 }
 
