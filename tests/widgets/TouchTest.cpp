@@ -5,12 +5,14 @@
 #include "engine/components/touch/KeyboardComponent.h"
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "engine/utilities/UIUtilities.h"
 #include "engine/utilities/conditionals/BaseConditional.h"
 #include "stage/core/Clock.h"
 #include "support/GameTest.h"
+#include "support/Json.h"
 #include "support/Recorder.h"
 
 namespace engine {
@@ -293,6 +295,23 @@ TEST_F(TouchTest, AKeyReachesOnlyTheTopStateWhileInputIsOn) {
     pressBack();
     EXPECT_THAT(said.calls(), ElementsAre(1, 2));
     EXPECT_EQ(released.count(), 1);
+}
+
+// A screen that is covered may still build something with a back key, as a level builds its next lesson card: it
+// hears the key only once its screen is on top again.
+TEST_F(TouchTest, AKeyBuiltOnACoveredStateWaitsUntilThatStateIsOnTopAgain) {
+    const auto covered = pushScene("{}");
+    pushScene("{}");
+    SceneObject* const card = globals().getSceneFactory().createSceneObjectFromJson(support::parseJson(
+        R"x({"components": {"KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]}}})x"));
+    covered->getRoot()->addChild(card);
+    Recorder<int> said(*card, "Say");
+
+    pressBack();
+    EXPECT_EQ(said.count(), 0) << "while covered";
+    globals().getStateManager().popState();
+    pressBack();
+    EXPECT_THAT(said.calls(), ElementsAre(1)) << "once on top";
 }
 
 // A popup that opens over a screen closes at the back key before the screen hears it.

@@ -1,5 +1,7 @@
 #include "engine/components/touch/KeyboardComponent.h"
 
+#include "engine/globals/Globals.h"
+#include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ void KeyboardComponent::onInitialize() {
 void KeyboardComponent::onAddedToScene() {
     const SceneState* const state = getOwner()->getSceneState();
     if (!state) return;
+    // One that joins a covered screen waits, as the rest of that screen does, until the screen is on top again.
+    mListener->setEnabled(globals().getStateManager().getCurrentSceneState().get() == state);
     state->getOnEnterSignal().connect<&KeyboardComponent::onEnterScene>(this);
     state->getOnExitSignal().connect<&KeyboardComponent::onExitScene>(this);
 }
