@@ -14,7 +14,7 @@ namespace stage {
 ParticleSystem::ParticleSystem(const PropertyMap& properties)
     : mRecipe(properties),
       mPositionType(static_cast<PositionType>(property(properties, "positionType").asInt())),
-      mRandom(clock::nextSeed()) {
+      mRandom(clock::nextEffectSeed()) {
     if (!mRecipe.texturePath.empty()) {
         mTexture = Director::getInstance().getTextureCache().load(files::preferWritable(mRecipe.texturePath));
     }

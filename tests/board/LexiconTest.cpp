@@ -95,9 +95,12 @@ TEST_F(LexiconTest, TheShippedDictionaryHoldsEveryCommonWordAndNoJunk) {
 
 TEST_F(LexiconTest, TheShippedDictionaryRefusesVulgarWordsAndSlursButKeepsTheirInnocentNeighbours) {
     mLexicon.initialize();
-    expectValid(false, {"milf",    "pisses", "twat",     "fuck",    "fuckers",    "shitty",    "whore",   "whorehouses",
-                        "wankers", "cunts",  "bollocks", "crappy",  "dickhead",   "turds",     "titties", "dildos",
-                        "goddamn", "nigger", "kike",     "wetback", "greaseball", "niggerhead"});
+    expectValid(false, {"milf", "pisses", "twat", "fuck", "fuckers", "shitty", "whore", "whorehouses", "wankers",
+                        "cunts", "bollocks", "crappy", "dickhead", "turds", "titties", "dildos", "goddamn", "nigger",
+                        "kike", "wetback", "greaseball", "niggerhead",
+                        // Forms that the spelling dictionaries do not make of a word that they mark, or that the
+                        // list named without their other forms.
+                        "whoredoms", "tossers", "cumming"});
     expectValid(true,
                 {"cocktail", "cockpit",    "shuttlecock", "assess",   "assassin", "bass",      "passes", "dickens",
                  "dicker",   "craps",      "crappie",     "scrap",    "pissoir",  "raccoon",   "cocoon", "coonhound",

@@ -207,6 +207,8 @@ struct HeldScreen {
 const HeldScreen HELD_SCREENS[] = {
     {"landing_page", {"HomeButton"}},
     {"map", {}},
+    {"landmark_popup", {"Arch"}},
+    {"city_chooser", {"CitiesButton"}},
     {"store", {"StoreButton"}},
     {"level_start_dialog", {"Level6"}},
     {"level_that_does_not_turn", {"Level6", "StartButton"}},

@@ -146,6 +146,19 @@ TEST_F(FriendSelectorTest, ASendThatLeavesNobodyClosesTheSelectorWithAWordOfWhat
     }
 }
 
+// A player who asks some friends first and the others next hears of all of them at the end.
+TEST_F(FriendSelectorTest, TheWordAfterTwoSendsNamesTheFriendsOfBoth) {
+    logInWithFriends({"Ada Byron", "Bo Lind", "Cy Young"});
+    open();
+    tapCell("Cy");
+    tapButton("SendButton");
+    ASSERT_THAT(cells(), ElementsAre(Key("Cy")));
+    EXPECT_TRUE(isAllSelected()) << "those who are left are ticked afresh";
+    tapButton("SendButton");
+    ASSERT_EQ(currentState(), "requestSentDialog");
+    EXPECT_EQ(textOf("Message"), R"(Sent to Ada, Bo and Cy: "Please send me a life!")");
+}
+
 TEST_F(FriendSelectorTest, AnEmptySelectorSaysWhy) {
     boot();
     open();

@@ -273,6 +273,31 @@ TEST_F(BonusTileTest, EachLinesBeamReachesAsFarAsItClearsAndAGapStopsIt) {
     }
 }
 
+// Combined with a second bonus tile in the word, a row tile clears a cross, and its beam runs each way as far as that
+// way clears: to the blocking tile at the word's start, to both edges, and not at all into the gap below it.
+TEST_F(BonusTileTest, ACrossBeamRunsEachWayAsFarAsItsLineClears) {
+    defineBonus('t', "HorizontalLine", 'T');
+    defineTile('c', R"({"base": "objects/levels/tiles/bonusTileVerticalLine", "components": {
+        "BlockBonusPatternComponent": {}, "LetterTileComponent": {"LetterOverride": "C"}}})");
+    startLevel({"XXXXXXX", "X#XXX#X", "XXXXXXX", "cAtXXXX", "XX#XXXX", "XXXXXXX", "XXXXXXX"});
+    hold({{0, 3}, {1, 3}, {2, 3}});
+    release();
+
+    std::set<std::pair<int, int>> underTheBeam;
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        for (const auto& cell : cellsUnderABeam()) underTheBeam.insert(cell);
+        if (frame == 16) screenshot("bonus-beam-cross-beside-a-gap");
+    }
+    std::string beamed;
+    for (int y = 6; y >= 0; --y) {
+        for (int x = 0; x < 7; ++x) beamed += underTheBeam.contains({x, y}) && !(x == 2 && y == 3) ? 'x' : '.';
+        if (y > 0) beamed += ' ';
+    }
+    EXPECT_EQ(beamed, "..x.... ..x.... ..x.... xx.xxxx ....... ....... .......");
+    waitForIdle();
+}
+
 class FinaleTest : public BonusTileTest {
 protected:
     static constexpr char WON_DIALOG[] = "levelWonDialog";

@@ -201,6 +201,32 @@ TEST_F(ZoneGateTest, AskingForHelpAtAGateLeavesOutThoseWhoHelpedOrWereAskedLatel
     }
 }
 
+// The friends who live on a new server and have the game help as players would, a minute after they are asked.
+TEST_F(ZoneGateTest, TheServersOwnFriendsWhoAreAskedForHelpOpenTheGateAMinuteLater) {
+    boot();
+    logIn();
+    reachTheLastGate(1);
+    ASSERT_EQ(states(), "paris.border");
+    press("AskButton");
+    ASSERT_EQ(currentState(), "mfs");
+    press("SendButton");
+    ASSERT_TRUE(stepUntil([&] { return currentState() == "requestSentDialog"; })) << states();
+    press("OkButton");
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris.border"; })) << states();
+    press("CloseButton");
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris"; })) << states();
+
+    advanceClock(std::chrono::minutes(1));
+    game::gameGlobals().getRequestInboxManager().refreshRequests();
+    settle();
+    press("LastGate");
+    ASSERT_EQ(states(), "paris.border");
+    EXPECT_EQ(textOf("AskButton"), "Unlock Now!") << "five of them have the game, for three places";
+    press("AskButton");
+    settle();
+    EXPECT_EQ(states(), "cairo");
+}
+
 TEST_F(ZoneGateTest, TheLastCitysLastGateLeadsNowhere) {
     boot();
     giveTokens(50);

@@ -310,26 +310,31 @@ void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args
     invokeIfWanted(mParameters->getResultCallback(), args, code);
     if (code != RESULT_SUCCESS) return;
 
-    const std::string word = "Sent to " + describeRecipients(args.friendIds) + ": \"" +
-                             game::RequestInboxUtilities::getFacebookMessageTextForRequestType(args.type) + "\"";
+    noteAskedFriends(args.friendIds);
     for (const std::string& id : args.friendIds) {
         if (!removeFirst(mAppFriends, id)) removeFirst(mInvitableFriends, id);
     }
     onFriendListsChanged();
     refreshSendButton();
-    if (mHasNoFriendsLeft && !args.friendIds.empty()) closeWithWord(word);
+    if (mHasNoFriendsLeft && !args.friendIds.empty()) {
+        closeWithWord("Sent to " + describeAskedFriends() + ": \"" +
+                      game::RequestInboxUtilities::getFacebookMessageTextForRequestType(args.type) + "\"");
+    }
 }
 
-std::string MFSComponent::describeRecipients(const RequestManager::Ids& ids) const {
-    std::vector<std::string> names;
+void MFSComponent::noteAskedFriends(const RequestManager::Ids& ids) {
     for (const std::string& id : ids) {
         for (const FriendList* const list : {&mAppFriends, &mInvitableFriends}) {
             const auto found = std::ranges::find(*list, id, &Friend::id);
             if (found == list->end()) continue;
-            names.push_back(StringUtilities::stringBeforeWhitespace(found->name));
+            mAskedNames.push_back(StringUtilities::stringBeforeWhitespace(found->name));
             break;
         }
     }
+}
+
+std::string MFSComponent::describeAskedFriends() const {
+    std::vector<std::string> names = mAskedNames;
     std::ranges::sort(names);
     if (names.size() > MAX_NAMED_RECIPIENTS) {
         const std::size_t others = names.size() - (MAX_NAMED_RECIPIENTS - 1);

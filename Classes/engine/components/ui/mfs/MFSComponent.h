@@ -76,8 +76,10 @@ private:
     void onUpdateNetworkStatus(bool isOnline);
     void onSendButtonTapped();
     void onSendRequestFinished(const RequestManager::requestArgs& args, int code);
-    /// "Ada, Bo and Cy", from the friends' first names in order.
-    std::string describeRecipients(const RequestManager::Ids& ids) const;
+    /// Keeps the first names of the friends whom a send reached, before they leave the lists.
+    void noteAskedFriends(const RequestManager::Ids& ids);
+    /// "Ada, Bo and Cy": every friend asked since the selector opened, by first name in order.
+    std::string describeAskedFriends() const;
     void closeWithWord(const std::string& word);
 
     ScrollViewComponent* mScrollView = nullptr;
@@ -97,7 +99,8 @@ private:
 
     FriendList mAppFriends;
     FriendList mInvitableFriends;
-    bool mHasNoFriendsLeft = false;  ///< Tells empty lists from lists that have not arrived.
+    bool mHasNoFriendsLeft = false;        ///< Tells empty lists from lists that have not arrived.
+    std::vector<std::string> mAskedNames;  ///< By the sends since the selector opened, so that its word names them all.
 
     std::vector<MFSCellComponent*> mCells;  ///< Row by row; the shown ones come first.
     std::size_t mNumberOfShownCells = 0;
