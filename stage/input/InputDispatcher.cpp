@@ -12,6 +12,14 @@ namespace {
 bool swallows(const TouchListener& listener) { return listener.swallowsTouches; }
 bool swallows(const KeyListener&) { return false; }
 
+/// Drawn, as are all that hold it: a hidden control was not under the finger, whatever it hears.
+bool isShown(const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
 /// Walks the tree against the draw order.
 template <typename Listener>
 void collect(const Node& node, std::vector<Ref<Listener>>& found) {
@@ -68,7 +76,7 @@ void InputDispatcher::touchBegan(int finger, Vec2 location) {
     markSecondTap(*pressed.touch);
     for (const auto& listener : findListeners<TouchListener>()) {
         if (!listener->isListening() || !listener->onBegan) continue;
-        listener->hear(*pressed.touch);
+        if (isShown(listener->getNode())) listener->hear(*pressed.touch);
         if (!listener->onBegan(pressed.touch)) continue;
         pressed.claimants.push_back(listener);
         if (listener->swallowsTouches) break;

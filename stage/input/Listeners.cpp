@@ -19,6 +19,10 @@ void TouchListener::hear(const Touch& touch) {
     mHeard = {touch.getNumber(), getPlace()};
 }
 
+void TouchListener::passOver(const Touch& touch) {
+    if (touch.getNumber() == mHeard.touch) mHeard = std::exchange(mBeforeThat, {});
+}
+
 bool TouchListener::takesTap(const Touch& touch) const {
     if (touch.getFirstTap() == 0) return true;
     const Heard& first = touch.getNumber() == mHeard.touch ? mBeforeThat : mHeard;

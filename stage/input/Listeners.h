@@ -64,8 +64,11 @@ public:
     /// Where the listener stands, in world points: by default its node's position. A list gives where its rows lie.
     std::function<Vec2()> place;
 
-    /// Noted by the dispatcher before `onBegan`.
+    /// Noted by the dispatcher before `onBegan`, when the listener's node is drawn.
     void hear(const Touch& touch);
+    /// Unnotes a touch heard while the listener was covered by one that took it: it was not under the finger, and is
+    /// not to take the touch's second tap.
+    void passOver(const Touch& touch);
     /// Whether the touch may be a tap for this listener.
     bool takesTap(const Touch& touch) const;
     /// Forgets the touches heard, as when what lies under the finger has changed in place.

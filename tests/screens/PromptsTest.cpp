@@ -64,6 +64,23 @@ TEST_F(PromptsTest, TheDailyGiftAndItsTweetPayOnceADay) {
     EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 2x10");
 }
 
+// Continue lies hidden under Claim, so the second click of a double click on Claim was not on it.
+TEST_F(PromptsTest, ADoubleClickOnClaimTakesTheGiftOnceAndLeavesItsDialogOpen) {
+    boot();
+    win(1, 2, 0);
+    const auto before = tokens();
+    openMap();
+    ASSERT_EQ(currentState(), "dailyBonus");
+    const stage::Vec2 claim = centerOf("ClaimButton");
+    support::tapAt(claim);
+    step(1);
+    support::tapAt(claim);
+    stepSeconds(1);
+    EXPECT_EQ(currentState(), "dailyBonus");
+    EXPECT_EQ(tokens(), before + 5);
+    EXPECT_TRUE(isShown("DoneButton"));
+}
+
 TEST_F(PromptsTest, RatingLeadsToTheStoreAndIsRemembered) {
     boot();
     showTopBar();

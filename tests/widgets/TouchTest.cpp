@@ -183,6 +183,9 @@ TEST_F(TouchTest, TheSecondTapOfADoubleTapIsOneRuleForWhateverHeardTheFirst) {
     const Vec2 secondTap{420, 800};
     constexpr const char* PADS = R"({"First": {"base": "pad", "position": [340, 800]},
                                      "Second": {"base": "pad", "position": [450, 800]}})";
+    constexpr const char* COVERED = R"x({"Second": {"base": "pad", "position": [420, 800]},
+        "Front": {"base": "pad", "position": [400, 800], "zorder": 1, "components": {"TouchTriggerComponent":
+            {"TappedTriggers": ["SetComponentEnabled(\"TouchComponent\", false)"]}}}})x";
     const auto padComesUnderTheFinger = [this] {
         pushScene(R"({"children": {"Second": {"base": "pad", "position": [450, 800]}}})");
     };
@@ -201,6 +204,7 @@ TEST_F(TouchTest, TheSecondTapOfADoubleTapIsOneRuleForWhateverHeardTheFirst) {
         {"a lesson's tap-anywhere card, and then a pad comes", R"({"Card": {"base": "card"}})", padComesUnderTheFinger,
          false},
         {"a lesson's hand, and then a pad comes", R"({"Hand": {"base": "hand"}})", padComesUnderTheFinger, false},
+        {"a pad under another that took it, which then switches itself off", COVERED, [] {}, false},
     };
     for (const auto& [firstHeardBy, scene, meanwhile, isSecondTapped] : cases) {
         SCOPED_TRACE(firstHeardBy);
@@ -235,7 +239,9 @@ TEST_F(TouchTest, TheFrontmostBlockerKeepsTheTouchButAllHearItEnd) {
     EXPECT_EQ(front.take(), "began-inside ended-inside tapped");
     EXPECT_EQ(back.take(), "ended-inside");
 
+    // Later than a double tap, which the pad behind, covered at the first, would not take.
     touchOf("Front").setBlocksTouches(false);
+    skip(600ms);
     tap("Front");
     EXPECT_EQ(back.take(), "began-inside ended-inside tapped");
 }

@@ -113,7 +113,11 @@ bool TouchComponent::prepareForTouch() {
 bool TouchComponent::onTouchBegan(stage::Touch* touch) {
     if (!prepareForTouch()) return true;
     mIsTapCandidate = false;
-    if (isBlocked()) return true;
+    if (isBlocked()) {
+        // Covered by the blocker, it was not under the finger as far as a second tap goes.
+        if (isPointInBounds(getTouchLocation(touch))) mListener->passOver(*touch);
+        return true;
+    }
 
     mTouchBeganSignal(touch);
     if (isPointInBounds(getTouchLocation(touch))) {
