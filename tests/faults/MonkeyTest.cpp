@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1u, 2u));
 
 class MonkeyRoundTest : public MonkeyTest {};
 
-// Whole rounds of the faults bench that once failed, by their seeds: seed 3 met Connect on the panel of a lost level,
-// whose connecting dialog then stayed.
+// Whole rounds of the faults bench that once failed, by their seeds. Seed 3 met Connect on the panel of a lost level,
+// whose connecting dialog then stayed; with double taps, it tapped a price in the token store in two frames running,
+// the second tap bought again as the store was closing, and the second close took the map away and left no state.
 TEST_P(MonkeyRoundTest, ARoundThatOnceFailedNowPasses) { playFromTheLandingPage(FULL_ROUND); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRoundTest, testing::Values(3u));

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/components/rendering/DisplayNodes.h"
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
@@ -238,6 +239,62 @@ TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {
     globals().getStateManager().popAllStates();
     step();
     setLives(1);
+}
+
+// Each of these buys at the next step. On a busy machine a frame may take longer than a button's pause between two
+// taps, so that both taps of a quick double tap land before that step: the second must buy nothing more, nor close the
+// screen that the first purchase uncovers.
+TEST_F(LevelDialogsTest, ADoubleTapOnAPriceInALevelBuysOnceAndClosesOnlyItsOwnDialog) {
+    const struct {
+        const char* price;
+        std::function<void()> reach;
+        const char* before;
+        const char* after;
+        std::function<int()> bought;
+    } prices[] = {
+        {"BuyButton", [&] { runOutOfMoves(); }, "1.loseEndConditionDialog", "1",
+         [&] { return static_cast<int>(status().getNumberOfMovesRemaining()); }},
+        {"RefillButton",
+         [&] {
+             runOutOfMoves();
+             setLives(0);
+             tap("GiveUpButton");
+             waitForDialog("levelLostDialog");
+             tap("RetryButton");
+             waitForDialog("outOfEnergyDialog");
+         },
+         "1.levelLostDialog.outOfEnergyDialog", "1.levelLostDialog", [&] { return static_cast<int>(lives()); }},
+        {"PurchaseButton",
+         [&] {
+             start();
+             stepSeconds(0.7f);
+             tap("HammerButton");
+             waitForDialog("purchasePowerUpDialog");
+         },
+         "1.purchasePowerUpDialog", "1",
+         [&] { return static_cast<int>(items().getQuantityWithTemporaryItems("items/powerUps/HammerPowerUp")); }},
+    };
+    for (const auto& [price, reach, before, after, bought] : prices) {
+        SCOPED_TRACE(price);
+        reach();
+        ASSERT_EQ(states(), before);
+        const int cost = std::stoi(textOf("Price"));
+        wallet().setTemporaryTokenBalance(2 * cost);
+        const int had = bought();
+
+        const stage::Vec2 place = centerOf(price);
+        support::tapAt(place);
+        advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+        support::tapAt(place);
+        stepSeconds(1.0f);
+        EXPECT_EQ(states(), after);
+        EXPECT_EQ(wallet().getTemporaryTokenBalance(), cost);
+        EXPECT_GT(bought(), had);
+        screenshot(std::string("double-tap-on-") + price);
+
+        globals().getStateManager().popAllStates();
+        step();
+    }
 }
 
 TEST_F(LevelDialogsTest, OutOfLivesThePlayerAsksFriendsByTouchAndATweetGivesOneLife) {

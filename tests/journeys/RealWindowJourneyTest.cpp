@@ -12,6 +12,7 @@
 #include "journeys/WindowJourney.h"
 #include "stage/files/Files.h"
 #include "stage/graphics/Image.h"
+#include "support/Folders.h"
 #include "support/Game.h"
 #include "support/GameWindow.h"
 #include "support/Process.h"
@@ -254,6 +255,45 @@ TEST_F(RealWindowJourneyTest, ADoubleClickOnAPriceBuysOnceAndTheMapIsDrawnAfterI
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("states: paris\n"));
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+/// A new player whose first level, of three tiles that make one word, asks for twice as many tiles in one move.
+class OutOfMovesJourneyTest : public RealWindowJourneyTest {
+protected:
+    OutOfMovesJourneyTest()
+        : RealWindowJourneyTest(SCREEN_SIDE, [](const std::filesystem::path& data) {
+              catLevel::lay(data, 1, false);
+              const std::filesystem::path level = data / "files/data/content/states/levels/paris/1.json";
+              std::string text = stage::files::readText(level.string()).value();
+              text.replace(text.find(R"("NumberOfMoves": 9)"), 18, R"("NumberOfMoves": 1)");
+              text.replace(text.find(R"("NumberOfTilesToClear": 3)"), 25, R"("NumberOfTilesToClear": 6)");
+              writeFile(level, text);
+          }) {}
+};
+
+// A new player has the tokens for one offer of moves: a double click on it buys once, and the level plays on.
+TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPlaysOn) {
+    using namespace std::chrono_literals;
+    constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    startLevel(catLevel::BOARD);
+    drag(catLevel::LETTERS);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
+    std::this_thread::sleep_for(GameWindow::STEADY);
+    look("out-of-moves");
+
+    screen->doubleClick(BUY_MOVES, 10ms);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
+    std::this_thread::sleep_for(GameWindow::STEADY);
+    look("moves-after-a-double-click");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/requestManager/RequestManager.h"
 #include "engine/scenesCore/SceneState.h"
@@ -94,6 +97,42 @@ TEST_F(ZoneGateTest, EnoughStarsOpenTheGateAndCloseTheOtherWays) {
     press("UnlockButton");
     EXPECT_EQ(states(), "paris.levelStartDialog_4");
     EXPECT_EQ(tokens(), 50);
+}
+
+// The gate opens at the next step after a tap, and a busy frame may let both taps of a double tap land before it,
+// however long the button's pause: the gate opens once, is paid for once at most, and the map with the next level's
+// start card stays.
+TEST_F(ZoneGateTest, ADoubleTapOnUnlockOrOnTheTollOpensTheGateOnce) {
+    const struct {
+        const char* button;
+        std::function<void()> reach;
+        const char* after;
+        int paid;
+    } ways[] = {{"UnlockButton",
+                 [&] {
+                     win(1, 3, 2);
+                     openMap(afterWinning());
+                 },
+                 "paris.levelStartDialog_4", 0},
+                {"PayButton", [&] { reachTheLastGate(1); }, "cairo", 50}};
+    boot();
+    giveTokens(100);
+    for (const auto& [button, reach, after, paid] : ways) {
+        SCOPED_TRACE(button);
+        const std::int64_t had = tokens();
+        reach();
+        ASSERT_TRUE(find(button)) << states();
+        const std::string gate = states();
+
+        const stage::Vec2 place = centerOf(button);
+        support::tapAt(place);
+        advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+        support::tapAt(place);
+        waitForRest();
+        EXPECT_EQ(states(), after) << "from " << gate;
+        EXPECT_EQ(tokens(), had - paid);
+        screenshot(std::string("gate-after-a-double-tap-on-") + button);
+    }
 }
 
 TEST_F(ZoneGateTest, TheExperimentFitsAGateToThePlayerOnce) {

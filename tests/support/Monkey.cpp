@@ -13,6 +13,7 @@
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
 #include "support/Game.h"
+#include "support/Stage.h"
 
 using engine::globals;
 using game::GameboardComponent;
@@ -25,6 +26,8 @@ namespace {
 constexpr int MOVES_PER_DRAG = 4;
 constexpr int LONGEST_SWIPE = 6;
 constexpr int LONGEST_WAIT_FRAMES = 90;
+/// Frames between the two taps of a double tap: they come 17 to 67 ms apart, as from a quick finger on a busy device.
+constexpr int LONGEST_DOUBLE_TAP_GAP_FRAMES = 3;
 /// Beyond the screen by this much, where a finger can still land on a real device's bezel.
 constexpr float MARGIN = 20.0f;
 
@@ -91,8 +94,10 @@ void Monkey::playEvent() {
     const int pick = between(0, 99);
     if (pick < 12) {
         mGame.tap(anywhere());
-    } else if (pick < 30) {
+    } else if (pick < 24) {
         mGame.tap(somethingTouchable());
+    } else if (pick < 30) {
+        doubleTap(somethingTouchable());
     } else if (pick < 50) {
         fingerDown(somewhereToSwipe());
         for (int cells = between(1, LONGEST_SWIPE); cells > 0; --cells) drag(mFinger, somewhereToSwipe());
@@ -168,6 +173,17 @@ Vec2 Monkey::somewhereToSwipe() {
     std::uniform_real_distribution<float> x(area.minX(), area.maxX());
     std::uniform_real_distribution<float> y(area.minY(), area.maxY());
     return {x(mRandom), y(mRandom)};
+}
+
+void Monkey::doubleTap(Vec2 point) {
+    // Each tap presses and lifts within one frame, as a quick click does, so that the second one can land in the very
+    // frame in which the first one's action is answered.
+    for (int tap = 0; tap < 2; ++tap) {
+        if (tap > 0) mGame.step(between(0, LONGEST_DOUBLE_TAP_GAP_FRAMES));
+        support::touchDown(point);
+        support::touchUp(point);
+        mGame.step();
+    }
 }
 
 void Monkey::drag(Vec2 from, Vec2 to) {

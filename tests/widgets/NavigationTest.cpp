@@ -130,6 +130,41 @@ TEST_F(NavigationTest, AScreenOnItsWayOutTakesNoTapAndClosesOnce) {
     EXPECT_TRUE(isInputOn());
 }
 
+// Nor does it take a key: a back key that would close it again, put another screen in its place or act at once does
+// nothing, and the screen under it stays.
+TEST_F(NavigationTest, AScreenOnItsWayOutTakesNoKey) {
+    const struct {
+        const char* back;
+        const char* key;
+    } keys[] = {{"closes", R"("KeyboardComponent": {"KeyCode": 6}, "PopStateButtonComponent": {})"},
+                {"replaces it", R"("KeyboardComponent": {"KeyCode": 6},
+                    "PushStateButtonComponent": {"StateFileName": "C", "NumberOfStatesToPop": 1})"},
+                {"acts at once", R"x("KeyboardComponent": {"KeyCode": 6, "OnKeyReleaseTriggers": ["Say(1)"]})x"}};
+    for (std::size_t row = 0; row < std::size(keys); ++row) {
+        const auto& [back, key] = keys[row];
+        SCOPED_TRACE(std::string("a back key that ") + back);
+        const std::string closing = "Closing" + std::to_string(row);
+        setContent(closing, std::string(R"x({"components": {"PopStateComponent": {}}, "children": {
+            "Close": {"position": [100, 300], "components": {"TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 50}}},
+                "PopStateButtonComponent": {"Triggers": ["Wait(0.2)"]}}},
+            "Key": {"components": {)x") +
+                                key + "}}}}");
+        pushState(closing);
+        support::Recorder<int> said(get<SceneObject>("Key"), "Say");
+        tap("Close");
+        ASSERT_TRUE(stepUntil(isInputOn));
+        ASSERT_EQ(states(), "A." + closing);
+
+        support::hitKey(stage::KeyCode::Back);
+        stepSeconds(0.5f);
+        EXPECT_EQ(said.count(), 0);
+        EXPECT_EQ(states(), "A");
+        EXPECT_TRUE(isInputOn());
+        stack().popAllStates();
+        pushState("A");
+    }
+}
+
 // Something must always be on the screen: a close takes away neither the last state nor one that has gone, and a screen
 // that stays after all is no longer leaving.
 TEST_F(NavigationTest, TheLastStateStaysWhenItIsClosed) {

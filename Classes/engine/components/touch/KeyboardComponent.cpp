@@ -57,6 +57,12 @@ void KeyboardComponent::onRemovedFromScene() {
     state->getOnExitSignal().disconnect<&KeyboardComponent::onExitScene>(this);
 }
 
+bool KeyboardComponent::answers(stage::KeyCode code) const {
+    if (!isEnabled() || !getAllInputKeysEnable() || code != mKeyCode) return false;
+    const SceneState* const state = getOwner()->getSceneState();
+    return !state || !state->isLeaving();
+}
+
 bool KeyboardComponent::takes(stage::KeyCode code) const {
     if (!answers(code)) return false;
     return !mOnKeyPressTriggers.empty() || !mOnKeyReleaseTriggers.empty() || mKeyPressedSignal.getSize() > 0 ||

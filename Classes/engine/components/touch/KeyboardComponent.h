@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Answers one key of the device while its scene state is the top one and it is enabled.
+/// Answers one key of the device while its scene state is the top one and it is enabled, but not once that state is
+/// leaving: its close has been asked for already.
 ///
 /// A key that one of them answers goes no further: of those on the top screen, the one on the object drawn in front
 /// hears first, so that the back key closes the popup that lies over the screen, and only it.
@@ -34,7 +35,7 @@ private:
     void onKeyReleased(stage::KeyCode code);
     void onEnterScene() { mListener->setEnabled(true); }
     void onExitScene() { mListener->setEnabled(false); }
-    bool answers(stage::KeyCode code) const { return isEnabled() && getAllInputKeysEnable() && code == mKeyCode; }
+    bool answers(stage::KeyCode code) const;
 
     /// Only one that does something with the key keeps it from those behind.
     bool takes(stage::KeyCode code) const;

@@ -55,6 +55,8 @@ void LoseEndConditionDialogComponent::onAddedToScene() {
     ENGINE_ASSERT(parameters, "Cannot set up dialog correctly without scene parameters");
     mDialogData = parameters->getDialogData();
 
+    // A dialog that a purchase closed may come back from the pool.
+    getBuyTouch().setEnabled(true);
     getBuyTouch().getTappedSignal().connect<&Dialog::onBuyTapped>(this);
     getGiveUpTouch().getTappedSignal().connect<&Dialog::onGiveUpTapped>(this);
     if (const auto* const key = mGiveUpButton->getComponent<engine::KeyboardComponent>()) {
@@ -88,9 +90,9 @@ void LoseEndConditionDialogComponent::onRemovedFromScene() {
 void LoseEndConditionDialogComponent::onBuyTapped() {
     if (!mIsOnline && !gameGlobals().getVirtualCurrencySpendManager().canSpendTokenAmountWhileOffline(mTokenCost))
         return;
+    // The purchase begins at the next step; until then a second tap would buy again.
     getBuyTouch().setEnabled(false);
     mDialogData->onBuyButtonTapped();
-    getBuyTouch().setEnabled(true);
 }
 
 void LoseEndConditionDialogComponent::onBuyActionsFinished() { getBuyTouch().setEnabled(true); }
