@@ -14,10 +14,6 @@ std::atomic<Duration::rep> gFrozenWall = 0;
 std::atomic<Duration::rep> gFrozenSteady = 0;
 std::atomic<bool> gSeedsFixed = false;
 std::atomic<std::uint32_t> gNextSeed = 0;
-std::atomic<std::uint32_t> gNextEffectSeed = 0;
-
-// Effects count from another start, so that their seeds are not the ones that play takes in turn.
-constexpr std::uint32_t EFFECT_SEQUENCE_OFFSET = 0x85EBCA6B;
 
 template <typename SystemClock>
 Duration read(const std::atomic<Duration::rep>& frozen) {
@@ -31,8 +27,6 @@ Duration wallTime() { return read<std::chrono::system_clock>(gFrozenWall); }
 Duration steadyTime() { return read<std::chrono::steady_clock>(gFrozenSteady); }
 
 std::uint32_t nextSeed() { return gSeedsFixed ? gNextSeed.fetch_add(SEED_STRIDE) : std::random_device()(); }
-
-std::uint32_t nextEffectSeed() { return gSeedsFixed ? gNextEffectSeed.fetch_add(SEED_STRIDE) : std::random_device()(); }
 
 void freeze(Duration wall) {
     gFrozenSteady = steadyTime().count();
@@ -49,7 +43,6 @@ void thaw() { gFrozen = false; }
 
 void fixSeeds(std::optional<std::uint32_t> first) {
     gNextSeed = first.value_or(0);
-    gNextEffectSeed = first.value_or(0) + EFFECT_SEQUENCE_OFFSET;
     gSeedsFixed = first.has_value();
 }
 

@@ -18,10 +18,6 @@ Duration steadyTime();
 /// A seed for a random generator: from the system's random device, unless `fixSeeds` says otherwise.
 std::uint32_t nextSeed();
 
-/// A seed for the look of an effect, from a sequence of its own, so that how many effects play never changes what
-/// play deals from `nextSeed`.
-std::uint32_t nextEffectSeed();
-
 /// Stops both clocks, the wall clock at `wall`; they then move only by `advance`. Calling it again sets the wall clock.
 void freeze(Duration wall);
 void advance(Duration elapsed);
@@ -29,7 +25,7 @@ void advance(Duration elapsed);
 /// Returns to the system's clocks.
 void thaw();
 
-/// Makes `nextSeed` and `nextEffectSeed` fixed sequences that follow from `first`, or random again.
+/// Makes `nextSeed` a fixed sequence that follows from `first`, or random again.
 void fixSeeds(std::optional<std::uint32_t> first);
 
 }  // namespace stage::clock

@@ -14,7 +14,7 @@ namespace stage {
 ParticleSystem::ParticleSystem(const PropertyMap& properties)
     : mRecipe(properties),
       mPositionType(static_cast<PositionType>(property(properties, "positionType").asInt())),
-      mRandom(clock::nextEffectSeed()) {
+      mRandom(clock::nextSeed()) {
     if (!mRecipe.texturePath.empty()) {
         mTexture = Director::getInstance().getTextureCache().load(files::preferWritable(mRecipe.texturePath));
     }

@@ -12,7 +12,6 @@
 #include "game/levelState/hints/HintFormationComponent.h"
 #include "game/levelState/managers/LetterBagManagerComponent.h"
 #include "game/levelState/managers/TileBagManagerComponent.h"
-#include "stage/core/Clock.h"
 #include "support/LevelTest.h"
 #include "support/PlainWordSearch.h"
 #include "tools/lexicon/TrieEncoder.h"
@@ -303,22 +302,6 @@ TEST_F(WordsTest, ALevelDoesNotStartWithTheLettersOfTheLast) {
     startLevel({"???", "CAT"}, R"({"LetterBagManagerComponent": {"LetterBags": {"Default": {"LetterBag": {
         "UseDefaultLetterDistribution": false, "LetterDistributionOverrides": {"E": 1}}}}}})");
     EXPECT_THAT(rows(), ElementsAre("EEE", "CAT"));
-}
-
-// An effect's sparks are no part of play, so however many have flown, a seed deals the same letters.
-TEST_F(WordsTest, TheLettersThatASeedDealsDoNotDependOnTheEffectsThatHavePlayed) {
-    const auto lettersAfterAWord = [&](int effects) {
-        stage::clock::fixSeeds(7);
-        startLevel({"???", "???", "CAT"}, R"({"LetterBagManagerComponent": {"LetterBags": {"Default": {"LetterBag": {
-            "UseDefaultLetterDistribution": false,
-            "LetterDistributionOverrides": {"E": 1, "R": 1, "S": 1, "N": 1, "O": 1, "L": 1}}}}}})");
-        for (int i = 0; i < effects; ++i) {
-            board().getOwner()->addChild(globals().getSceneFactory().createSceneObject("objects/effects/bonusBeam"));
-        }
-        playPath({{0, 0}, {1, 0}, {2, 0}});
-        return rows();
-    };
-    EXPECT_EQ(lettersAfterAWord(3), lettersAfterAWord(0));
 }
 
 TEST_F(WordsTest, AnOverriddenMoveDropsOneSpecialLetterAndTileBagsKeepTheirRate) {
