@@ -58,6 +58,8 @@ TEST_F(ControlsTest, AToggleShowsItsPreferenceAndStoresEachFlipOnce) {
     tap("Music");
     EXPECT_FALSE(globals().getPreferencesManager().getPreferenceBool("musicEnabled"));
     EXPECT_TRUE(isShown("Music/Off"));
+    // Later than a double tap, whose second tap the view that the first one showed would not take.
+    skip(600ms);
     tap("Music");
     EXPECT_TRUE(globals().getPreferencesManager().getPreferenceBool("musicEnabled"));
 
