@@ -18,6 +18,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace game;
 using engine::globals;
 using support::Recorder;
@@ -244,6 +245,7 @@ TEST_F(WordsTest, HintsWaitUnderThePauseMenuAndComeBackOnceThePlayerResumes) {
     stepSeconds(20.0f);
     EXPECT_EQ(first.count(), 0) << "under the pause menu";
     tap("HintsToggle");
+    skip(600ms);  // a second tap sooner would be the toggle's double tap, which flips it once
     tap("HintsToggle");
     tap("ResumeButton");
     EXPECT_TRUE(stepUntil([&] { return first.count() > 0; }, 10.5f)) << "after the wait for a first hint";
