@@ -41,6 +41,15 @@ protected:
         waitForDialog("loseEndConditionDialog");
     }
 
+    /// Gives up a lost level with no life left and asks to try again, which offers lives for tokens.
+    void retryWithoutALife() {
+        setLives(0);
+        tap("GiveUpButton");
+        waitForDialog("levelLostDialog");
+        tap("RetryButton");
+        waitForDialog("outOfEnergyDialog");
+    }
+
     void win() {
         start(ONE_WORD_WINS);
         status().addToScore(12000);
@@ -207,11 +216,7 @@ TEST_F(LevelDialogsTest, TheFriendsStripOfALevelsEndHidesUnderTheStartCardThatRe
     }
 
     runOutOfMoves();
-    setLives(0);
-    tap("GiveUpButton");
-    waitForDialog("levelLostDialog");
-    tap("RetryButton");
-    waitForDialog("outOfEnergyDialog");
+    retryWithoutALife();
     EXPECT_FALSE(isShown("Friends"));
     pressBack();
     waitForDialog("levelLostDialog");
@@ -220,11 +225,7 @@ TEST_F(LevelDialogsTest, TheFriendsStripOfALevelsEndHidesUnderTheStartCardThatRe
 
 TEST_F(LevelDialogsTest, RetryNeedsALifeWhichCanBeBought) {
     runOutOfMoves();
-    setLives(0);
-    tap("GiveUpButton");
-    waitForDialog("levelLostDialog");
-    tap("RetryButton");
-    waitForDialog("outOfEnergyDialog");
+    retryWithoutALife();
     EXPECT_EQ(states(), "1.levelLostDialog.outOfEnergyDialog");
 
     wallet().setTemporaryTokenBalance(std::stoi(textOf("Price")));
@@ -257,11 +258,7 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAPriceInALevelBuysOnceAndClosesOnlyItsOwnDi
         {"RefillButton",
          [&] {
              runOutOfMoves();
-             setLives(0);
-             tap("GiveUpButton");
-             waitForDialog("levelLostDialog");
-             tap("RetryButton");
-             waitForDialog("outOfEnergyDialog");
+             retryWithoutALife();
          },
          "1.levelLostDialog.outOfEnergyDialog", "1.levelLostDialog", [&] { return static_cast<int>(lives()); }},
         {"PurchaseButton",
@@ -303,11 +300,7 @@ TEST_F(LevelDialogsTest, OutOfLivesThePlayerAsksFriendsByTouchAndATweetGivesOneL
     server.setVariant("lxr_twitter_out_of_lives", 2);
     runOutOfMoves();
     logIn();
-    setLives(0);
-    tap("GiveUpButton");
-    waitForDialog("levelLostDialog");
-    tap("RetryButton");
-    waitForDialog("outOfEnergyDialog");
+    retryWithoutALife();
 
     tap("AskButton");
     waitForDialog("mfs");
