@@ -46,11 +46,15 @@ constexpr WindowPoint LETTERS[] = {{240, 638}, {320, 638}, {400, 638}};
 /// The stem of the T, which the window shows once the tiles have fallen in and nothing covers them.
 constexpr Sight BOARD{LETTERS[2], {0, 0, 0}};
 
-/// Lays it in the data folder over the shipped level, as a downloaded patch would be.
+/// Lays it in the data folder over the shipped level, as a downloaded patch would be. The tiles that fall in after
+/// CAT are A, E and T, which spell a word in any order (EAT, TEA, ATE): a row of chance letters can hold none, and
+/// the level would then end as lost for a reason that no journey looks at.
 inline void lay(const std::filesystem::path& data, int number, bool turns) {
     writeFile(data / "files/data/content/states/levels/paris" / (std::to_string(number) + ".json"),
               R"({"base": "objects/levels/baseLevel", "components": {
         "BonusTileFormationComponent": {"IsEnabled": false},
+        "LetterBagManagerComponent": {"LetterBags": {"Drop": {"LetterBag": {
+            "UseDefaultLetterDistribution": false, "LetterDistributionOverrides": {"A": 1, "E": 1, "T": 1}}}}},
         "GameboardComponent": {"TotalWidth": 3, "TotalHeight": 1, "GridDefinition": "000", "TilesMap": {
             "0,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "C"}}},
             "1,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "A"}}},
