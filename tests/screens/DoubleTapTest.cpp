@@ -1,0 +1,169 @@
+#include <functional>
+
+#include "engine/globals/StateManager.h"
+#include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
+#include "engine/globals/friendManager/FriendManager.h"
+#include "game/globals/GiftingManager.h"
+#include "game/globals/RequestInboxManager.h"
+#include "game/globals/SoftPromptManager.h"
+#include "game/globals/VirtualCurrencySpendManager.h"
+#include "screens/ScreenTest.h"
+#include "support/Outbox.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::globals;
+using support::User;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
+
+/// A button whose action answers a frame or more after the tap, and which closes its own screen once it has; and the
+/// frames between the two taps of a double tap on it.
+class DoubleTapTest : public support::ScreenTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
+protected:
+    static RequestInboxManager& inbox() { return gameGlobals().getRequestInboxManager(); }
+
+    void bootLoggedIn(int lives) {
+        server.removeFacebookUsers();
+        bo = server.facebookUser("Bo");
+        cy = server.facebookUser("Cy");
+        boot();
+        alex = logIn();
+        items().setQuantity(LIVES, lives, "");
+    }
+
+    void receive(const User& from, const std::string& type) {
+        server.sendRequest(from, alex, R"({"type": ")" + type + R"("})");
+        advanceClock(1s);
+    }
+
+    /// Two taps on one place. With no frame between them, the clock passes a button's own pause, as on a machine so
+    /// busy that both taps land before the first one's step; otherwise the second comes those frames later, once the
+    /// first has been answered here and its screen is leaving.
+    void doubleTap(stage::Vec2 place, int framesBetween) {
+        support::tapAt(place);
+        if (framesBetween == 0) {
+            advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+        } else {
+            step(framesBetween);
+        }
+        support::tapAt(place);
+        settle();
+        waitForRest();
+    }
+
+    User alex;
+    User bo;
+    User cy;
+};
+
+TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnScreen) {
+    struct Button {
+        std::string button;
+        std::function<void()> reach;
+        std::function<void()> expectActedOnce;
+    };
+    int price = 0;
+    const Button buttons[] = {
+        {"AcceptAllButton",
+         [&] {
+             bootLoggedIn(3);
+             receive(cy, "life_request");
+             receive(bo, "life_gift");
+             receive(cy, "life_gift");
+             showTopBar();
+             press("InboxButton");
+         },
+         [&] {
+             EXPECT_EQ(items().getQuantity(LIVES), 5u);
+             EXPECT_THAT(server.requestsTo(cy), ElementsAre(HasSubstr("life_gift")));
+             EXPECT_THAT(inbox().getAllInboxRequests(), testing::IsEmpty());
+         }},
+        {"SendAllButton",
+         [&] {
+             bootLoggedIn(5);
+             showTopBar();
+             gameGlobals().getGiftingManager().selectFriendIDsForGifting(
+                 globals().getFriendManager().getCachedAppUsingFriends(), {});
+             open("objects/UI/gifting/giftingDialog");
+         },
+         [&] {
+             for (const User& user : {bo, cy}) {
+                 EXPECT_THAT(server.requestsTo(user), ElementsAre(HasSubstr("gift_send"))) << user.name;
+             }
+         }},
+        {"RateButton",
+         [&] {
+             boot();
+             showTopBar();
+             open("objects/UI/rateMe/rateMeDialog");
+         },
+         [&] { EXPECT_THAT(support::outbox(*this, "links", "url"), SizeIs(1)); }},
+        {"OkButton",
+         [&] {
+             boot();
+             showTopBar();
+             gameGlobals().getSoftPromptManager().forceShowSoftPrompt("Hello", "May we?");
+             waitForRest();
+         },
+         [&] { EXPECT_EQ(tokens(), 10); }},
+        {"BuyButton",
+         [&] {
+             boot();
+             showTopBar();
+             open("states/UI/dialogs/starterPack");
+             answerDialog("purchase", "accept");
+         },
+         [&] {
+             EXPECT_EQ(tokens(), 100);
+             EXPECT_EQ(items().getQuantity(HAMMER), 3u);
+         }},
+        {"PurchaseButton",
+         [&] {
+             setConfig("levels/paris/1", R"({"TileGameModeDescription": {"NumberOfTilesToClear": 8}})");
+             boot();
+             payments().grantTokenAmount(100, "test");
+             press("PlayButton");
+             ASSERT_TRUE(stepUntil([&] { return states() == "paris"; })) << states();
+             waitForRest();
+             press("Level1");
+             press("LineBlasterButton");
+             price = std::stoi(textOf("Price"));
+         },
+         [&] {
+             EXPECT_EQ(items().getQuantity(LINE_BLASTER), 1u);
+             EXPECT_EQ(tokens(), 100 - price);
+             EXPECT_TRUE(isShown("LineBlasterButton/Checkmark")) << "the bought power-up is packed";
+         }},
+    };
+    const auto& [button, framesBetween] = GetParam();
+    const auto& row = *std::ranges::find(buttons, button, &Button::button);
+    row.reach();
+    const std::string before = states();
+    doubleTap(centerOf(button), framesBetween);
+
+    EXPECT_EQ(states(), before.substr(0, before.rfind('.'))) << "from " << before;
+    row.expectActedOnce();
+    const stage::Image picture = capture();
+    const auto isDrawn = [](stage::Color4 pixel) { return pixel.r + pixel.g + pixel.b > 0; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isDrawn), std::ssize(picture.pixels) / 4)
+        << "the screen under is drawn";
+    screenshot("double-tap-on-" + button + "-" + std::to_string(framesBetween));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTapTest,
+                         testing::Combine(testing::Values("AcceptAllButton", "SendAllButton", "RateButton", "OkButton",
+                                                          "BuyButton", "PurchaseButton"),
+                                          testing::Values(0, 3)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) +
+                                    "FramesBetween";
+                         });
+
+}  // namespace
+}  // namespace game
