@@ -21,6 +21,7 @@ using engine::globals;
 using game::gameGlobals;
 using game::ItemManager;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr char ONE_MOVE[] = R"({"LevelStatusManagerComponent": {"NumberOfMoves": 1}})";
 constexpr char ONE_WORD_WINS[] = R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3},
@@ -291,6 +292,79 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAPriceInALevelBuysOnceAndClosesOnlyItsOwnDi
 
         globals().getStateManager().popAllStates();
         step();
+    }
+}
+
+// These close their dialog only once their answer has come: a sent request, a tweet, a quit that the level takes at its
+// next step. The second tap of a double tap, in the same busy frame or a few frames later while the dialog leaves, must
+// neither act again nor reach the dialog that the first one uncovers or opens.
+TEST_F(LevelDialogsTest, ADoubleTapOnAButtonWhoseAnswerComesLaterInALevelActsOnce) {
+    server.removeFacebookUsers();
+    const User bo = server.facebookUser("Bo");
+    server.setVariant("lxr_twitter_out_of_lives", 2);
+    std::size_t asked = 0;
+    std::ptrdiff_t quits = 0;
+    const auto countQuits = [&] {
+        return std::ranges::count_if(flows("quit_level"),
+                                     [](const std::string& flow) { return flow.starts_with("quit_level/click/"); });
+    };
+    const struct {
+        const char* button;
+        std::function<void()> reach;
+        const char* after;
+        std::function<void()> expectActedOnce;
+    } buttons[] = {
+        {"SendButton",
+         [&] {
+             runOutOfMoves();
+             logIn();
+             retryWithoutALife();
+             tap("AskButton");
+             waitForDialog("mfs");
+             asked = server.requestsTo(bo).size();
+         },
+         "1.levelLostDialog.outOfEnergyDialog.requestSentDialog",
+         [&] { EXPECT_THAT(server.requestsTo(bo), SizeIs(asked + 1)); }},
+        {"TweetButton",
+         [&] {
+             runOutOfMoves();
+             retryWithoutALife();
+         },
+         "1.levelLostDialog", [&] { EXPECT_EQ(lives(), 1u); }},
+        {"ButtonOne",
+         [&] {
+             start();
+             askToQuit();
+             quits = countQuits();
+         },
+         "1.levelLostDialog",
+         [&] {
+             EXPECT_EQ(textOf("Description"), "You quit the level");
+             EXPECT_EQ(countQuits(), quits + 1);
+         }},
+    };
+    for (const auto& [button, reach, after, expectActedOnce] : buttons) {
+        for (const int framesBetween : {0, 3}) {
+            SCOPED_TRACE(std::string(button) + ", " + std::to_string(framesBetween) + " frames between the taps");
+            reach();
+            const stage::Vec2 place = centerOf(button);
+            support::tapAt(place);
+            if (framesBetween == 0) {
+                advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+            } else {
+                step(framesBetween);
+            }
+            support::tapAt(place);
+            settle();
+            stepSeconds(1.0f);
+            EXPECT_EQ(states(), after);
+            expectActedOnce();
+            screenshot("double-tap-in-a-level-on-" + std::string(button) + "-" + std::to_string(framesBetween));
+
+            globals().getStateManager().popAllStates();
+            step();
+            skip(std::chrono::hours(25));  // Till the friend may be asked and the tweet made again.
+        }
     }
 }
 
