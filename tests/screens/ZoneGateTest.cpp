@@ -135,6 +135,53 @@ TEST_F(ZoneGateTest, ADoubleTapOnUnlockOrOnTheTollOpensTheGateOnce) {
     }
 }
 
+// Friends who have all answered open a gate at the step after the tap on "Unlock Now!", which then closes the gate's
+// dialog; the second tap may land in the same busy frame or a few frames later, while the dialog leaves.
+TEST_F(ZoneGateTest, ADoubleTapOnUnlockNowOpensTheGateThatFriendsHelpedWithOnce) {
+    const struct {
+        const char* gate;
+        std::function<void()> reach;
+        const char* after;
+        int framesBetween;
+    } gates[] = {{"river",
+                  [&] {
+                      win(1, 3, 1);
+                      openMap(afterWinning());
+                  },
+                  "paris.levelStartDialog_4", 0},
+                 {"border", [&] { reachTheLastGate(1); }, "cairo", 3}};
+    boot();
+    const User player = logIn();
+    giveTokens(100);
+    for (const auto& [gate, reach, after, framesBetween] : gates) {
+        SCOPED_TRACE(gate);
+        for (const char* name : {"Ada", "Bo", "Cy"}) {
+            server.sendRequest(server.facebookUser(name), player,
+                               std::string(R"({"type": "zone_gate_gift", "request_id": ")") + gate + R"("})");
+        }
+        game::gameGlobals().getRequestInboxManager().refreshRequests();
+        settle();
+        reach();
+        ASSERT_EQ(states(), std::string("paris.") + gate);
+        ASSERT_EQ(textOf("AskButton"), "Unlock Now!");
+
+        const stage::Vec2 place = centerOf("AskButton");
+        support::tapAt(place);
+        if (framesBetween == 0) {
+            advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+        } else {
+            step(framesBetween);
+        }
+        support::tapAt(place);
+        settle();
+        waitForRest();
+        EXPECT_EQ(states(), after);
+        EXPECT_EQ(tokens(), 100);
+        EXPECT_THAT(server.requestsTo(player), IsEmpty());
+        screenshot(std::string("gate-after-a-double-tap-on-unlock-now-") + gate);
+    }
+}
+
 TEST_F(ZoneGateTest, TheExperimentFitsAGateToThePlayerOnce) {
     server.setVariant(engine::experiments::ZONE_GATE, 2);
     boot();
