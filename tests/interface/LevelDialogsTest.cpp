@@ -296,18 +296,21 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAPriceInALevelBuysOnceAndClosesOnlyItsOwnDi
 }
 
 // These close their dialog only once their answer has come: a sent request, a tweet, a quit that the level takes at its
-// next step. The second tap of a double tap, in the same busy frame or a few frames later while the dialog leaves, must
-// neither act again nor reach the dialog that the first one uncovers or opens.
-TEST_F(LevelDialogsTest, ADoubleTapOnAButtonWhoseAnswerComesLaterInALevelActsOnce) {
+// next step; or they close it and open the next at once. The second tap of a double tap, in the same busy frame or a
+// few frames later while the dialog leaves, must neither act again nor reach the dialog that the first one uncovers or
+// opens.
+TEST_F(LevelDialogsTest, ADoubleTapOnAButtonThatClosesItsDialogInALevelActsOnce) {
     server.removeFacebookUsers();
     const User bo = server.facebookUser("Bo");
     server.setVariant("lxr_twitter_out_of_lives", 2);
     std::size_t asked = 0;
-    std::ptrdiff_t quits = 0;
-    const auto countQuits = [&] {
-        return std::ranges::count_if(flows("quit_level"),
-                                     [](const std::string& flow) { return flow.starts_with("quit_level/click/"); });
+    const auto count = [&](const std::string& kingdom, const std::string& start) {
+        return std::ranges::count_if(flows(kingdom), [&](const std::string& flow) { return flow.starts_with(start); });
     };
+    const auto countQuits = [&] { return count("quit_level", "quit_level/click/"); };
+    const auto countNexts = [&] { return count("success_screen", "next_level_button/click/"); };
+    std::ptrdiff_t quits = 0;
+    std::ptrdiff_t nexts = 0;
     const struct {
         const char* button;
         std::function<void()> reach;
@@ -342,6 +345,28 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAButtonWhoseAnswerComesLaterInALevelActsOnc
              EXPECT_EQ(textOf("Description"), "You quit the level");
              EXPECT_EQ(countQuits(), quits + 1);
          }},
+        {"GiveUpButton",
+         [&] {
+             setLives(5);
+             runOutOfMoves();
+         },
+         "1.levelLostDialog", [&] { EXPECT_EQ(lives(), 4u); }},
+        {"RetryButton",
+         [&] {
+             setLives(5);
+             runOutOfMoves();
+             tap("GiveUpButton");
+             waitForDialog("levelLostDialog");
+         },
+         "1.levelLostDialog.levelStartDialog_1",
+         [&] { EXPECT_EQ(lives(), 4u) << "the start card's Play is not tapped"; }},
+        {"NextLevelButton",
+         [&] {
+             win();
+             stepSeconds(0.7f);
+             nexts = countNexts();
+         },
+         "paris", [&] { EXPECT_EQ(countNexts(), nexts + 1); }},
     };
     for (const auto& [button, reach, after, expectActedOnce] : buttons) {
         for (const int framesBetween : {0, 3}) {
