@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "engine/globals/ExperimentNames.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/BridgeDeviceInfoManager.h"
 #include "engine/globals/friendManager/FriendManager.h"
+#include "engine/globals/newAuthManager/AuthManager.h"
 #include "game/globals/GiftingManager.h"
 #include "game/globals/RequestInboxManager.h"
 #include "game/globals/SoftPromptManager.h"
@@ -22,8 +24,9 @@ using testing::SizeIs;
 
 constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
 
-/// A button whose action answers a frame or more after the tap, and which closes its own screen once it has; and the
-/// frames between the two taps of a double tap on it.
+/// A button whose action answers a frame or more after the tap, and which then closes its own screen or opens the next;
+/// and the frames between the two taps of a double tap on it. The screens after the double tap must be those that one
+/// tap leaves.
 class DoubleTapTest : public support::ScreenTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     static RequestInboxManager& inbox() { return gameGlobals().getRequestInboxManager(); }
@@ -62,10 +65,11 @@ protected:
     User cy;
 };
 
-TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnScreen) {
+TEST_P(DoubleTapTest, ADoubleTapOnAButtonWhoseActionAnswersLaterActsOnce) {
     struct Button {
         std::string button;
         std::function<void()> reach;
+        std::string after;
         std::function<void()> expectActedOnce;
     };
     int price = 0;
@@ -79,6 +83,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
              showTopBar();
              press("InboxButton");
          },
+         "landingPageState.map",
          [&] {
              EXPECT_EQ(items().getQuantity(LIVES), 5u);
              EXPECT_THAT(server.requestsTo(cy), ElementsAre(HasSubstr("life_gift")));
@@ -92,6 +97,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
                  globals().getFriendManager().getCachedAppUsingFriends(), {});
              open("objects/UI/gifting/giftingDialog");
          },
+         "landingPageState.map",
          [&] {
              for (const User& user : {bo, cy}) {
                  EXPECT_THAT(server.requestsTo(user), ElementsAre(HasSubstr("gift_send"))) << user.name;
@@ -103,7 +109,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
              showTopBar();
              open("objects/UI/rateMe/rateMeDialog");
          },
-         [&] { EXPECT_THAT(support::outbox(*this, "links", "url"), SizeIs(1)); }},
+         "landingPageState.map", [&] { EXPECT_THAT(support::outbox(*this, "links", "url"), SizeIs(1)); }},
         {"OkButton",
          [&] {
              boot();
@@ -111,7 +117,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
              gameGlobals().getSoftPromptManager().forceShowSoftPrompt("Hello", "May we?");
              waitForRest();
          },
-         [&] { EXPECT_EQ(tokens(), 10); }},
+         "landingPageState.map", [&] { EXPECT_EQ(tokens(), 10); }},
         {"BuyButton",
          [&] {
              boot();
@@ -119,6 +125,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
              open("states/UI/dialogs/starterPack");
              answerDialog("purchase", "accept");
          },
+         "landingPageState.map",
          [&] {
              EXPECT_EQ(tokens(), 100);
              EXPECT_EQ(items().getQuantity(HAMMER), 3u);
@@ -135,11 +142,42 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
              press("LineBlasterButton");
              price = std::stoi(textOf("Price"));
          },
+         "paris.levelStartDialog_1",
          [&] {
              EXPECT_EQ(items().getQuantity(LINE_BLASTER), 1u);
              EXPECT_EQ(tokens(), 100 - price);
              EXPECT_TRUE(isShown("LineBlasterButton/Checkmark")) << "the bought power-up is packed";
          }},
+        {"VideoButton",
+         [&] {
+             server.setVariant(engine::experiments::AD_COLONY, 2);
+             boot();
+             showTopBar();
+             press("StoreButton");
+         },
+         "landingPageState.map.tokenStoreTableView.W2EFinishedDialog",
+         [&] {
+             press("OkButton");
+             EXPECT_EQ(textOf("BalanceCount"), "5");
+         }},
+        {"TweetButton",
+         [&] {
+             boot();
+             win(1, 2, 0);
+             openMap();
+             press("ClaimButton");
+         },
+         "paris.dailyBonus", [&] { EXPECT_EQ(tokens(), 5 + 5); }},
+        {"ConnectButton",
+         [&] {
+             boot();
+             server.facebookUser("Alex");
+             setSetting("facebookUser", "Alex");
+             showTopBar();
+             press("SettingsButton");
+         },
+         "landingPageState.map.settingsDialog.fbConnectSuccess",
+         [&] { EXPECT_TRUE(globals().getAuthManager().isFBAuthenticated()); }},
     };
     const auto& [button, framesBetween] = GetParam();
     const auto& row = *std::ranges::find(buttons, button, &Button::button);
@@ -147,7 +185,7 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
     const std::string before = states();
     doubleTap(centerOf(button), framesBetween);
 
-    EXPECT_EQ(states(), before.substr(0, before.rfind('.'))) << "from " << before;
+    EXPECT_EQ(states(), row.after) << "from " << before;
     row.expectActedOnce();
     const stage::Image picture = capture();
     const auto isDrawn = [](stage::Color4 pixel) { return pixel.r + pixel.g + pixel.b > 0; };
@@ -158,7 +196,8 @@ TEST_P(DoubleTapTest, AButtonWhoseActionAnswersLaterActsOnceAndClosesOnlyItsOwnS
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTapTest,
                          testing::Combine(testing::Values("AcceptAllButton", "SendAllButton", "RateButton", "OkButton",
-                                                          "BuyButton", "PurchaseButton"),
+                                                          "BuyButton", "PurchaseButton", "VideoButton", "TweetButton",
+                                                          "ConnectButton"),
                                           testing::Values(0, 3)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) +

@@ -47,7 +47,14 @@ void AdColonyButtonComponent::onRemovedFromScene() {
     getTouch().getTappedSignal().disconnect<&AdColonyButtonComponent::onTapped>(this);
 }
 
-void AdColonyButtonComponent::onTapped() { globals().getAdManager().showAdColonyAd(mZoneId); }
+// Both taps of a double tap may land in one busy step, and each video that is asked for plays and pays; the one asked
+// for first has that step to begin.
+void AdColonyButtonComponent::onTapped() {
+    if (mIsVideoAsked) return;
+    mIsVideoAsked = true;
+    runAtNextStep([this] { mIsVideoAsked = false; });
+    globals().getAdManager().showAdColonyAd(mZoneId);
+}
 
 void AdColonyButtonComponent::onAvailabilityChanged(bool isAvailable, const std::string& zoneId) {
     if (zoneId == mZoneId) getTouch().setEnabled(isAvailable);

@@ -25,6 +25,7 @@ private:
 
     int mAdColonyZoneIDIndex = 0;
     std::string mZoneId;
+    bool mIsVideoAsked = false;
 };
 
 }  // namespace engine
