@@ -280,10 +280,7 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAPriceInALevelBuysOnceAndClosesOnlyItsOwnDi
         wallet().setTemporaryTokenBalance(2 * cost);
         const int had = bought();
 
-        const stage::Vec2 place = centerOf(price);
-        support::tapAt(place);
-        advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
-        support::tapAt(place);
+        doubleTapAt(centerOf(price));
         stepSeconds(1.0f);
         EXPECT_EQ(states(), after);
         EXPECT_EQ(wallet().getTemporaryTokenBalance(), cost);
@@ -372,14 +369,7 @@ TEST_F(LevelDialogsTest, ADoubleTapOnAButtonThatClosesItsDialogInALevelActsOnce)
         for (const int framesBetween : {0, 3}) {
             SCOPED_TRACE(std::string(button) + ", " + std::to_string(framesBetween) + " frames between the taps");
             reach();
-            const stage::Vec2 place = centerOf(button);
-            support::tapAt(place);
-            if (framesBetween == 0) {
-                advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
-            } else {
-                step(framesBetween);
-            }
-            support::tapAt(place);
+            doubleTapAt(centerOf(button), framesBetween);
             settle();
             stepSeconds(1.0f);
             EXPECT_EQ(states(), after);

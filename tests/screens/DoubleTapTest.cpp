@@ -27,42 +27,14 @@ constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
 /// A button whose action answers a frame or more after the tap, and which then closes its own screen or opens the next;
 /// and the frames between the two taps of a double tap on it. The screens after the double tap must be those that one
 /// tap leaves.
-class DoubleTapTest : public support::ScreenTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
+class DoubleTapTest : public support::FriendsScreenTest,
+                      public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
-    static RequestInboxManager& inbox() { return gameGlobals().getRequestInboxManager(); }
-
-    void bootLoggedIn(int lives) {
-        server.removeFacebookUsers();
-        bo = server.facebookUser("Bo");
-        cy = server.facebookUser("Cy");
-        boot();
-        alex = logIn();
-        items().setQuantity(LIVES, lives, "");
-    }
-
-    void receive(const User& from, const std::string& type) {
-        server.sendRequest(from, alex, R"({"type": ")" + type + R"("})");
-        advanceClock(1s);
-    }
-
-    /// Two taps on one place. With no frame between them, the clock passes a button's own pause, as on a machine so
-    /// busy that both taps land before the first one's step; otherwise the second comes those frames later, once the
-    /// first has been answered here and its screen is leaving.
     void doubleTap(stage::Vec2 place, int framesBetween) {
-        support::tapAt(place);
-        if (framesBetween == 0) {
-            advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
-        } else {
-            step(framesBetween);
-        }
-        support::tapAt(place);
+        doubleTapAt(place, framesBetween);
         settle();
         waitForRest();
     }
-
-    User alex;
-    User bo;
-    User cy;
 };
 
 TEST_P(DoubleTapTest, ADoubleTapOnAButtonWhoseActionAnswersLaterActsOnce) {

@@ -17,25 +17,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class InboxTest : public support::ScreenTest {
+class InboxTest : public support::FriendsScreenTest {
 protected:
-    static RequestInboxManager& inbox() { return gameGlobals().getRequestInboxManager(); }
-
-    void bootLoggedIn(int lives) {
-        server.removeFacebookUsers();
-        bo = server.facebookUser("Bo");
-        cy = server.facebookUser("Cy");
-        boot();
-        alex = logIn();
-        items().setQuantity(LIVES, lives, "");
-    }
-
-    /// The inbox lists the newest first.
-    void receive(const User& from, const std::string& type) {
-        server.sendRequest(from, alex, R"({"type": ")" + type + R"("})");
-        advanceClock(1s);
-    }
-
     void openInbox() {
         showTopBar();
         press("InboxButton");
@@ -44,10 +27,6 @@ protected:
     std::string badge() const {
         return componentOf<engine::LabelComponent>("InboxCount").isEnabled() ? textOf("InboxCount") : "";
     }
-
-    User alex;
-    User bo;
-    User cy;
 };
 
 TEST_F(InboxTest, GiftsFillTheLivesAndARequestSendsOne) {

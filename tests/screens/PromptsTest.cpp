@@ -31,13 +31,19 @@ protected:
         showTopBar();
         press("SettingsButton");
     }
+
+    /// A first level won, and then the map, over which the day's gift opens. Gives the tokens from before the gift.
+    std::int64_t winAndOpenTheMap() {
+        boot();
+        win(1, 2, 0);
+        const std::int64_t before = tokens();
+        openMap();
+        return before;
+    }
 };
 
 TEST_F(PromptsTest, TheDailyGiftAndItsTweetPayOnceADay) {
-    boot();
-    win(1, 2, 0);
-    const auto before = tokens();
-    openMap();
+    const auto before = winAndOpenTheMap();
     ASSERT_EQ(currentState(), "dailyBonus");
     EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 1x5");
     EXPECT_EQ(textOf("Tomorrow/Day") + textOf("Tomorrow/Quantity"), "Day 2x10");
@@ -66,15 +72,9 @@ TEST_F(PromptsTest, TheDailyGiftAndItsTweetPayOnceADay) {
 
 // Continue lies hidden under Claim, so the second click of a double click on Claim was not on it.
 TEST_F(PromptsTest, ADoubleClickOnClaimTakesTheGiftOnceAndLeavesItsDialogOpen) {
-    boot();
-    win(1, 2, 0);
-    const auto before = tokens();
-    openMap();
+    const auto before = winAndOpenTheMap();
     ASSERT_EQ(currentState(), "dailyBonus");
-    const stage::Vec2 claim = centerOf("ClaimButton");
-    support::tapAt(claim);
-    step(1);
-    support::tapAt(claim);
+    doubleTapAt(centerOf("ClaimButton"), 1);
     stepSeconds(1);
     EXPECT_EQ(currentState(), "dailyBonus");
     EXPECT_EQ(tokens(), before + 5);

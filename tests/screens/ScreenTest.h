@@ -2,6 +2,7 @@
 
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/ui/scroll/TableViewComponent.h"
+#include "game/globals/RequestInboxManager.h"
 #include "screens/MapTest.h"
 
 namespace support {
@@ -62,6 +63,31 @@ protected:
         componentOf<engine::TableViewComponent>(tablePath).tableCellTouched(&table(tablePath),
                                                                             table(tablePath).cellAtIndex(row));
     }
+};
+
+/// The same, for Alex, logged in, with two friends who have the game, Bo and Cy, whose requests reach Alex's inbox.
+class FriendsScreenTest : public ScreenTest {
+protected:
+    static game::RequestInboxManager& inbox() { return game::gameGlobals().getRequestInboxManager(); }
+
+    void bootLoggedIn(int lives) {
+        server.removeFacebookUsers();
+        bo = server.facebookUser("Bo");
+        cy = server.facebookUser("Cy");
+        boot();
+        alex = logIn();
+        items().setQuantity(LIVES, lives, "");
+    }
+
+    /// The inbox lists the newest first.
+    void receive(const User& from, const std::string& type) {
+        server.sendRequest(from, alex, R"({"type": ")" + type + R"("})");
+        advanceClock(std::chrono::seconds(1));
+    }
+
+    User alex;
+    User bo;
+    User cy;
 };
 
 }  // namespace support

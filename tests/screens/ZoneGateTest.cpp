@@ -36,6 +36,12 @@ protected:
         openMap(afterWinning());
     }
 
+    /// The first three levels won, and the map opened on the gate after them.
+    void reachTheFirstGate(unsigned starsEach) {
+        win(1, 3, starsEach);
+        openMap(afterWinning());
+    }
+
     void reachTheLastGate(unsigned starsEach) {
         win(1, 5, starsEach);
         progression().setHighestUnlockedLevelName(PARIS, paris(5));
@@ -88,8 +94,7 @@ TEST_F(ZoneGateTest, PayingAtTheGateThroughTheStoreOpensItForGood) {
 TEST_F(ZoneGateTest, EnoughStarsOpenTheGateAndCloseTheOtherWays) {
     boot();
     giveTokens(50);
-    win(1, 3, 2);
-    openMap(afterWinning());
+    reachTheFirstGate(2);
     EXPECT_FALSE(find("CollectButton"));
     press("PayButton");
     EXPECT_EQ(states(), "paris.river");
@@ -108,12 +113,7 @@ TEST_F(ZoneGateTest, ADoubleTapOnUnlockOrOnTheTollOpensTheGateOnce) {
         std::function<void()> reach;
         const char* after;
         int paid;
-    } ways[] = {{"UnlockButton",
-                 [&] {
-                     win(1, 3, 2);
-                     openMap(afterWinning());
-                 },
-                 "paris.levelStartDialog_4", 0},
+    } ways[] = {{"UnlockButton", [&] { reachTheFirstGate(2); }, "paris.levelStartDialog_4", 0},
                 {"PayButton", [&] { reachTheLastGate(1); }, "cairo", 50}};
     boot();
     giveTokens(100);
@@ -124,10 +124,7 @@ TEST_F(ZoneGateTest, ADoubleTapOnUnlockOrOnTheTollOpensTheGateOnce) {
         ASSERT_TRUE(find(button)) << states();
         const std::string gate = states();
 
-        const stage::Vec2 place = centerOf(button);
-        support::tapAt(place);
-        advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
-        support::tapAt(place);
+        doubleTapAt(centerOf(button));
         waitForRest();
         EXPECT_EQ(states(), after) << "from " << gate;
         EXPECT_EQ(tokens(), had - paid);
@@ -143,12 +140,7 @@ TEST_F(ZoneGateTest, ADoubleTapOnUnlockNowOpensTheGateThatFriendsHelpedWithOnce)
         std::function<void()> reach;
         const char* after;
         int framesBetween;
-    } gates[] = {{"river",
-                  [&] {
-                      win(1, 3, 1);
-                      openMap(afterWinning());
-                  },
-                  "paris.levelStartDialog_4", 0},
+    } gates[] = {{"river", [&] { reachTheFirstGate(1); }, "paris.levelStartDialog_4", 0},
                  {"border", [&] { reachTheLastGate(1); }, "cairo", 3}};
     boot();
     const User player = logIn();
@@ -165,14 +157,7 @@ TEST_F(ZoneGateTest, ADoubleTapOnUnlockNowOpensTheGateThatFriendsHelpedWithOnce)
         ASSERT_EQ(states(), std::string("paris.") + gate);
         ASSERT_EQ(textOf("AskButton"), "Unlock Now!");
 
-        const stage::Vec2 place = centerOf("AskButton");
-        support::tapAt(place);
-        if (framesBetween == 0) {
-            advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
-        } else {
-            step(framesBetween);
-        }
-        support::tapAt(place);
+        doubleTapAt(centerOf("AskButton"), framesBetween);
         settle();
         waitForRest();
         EXPECT_EQ(states(), after);
@@ -186,8 +171,7 @@ TEST_F(ZoneGateTest, TheExperimentFitsAGateToThePlayerOnce) {
     server.setVariant(engine::experiments::ZONE_GATE, 2);
     boot();
     restart();
-    win(1, 3, 1);
-    openMap(afterWinning());
+    reachTheFirstGate(1);
     EXPECT_EQ(textOf("StarCount"), "3/5");
 
     win(1, 3, 3);

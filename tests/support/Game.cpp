@@ -184,6 +184,16 @@ void Game::waitForRest() {
     if (!isAtRest) throw std::runtime_error("The input stays off in " + states());
 }
 
+void Game::doubleTapAt(stage::Vec2 place, int framesBetween) {
+    tapAt(place);
+    if (framesBetween == 0) {
+        advanceClock(std::chrono::milliseconds(engine::TouchComponent::TAPPED_TIME_THRESHOLD));
+    } else {
+        step(framesBetween);
+    }
+    tapAt(place);
+}
+
 std::shared_ptr<engine::SceneState> Game::pushState(const std::string& sceneName) {
     return push(globals().getSceneFactory().createSceneState(sceneName));
 }

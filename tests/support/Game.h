@@ -103,6 +103,11 @@ public:
     /// Steps until input has been on for longer than a button ignores a second tap.
     void waitForRest();
 
+    /// Two taps on one place. With no frame between them, the clock passes a button's own pause, as on a machine so
+    /// busy that both taps land before the first one's step; otherwise the second comes that many frames later, once
+    /// the first has been answered and its screen may be leaving. Makes no frame after the second.
+    void doubleTapAt(stage::Vec2 place, int framesBetween = 0);
+
     /// Pushes the state of a scene file, or one described here, and makes a frame.
     std::shared_ptr<engine::SceneState> pushState(const std::string& sceneName);
     std::shared_ptr<engine::SceneState> pushScene(std::string_view json);

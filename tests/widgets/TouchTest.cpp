@@ -93,6 +93,13 @@ protected:
     }
 
     TouchComponent& touchOf(std::string_view name) { return *get<SceneObject>(name).getComponent<TouchComponent>(); }
+
+    /// How many taps the pad "Second" takes of a tap there.
+    int tapsThatSecondTakes(Vec2 place) {
+        Recorder taken(touchOf("Second").getTappedSignal());
+        tap(place);
+        return taken.count();
+    }
 };
 
 TEST_F(TouchTest, AFastFingerTunnelsThroughTheTileThatItJumps) {
@@ -166,9 +173,7 @@ TEST_F(TouchTest, TheSecondTapOfADoubleTapGoesOnlyToWhatLayUnderTheFirst) {
         tap(Vec2{140, 500});
         ASSERT_EQ(first.count(), 1);
         change();
-        Recorder second(touchOf("Second").getTappedSignal());
-        tap(secondTap);
-        EXPECT_EQ(second.count(), isTapped ? 1 : 0);
+        EXPECT_EQ(tapsThatSecondTakes(secondTap), isTapped ? 1 : 0);
     }
 }
 
@@ -212,9 +217,7 @@ TEST_F(TouchTest, TheSecondTapOfADoubleTapIsOneRuleForWhateverHeardTheFirst) {
         pushScene(R"({"children": )" + std::string(scene) + "}");
         tap(firstTap);
         meanwhile();
-        Recorder second(touchOf("Second").getTappedSignal());
-        tap(secondTap);
-        EXPECT_EQ(second.count(), isSecondTapped ? 1 : 0);
+        EXPECT_EQ(tapsThatSecondTakes(secondTap), isSecondTapped ? 1 : 0);
     }
 }
 
