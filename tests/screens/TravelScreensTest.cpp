@@ -356,4 +356,31 @@ TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideIt
     EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f));
 }
 
+// A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with
+// its landmark while the finger is down, and while the map glides on after the finger has flicked it.
+TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDraggedAndGlides) {
+    boot();
+    openMap();
+    press("Windmill");
+    ASSERT_TRUE(isShown("Bubble"));
+    const stage::Vec2 besideIt = centerOf("Tail") - centerOf("Windmill");
+    const float before = centerOf("Windmill").y;
+
+    touchDown({320, 800});
+    for (int y = 780; y >= 600; y -= 20) touchMove({320, static_cast<float>(y)});
+    EXPECT_LT(centerOf("Windmill").y, before - 100) << "the map follows the finger";
+    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "under the finger";
+    screenshot("map_bubble_while_dragged");
+    touchUp({320, 580});
+    step(5);
+    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "while the map glides";
+    waitForRest();
+    EXPECT_TRUE(isShown("Bubble")) << "a drag is no tap elsewhere";
+    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "at rest";
+
+    tap(stage::Vec2{40, 900});
+    waitForRest();
+    EXPECT_FALSE(isShown("Bubble")) << "a tap elsewhere on the moved map still closes it";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/mapState/TooltipComponent.h"
 
 #include "engine/components/touch/Touchable.h"
+#include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/TrackingVocabulary.h"
@@ -11,6 +12,16 @@ namespace {
 
 TooltipTextboxComponent& bubbleOf(const engine::SceneObject& textbox) {
     return textbox.requireComponent<TooltipTextboxComponent>("Tooltip textbox must have a TooltipTextboxComponent");
+}
+
+/// The view that scrolls the landmark, if one does.
+const engine::ScrollViewComponent* scrollViewAround(const engine::SceneObject& landmark) {
+    for (const stage::Node* node = landmark.getParent(); node != nullptr; node = node->getParent()) {
+        const auto* const object = dynamic_cast<const engine::SceneObject*>(node);
+        if (const auto* const view = object ? object->getComponent<engine::ScrollViewComponent>() : nullptr)
+            return view;
+    }
+    return nullptr;
 }
 
 /// In front of everything else on the screen, its buttons included, as a popup lies.
@@ -59,10 +70,15 @@ void TooltipComponent::createTextbox() {
                                  mTextBoxOffsetX, mTextBoxOffsetY);
     bubble.getBackgroundTappedSignal().connect<&TooltipComponent::removeTextbox>(this);
     bubble.setTaxonomyName(mTrackName);
+    // Off the map, the bubble would stay where it opened while a drag moves its landmark away.
+    if (const auto* const view = scrollViewAround(*getOwner())) {
+        view->getScrollViewDidScrollSignal().connect<&TooltipComponent::placeTextbox>(this);
+    }
 }
 
 // Where the button's parent lies now, as the button's sibling would: the map may have scrolled since the last tap.
 void TooltipComponent::placeTextbox() const {
+    if (!mTextbox) return;
     const stage::Vec2 origin = getOwner()->getParent()->convertToWorldSpace({});
     mTextbox->setPosition(mTextbox->getParent()->convertToNodeSpace(origin));
 }

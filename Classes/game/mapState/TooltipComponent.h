@@ -7,7 +7,8 @@
 namespace game {
 
 /// A landmark's button: a tap opens a bubble of text beside it, which is built on first use and then kept. The bubble
-/// lies over the whole screen, in front of the screen's own buttons.
+/// lies over the whole screen, in front of the screen's own buttons, and goes along with the landmark as its map
+/// scrolls.
 class TooltipComponent : public engine::SceneComponent {
 public:
     /// Hides the bubble, and lets the next tap open it again.
