@@ -42,6 +42,7 @@ namespace store {
 
 constexpr WindowPoint TOKENS_ON_MAP{392, 46};  ///< Its "+".
 constexpr WindowPoint FIRST_PRICE{454, 372};
+constexpr WindowPoint LAST_PRICE{400, 790};  ///< Left of its words.
 constexpr stage::Color3 PRICE_GREEN{110, 192, 81};
 
 }  // namespace store
@@ -242,7 +243,8 @@ TEST_F(RealWindowJourneyTest, ADoubleClickOnAPriceBuysOnceAndTheMapIsDrawnAfterI
     for (const auto gap : gaps) {
         SCOPED_TRACE(std::to_string(gap.count()) + " ms between the clicks");
         repeatUntil([&] { screen->click(store::TOKENS_ON_MAP); }, store::FIRST_PRICE, store::PRICE_GREEN);
-        std::this_thread::sleep_for(GameWindow::STEADY);
+        // The store stands whole once its list shows down to the last price.
+        waitFor(store::LAST_PRICE, store::PRICE_GREEN);
         if (gap == gaps[0]) look("store");
         screen->doubleClick(store::FIRST_PRICE, gap);
         waitFor(store::FIRST_PRICE, store::PRICE_GREEN, false);
@@ -276,6 +278,9 @@ protected:
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPlaysOn) {
     using namespace std::chrono_literals;
     constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
+    constexpr Sight GIVE_UP{{250, 758}, {240, 108, 101}};
+    /// The ring of the moves left, lit where no dialog dims the level.
+    constexpr Sight MOVES_RING{{40, 60}, {60, 179, 175}};
     waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     screen->click(shipped::PLAY_ON_LANDING_PAGE);
     waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
@@ -283,12 +288,13 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
     startLevel(catLevel::BOARD);
     drag(catLevel::LETTERS);
     waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
-    std::this_thread::sleep_for(GameWindow::STEADY);
+    // The offer stands whole once it shows Give up below it.
+    waitFor(GIVE_UP.point, GIVE_UP.color);
     look("out-of-moves");
 
     screen->doubleClick(BUY_MOVES, 10ms);
     waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
-    std::this_thread::sleep_for(GameWindow::STEADY);
+    waitFor(MOVES_RING.point, MOVES_RING.color);
     look("moves-after-a-double-click");
 
     display.close(window);
