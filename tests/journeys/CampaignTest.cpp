@@ -5,6 +5,7 @@
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
@@ -67,6 +68,17 @@ TEST_F(LessonTest, TheBoardTurnsOnlyFromTheSeventhLevelOn) {
         tilt(Direction::Left);
         EXPECT_EQ(board().getGravity() == Direction::Left, number >= FIRST_TILTING_LEVEL);
         turnDevice(Direction::Down);
+    }
+}
+
+// Bonus tiles wait for level 2, whose lesson tells what they do: level 1's meter fills to one letter short of a tile.
+TEST_F(LessonTest, TheFirstLevelsMeterStopsShortOfABonusTile) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(support::Player(*this, seed).playLevelFile("states/levels/paris/1").isWon);
+        EXPECT_EQ(status().getNumBonusTilesCreated(), 0u);
+        EXPECT_EQ(component<BonusTileFormationComponent>().getTilesToClearUntilNextBonusTile(), 1u);
+        screenshot("level-1-meter-at-the-end-" + std::to_string(seed));
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(FirstJourneyTest, ANewPlayerLearnsToSwipeWinsAndFindsLevelTwoOpenAfterARe
 TEST_F(FirstJourneyTest, EveryLessonIsShownOnceAndLeavesItsLevelPlayable) {
     // A lesson takes a turn for each step that plays no word, and then one word: the one that it traces, or any.
     const std::pair<std::string, int> lessons[] = {
-        {"paris/2", 2},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 1},  {"paris/6", 2},  {"paris/7", 2},
+        {"paris/2", 3},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 1},  {"paris/6", 2},  {"paris/7", 2},
         {"paris/8", 3},  {"paris/9", 1},  {"cairo/11", 1}, {"cairo/12", 1}, {"cairo/13", 3}, {"cairo/14", 1},
         {"cairo/15", 2}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 3}, {"kyoto/21", 1}, {"kyoto/22", 1},
         {"kyoto/23", 1}, {"kyoto/24", 1}, {"kyoto/30", 1}};

@@ -53,7 +53,10 @@ TEST_F(LessonWordsTest, EachLessonSaysWhatItsLevelDoes) {
     } lessons[] = {
         {"paris/2",
          {"Long words fill the meter faster. A full meter turns your word's last tile into a bonus tile!",
-          "Its beam runs the way your word ended: across, up and down, or slanted. A gap stops it."}},
+          "Its beam runs the way the word that made it ended: across, up and down, or slanted. A gap stops it.",
+          "A word through two bonus tiles sets off both, and each clears more: a straight one its row and its column, "
+          "a "
+          "slanted one both slants."}},
         {"paris/9",
          {"Clear the tiles under the token to bring it down. Turn the board to steer it to each bus in turn."}},
         {"cairo/18",

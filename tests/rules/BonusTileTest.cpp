@@ -65,30 +65,41 @@ protected:
             ->getColor();
     }
 
-    /// The cells whose middles a bonus beam covers in this frame.
-    std::vector<std::pair<int, int>> cellsUnderABeam() const {
-        std::vector<stage::SkeletonNode*> skeletons;
+    /// The picture of each bonus beam that is shown in this frame, as a rectangle in the space that it maps to the
+    /// world.
+    struct BeamPicture {
+        stage::Transform toWorld;
+        stage::Rect rect;
+    };
+
+    std::vector<BeamPicture> beamsShown() const {
+        std::vector<BeamPicture> beams;
         const std::function<void(stage::Node&)> collect = [&](stage::Node& node) {
-            if (auto* const skeleton = dynamic_cast<stage::SkeletonNode*>(&node)) {
-                if (node.isVisible()) skeletons.push_back(skeleton);
+            auto* const skeleton = dynamic_cast<stage::SkeletonNode*>(&node);
+            if (skeleton && node.isVisible()) {
+                for (const stage::Slot& slot : skeleton->getSkeleton().getSlots()) {
+                    if (slot.data->name != "beam" || !slot.attachment || slot.color.a <= 0) continue;
+                    beams.push_back({skeleton->getTransformToWorld() * slot.bone->toWorld * slot.attachment->toBone,
+                                     slot.attachment->rect});
+                }
             }
             for (const auto& child : node.getChildren()) collect(*child);
         };
         collect(*board().getOwner()->getSceneRoot());
+        return beams;
+    }
 
+    /// The cells whose middles a bonus beam covers in this frame.
+    std::vector<std::pair<int, int>> cellsUnderABeam() const {
+        const std::vector<BeamPicture> beams = beamsShown();
         std::vector<std::pair<int, int>> cells;
         for (int x = 0; x < board().getGridWidth(); ++x) {
             for (int y = 0; y < board().getGridHeight(); ++y) {
                 const GridSpaceComponent* const cell = board().getGridSpace(x, y);
                 if (!cell) continue;
                 const stage::Vec2 middle = cell->getOwner()->getWorldPosition();
-                const bool isUnder = std::ranges::any_of(skeletons, [&](stage::SkeletonNode* skeleton) {
-                    return std::ranges::any_of(skeleton->getSkeleton().getSlots(), [&](const stage::Slot& slot) {
-                        if (slot.data->name != "beam" || !slot.attachment || slot.color.a <= 0) return false;
-                        const stage::Transform toWorld =
-                            skeleton->getTransformToWorld() * slot.bone->toWorld * slot.attachment->toBone;
-                        return slot.attachment->rect.contains(toWorld.inverse().apply(middle));
-                    });
+                const bool isUnder = std::ranges::any_of(beams, [&](const BeamPicture& beam) {
+                    return beam.rect.contains(beam.toWorld.inverse().apply(middle));
                 });
                 if (isUnder) cells.emplace_back(x, y);
             }
@@ -296,6 +307,144 @@ TEST_F(BonusTileTest, ACrossBeamRunsEachWayAsFarAsItsLineClears) {
     }
     EXPECT_EQ(beamed, "..x.... ..x.... ..x.... xx.xxxx ....... ....... .......");
     waitForIdle();
+}
+
+// What a turn's bonus beams were drawn over, against what the turn cleared.
+class BonusBeamTest : public BonusTileTest {
+protected:
+    static constexpr float CELL = 80.0f;
+
+    /// Steps through a turn's explosions, noting each cell whose tile clears and each cell that a beam's middle covers,
+    /// and where a beam's far end reaches beyond the middle of the last cleared cell on its way: it must stay in that
+    /// cell, and reach no other cell, hole or frame.
+    void watchTheTurn() {
+        for (int frame = 0; frame < 40; ++frame) {
+            step();
+            noteClearing();
+            for (const auto& cell : cellsUnderABeam()) mBeamed.insert(cell);
+            for (const BeamPicture& beam : beamsShown()) noteOverreach(beam);
+            if (frame == 16 && !mScreenshot.empty()) screenshot(mScreenshot);
+        }
+        waitForIdle();
+    }
+
+    /// The board from the top, 'x' on each cell of the set and 'o' on the exploding bonus tiles.
+    std::string picture(const std::set<std::pair<int, int>>& cells) const {
+        std::string drawn;
+        for (int y = board().getGridHeight() - 1; y >= 0; --y) {
+            for (int x = 0; x < board().getGridWidth(); ++x) {
+                drawn += mOrigins.contains({x, y}) ? 'o' : cells.contains({x, y}) ? 'x' : '.';
+            }
+            if (y > 0) drawn += ' ';
+        }
+        return drawn;
+    }
+
+    std::set<std::pair<int, int>> mOrigins, mCleared, mBeamed;
+    std::set<std::string> mOverreaches;
+    std::string mScreenshot;
+
+private:
+    void noteClearing() {
+        for (int x = 0; x < board().getGridWidth(); ++x) {
+            for (int y = 0; y < board().getGridHeight(); ++y) {
+                const SceneObject* const tile = tileAt(x, y);
+                if (tile && tile->getComponent<TileComponent>()->isClearing()) mCleared.insert({x, y});
+            }
+        }
+    }
+
+    /// The cell, hole or frame at a point.
+    std::string placeAt(stage::Vec2 point) const {
+        const stage::Vec2 corner =
+            board().getGridSpace(0, 0)->getOwner()->getWorldPosition() - stage::Vec2{CELL, CELL} / 2;
+        const int x = static_cast<int>(std::floor((point.x - corner.x) / CELL));
+        const int y = static_cast<int>(std::floor((point.y - corner.y) / CELL));
+        if (x < 0 || y < 0 || x >= board().getGridWidth() || y >= board().getGridHeight()) return "frame";
+        return std::to_string(x) + "," + std::to_string(y);
+    }
+
+    std::pair<int, int> cellAt(stage::Vec2 point) const {
+        const std::string place = placeAt(point);
+        const auto comma = place.find(',');
+        return {std::stoi(place.substr(0, comma)), std::stoi(place.substr(comma + 1))};
+    }
+
+    void noteOverreach(const BeamPicture& beam) {
+        const stage::Vec2 start = beam.toWorld.apply({beam.rect.minX(), beam.rect.center().y});
+        const stage::Vec2 end = beam.toWorld.apply({beam.rect.maxX(), beam.rect.center().y});
+        const stage::Vec2 way = (end - start).normalized();
+        const stage::Vec2 across{-way.y, way.x};
+        const auto origin = cellAt(start);
+        mOrigins.insert(origin);
+
+        const int stepX = static_cast<int>(std::lround(way.x * 1.4f));
+        const int stepY = static_cast<int>(std::lround(way.y * 1.4f));
+        int steps = 0;
+        while (mCleared.contains({origin.first + (steps + 1) * stepX, origin.second + (steps + 1) * stepY})) ++steps;
+        const float lastMiddle = static_cast<float>(steps) * CELL * std::hypot(stepX, stepY);
+        const std::string lastCell =
+            std::to_string(origin.first + steps * stepX) + "," + std::to_string(origin.second + steps * stepY);
+
+        // A point a pixel in from each far corner, so that a beam that ends on a cell's edge stays in the cell.
+        const stage::Vec2 farEdge = end - way;
+        const float halfWidth = beam.toWorld.applyToOffset({0.0f, beam.rect.size.height}).length() / 2 - 1.0f;
+        for (const stage::Vec2 point : {farEdge + across * halfWidth, farEdge - across * halfWidth}) {
+            if ((point - start).dot(way) <= lastMiddle) continue;
+            if (const std::string place = placeAt(point); place != lastCell) {
+                mOverreaches.insert("from " + std::to_string(origin.first) + "," + std::to_string(origin.second) +
+                                    " into " + place);
+            }
+        }
+    }
+};
+
+// Each line's beam ends on the edge of the last cell that it clears: before a hole, before a shield that it only hits,
+// and at the board's frame, straight or slanted.
+TEST_F(BonusBeamTest, EachLinesBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
+    struct Case {
+        const char* pattern;
+        const char* cleared;
+    };
+    const Case cases[] = {
+        {"HorizontalLine", "....... ....... ....... ..xoxx. ....... ....... ......."},
+        {"VerticalLine", "...x... ...x... ...x... ...o... ...x... ....... ......."},
+        {"RightDiagonalLine", "....... ....... ....x.. ...o... ..x.... .x..... x......"},
+        {"LeftDiagonalLine", "....... ....... ..x.... ...o... ....x.. .....x. ......x"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.pattern);
+        defineBonus('t', test.pattern, 'T');
+        startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
+        mOrigins = {{3, 3}};
+        mCleared.clear(), mBeamed.clear(), mOverreaches.clear();
+        mScreenshot = std::string("bonus-beam-ends-") + test.pattern;
+
+        tileComponent<TileComponent>(3, 3).trigger();
+        watchTheTurn();
+        EXPECT_EQ(picture(mCleared), test.cleared);
+        EXPECT_EQ(picture(mBeamed), test.cleared);
+        EXPECT_THAT(mOverreaches, IsEmpty());
+    }
+}
+
+// LENS through a column tile that stands on a shield and a slanted tile: both are combined, so the column tile clears
+// its column and its row, and the slanted one both slants. Each beam runs where its tile clears, and none over the
+// shield, which stays.
+TEST_F(BonusBeamTest, AWordThroughTwoKindsOfBonusTileDrawsTheBeamsOfWhatItClears) {
+    defineBonus('e', "VerticalLine", 'E');
+    defineBonus('n', "LeftDiagonalLine", 'N');
+    startLevel({"XXXXXXX", "XXXXXXX", "XLenSXX", "XX=XXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
+    mOrigins = {{2, 4}, {3, 4}};
+    mScreenshot = "bonus-beam-lens";
+    hold({{1, 4}, {2, 4}, {3, 4}, {4, 4}});
+    release();
+    watchTheTurn();
+
+    const char* const cleared = ".xx..x. ..x.x.. xxooxxx ....x.. .....x. ......x .......";
+    EXPECT_EQ(picture(mCleared), cleared);
+    EXPECT_EQ(picture(mBeamed), cleared);
+    EXPECT_THAT(mOverreaches, IsEmpty());
 }
 
 class FinaleTest : public BonusTileTest {

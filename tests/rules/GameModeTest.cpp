@@ -250,6 +250,27 @@ TEST_F(GameModeTest, AGrantFillsTheMeterButLeavesTheTileToTheNextWord) {
     EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 10u) << "this variant drops the spare letters";
 }
 
+// A meter that stops short fills to one letter before a tile, by words, grants and the preview alike, and makes none.
+TEST_F(GameModeTest, AMeterThatStopsShortOfATileMakesNone) {
+    startWordLevel(R"({"BonusTileFormationComponent": {"IsEnabled": true, "StopsShortOfATile": true,
+        "TilesToClearUntilNextBonusTile": 4}})");
+    auto& meter = component<BonusTileFormationComponent>();
+    EXPECT_TRUE(meter.grantProgressTowardsBonusTile(2));
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 2u);
+
+    press(0, 2);
+    sweep({{1, 2}, {2, 2}});
+    EXPECT_EQ(meter.getPredictedTilesToClearUntilNextBonusTile(), 1u);
+    release();
+    waitForIdle();
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 1u);
+    EXPECT_FALSE(meter.grantProgressTowardsBonusTile(3)) << "the meter is as full as it goes";
+
+    playWord("HOUSE");
+    EXPECT_EQ(meter.getTilesToClearUntilNextBonusTile(), 1u);
+    EXPECT_EQ(status().getNumBonusTilesCreated(), 0u);
+}
+
 // Phrases and collectibles count the same whether or not things fly to the HUD.
 
 class ObjectiveTest : public GameModeTest, public WithParamInterface<int> {

@@ -50,10 +50,14 @@ void BonusBeamComponent::reachTo(const std::vector<const GridSpaceComponent*>& c
         float& reach = reaches[directionOf(offset)];
         reach = std::max(reach, distance);
     }
-    for (const auto& [direction, reach] : reaches) {
-        const float halfCell = mCellSize / 2 * (isSlanted(direction) ? std::numbers::sqrt2_v<float> : 1.0f);
-        addHalf(direction, reach + halfCell);
-    }
+    for (const auto& [direction, reach] : reaches) addHalf(direction, reach + pastTheLastMiddle(direction));
+}
+
+// A straight beam ends on the last cell's far edge. A slanted one crosses its last cell corner to corner, so it stops
+// where its own corners, a cell apart, meet that cell's edges, and covers nothing beyond.
+float BonusBeamComponent::pastTheLastMiddle(int direction) const {
+    const float halfCell = mCellSize / 2;
+    return isSlanted(direction) ? halfCell * (std::numbers::sqrt2_v<float> - 1.0f) : halfCell;
 }
 
 void BonusBeamComponent::addHalf(int direction, float length) {

@@ -15,7 +15,8 @@ namespace game {
 class GridSpaceComponent;
 
 /// Draws a bonus line's beam from its tile to the farthest cell that the line clears on each side, so that a beam
-/// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears.
+/// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears. The beam's
+/// picture must be a cell wide at most, so that it stays within the cells that it crosses.
 class BonusBeamComponent : public engine::SceneComponent {
 public:
     /// Call once its owner stands in the scene, over the exploding tile.
@@ -26,12 +27,13 @@ protected:
     void onInitialize() override;
 
 private:
+    float pastTheLastMiddle(int direction) const;
     void addHalf(int direction, float length);
     void removeHalves();
 
     std::string mHalfBeam;           ///< A scene file that draws one half along its x axis, out from its origin.
     float mHalfBeamLength = 560.0f;  ///< How far that half reaches at its fullest, unscaled.
-    float mCellSize = 80.0f;         ///< The beam ends half a cell beyond the middle of the last cell.
+    float mCellSize = 80.0f;
     std::vector<stage::Ref<engine::SceneObject>> mHalves;
 };
 

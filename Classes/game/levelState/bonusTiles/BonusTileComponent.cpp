@@ -143,11 +143,12 @@ void BonusTileComponent::explode() {
     requireRootComponent<LevelStatusManagerComponent>("No LevelStatusManagerComponent found!")
         .incrementNumBonusTilesUsed(1);
 
+    // The beam covers only what goes: a shield or a crate that merely takes the hit ends it.
     std::vector<const GridSpaceComponent*> cleared;
     for (const SceneObject* const tileObject : getMarkedTiles()) {
         auto* const tile = tileObject->getComponent<TileComponent>();
-        cleared.push_back(tile->getGridSpace());
         tile->trigger(tile->areBonusTileTriggersDisabled() ? nullptr : &mClearTriggersOverride);
+        if (tile->isClearing()) cleared.push_back(tile->getGridSpace());
     }
     if (!mExplodeEffect.empty()) playExplodeEffect(cleared);
 }

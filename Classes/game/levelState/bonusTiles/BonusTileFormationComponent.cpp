@@ -35,6 +35,7 @@ void BonusTileFormationComponent::onRegisterSerializedMembers() {
     SceneComponent::onRegisterSerializedMembers();
     registerReadOnlyMember<&Meter::mTilesUntilNextBonusTile>("TilesToClearUntilNextBonusTile");
     registerReadOnlyMember<&Meter::mTilesToEarnBonusTile>("TilesToClearToEarnBonusTile");
+    registerReadOnlyMember<&Meter::mStopsShortOfATile>("StopsShortOfATile");
 }
 
 void BonusTileFormationComponent::onInitialize() {
@@ -87,6 +88,10 @@ void BonusTileFormationComponent::onPreValidWordPlayed() {
 
 bool BonusTileFormationComponent::tryCreateBonusTile(unsigned count, bool isGrant) {
     if (!isEnabled()) return false;
+    if (mStopsShortOfATile) {
+        setCounter(std::max(mTilesUntilNextBonusTile - std::min(count, mTilesUntilNextBonusTile), fullestCounter()));
+        return false;
+    }
     if (count < mTilesUntilNextBonusTile) {
         setCounter(mTilesUntilNextBonusTile - count);
         return false;
@@ -103,7 +108,7 @@ bool BonusTileFormationComponent::tryCreateBonusTile(unsigned count, bool isGran
 }
 
 bool BonusTileFormationComponent::grantProgressTowardsBonusTile(unsigned count) {
-    if (mTilesUntilNextBonusTile == 0) return false;
+    if (mTilesUntilNextBonusTile <= fullestCounter()) return false;
     tryCreateBonusTile(std::min(count, mTilesUntilNextBonusTile), true);
     return true;
 }
@@ -129,7 +134,7 @@ unsigned BonusTileFormationComponent::getPredictedTilesToClearUntilNextBonusTile
     if (!words.canWordBePlayed() || selection.shouldIgnoreWordFormation()) return mTilesUntilNextBonusTile;
 
     const auto selected = static_cast<unsigned>(selection.getSelectedTiles().size());
-    return mTilesUntilNextBonusTile - std::min(selected, mTilesUntilNextBonusTile);
+    return std::max(mTilesUntilNextBonusTile - std::min(selected, mTilesUntilNextBonusTile), fullestCounter());
 }
 
 void BonusTileFormationComponent::markBonusTilesToClear() {

@@ -31,7 +31,7 @@ public:
     /// Counts letters, and says whether a tile was made. A grant can fill the meter, but leaves the tile to the next
     /// word.
     bool tryCreateBonusTile(unsigned count, bool isGrant);
-    /// False when the meter is full already.
+    /// False when the meter is as full as it goes already.
     bool grantProgressTowardsBonusTile(unsigned count);
 
 protected:
@@ -48,6 +48,8 @@ private:
         std::string path;
     };
 
+    /// The lowest that the counter goes.
+    unsigned fullestCounter() const { return mStopsShortOfATile ? 1 : 0; }
     void setCounter(unsigned tiles);
     void createPendingTile();
     void markBonusTilesToClear();
@@ -57,6 +59,8 @@ private:
 
     unsigned mTilesUntilNextBonusTile = 0;
     unsigned mTilesToEarnBonusTile = 10;
+    /// Fills to one letter short of a tile and makes none, for a level that comes before bonus tiles are explained.
+    bool mStopsShortOfATile = false;
     Tiles mSelectedBonusTiles;
     PendingTile mPendingTile;
     engine::SignalDispatcher<unsigned> mTilesToClearChangedSignal;
