@@ -55,13 +55,17 @@ TEST_F(LessonWordsTest, EachLessonSaysWhatItsLevelDoes) {
          {"Long words fill the meter faster. A full meter turns your word's last tile into a bonus tile!",
           "Its beam runs the way the word that made it ended: across, up and down, or slanted. A gap stops it.",
           "A word through two bonus tiles sets off both, and each clears more: a straight one its row and its column, "
-          "a "
-          "slanted one both slants."}},
+          "a slanted one both slants."}},
+        {"paris/6",
+         {"Shields never move or clear, and they stop a bonus tile's blast. Aim past them!",
+          "This gold tile is a bonus tile that clears the square around it. Use it in a word! With another bonus tile "
+          "in the word, it also clears the tiles two steps up, down, left and right."}},
         {"paris/9",
          {"Clear the tiles under the token to bring it down. Turn the board to steer it to each bus in turn."}},
         {"cairo/18",
          {"Bonus tiles with a slanted beam clear a slanted line, up to the first gap in the board.",
-          "The letters tile clears every tile that holds a letter of your word!",
+          "The letters tile clears every tile that holds a letter of your word! With another bonus tile in the word, "
+          "it clears every tile.",
           "A free Line Blaster! On your next start card, pick it for a tile that clears its column up to a gap."}},
         {"kyoto/22",
          {"Restless tiles move on to the next letter after every word. Play one and watch!",
