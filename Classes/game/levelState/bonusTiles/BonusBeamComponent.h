@@ -16,7 +16,8 @@ class GridSpaceComponent;
 
 /// Draws a bonus line's beam from its tile to the farthest cell that the line clears on each side, so that a beam
 /// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears. The beam's
-/// picture must be a cell wide at most, so that it stays within the cells that it crosses.
+/// picture must be a cell wide at most, so that a straight beam stays in its row or column and a slanted one ends
+/// inside its last cell.
 class BonusBeamComponent : public engine::SceneComponent {
 public:
     /// Call once its owner stands in the scene, over the exploding tile.

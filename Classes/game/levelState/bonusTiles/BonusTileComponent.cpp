@@ -143,7 +143,8 @@ void BonusTileComponent::explode() {
     requireRootComponent<LevelStatusManagerComponent>("No LevelStatusManagerComponent found!")
         .incrementNumBonusTilesUsed(1);
 
-    // The beam covers only what goes: a shield or a crate that merely takes the hit ends it.
+    // The beam is drawn to what goes, so a line that ends on a shield, or on a crate that only takes the hit, stops
+    // short of it.
     std::vector<const GridSpaceComponent*> cleared;
     for (const SceneObject* const tileObject : getMarkedTiles()) {
         auto* const tile = tileObject->getComponent<TileComponent>();
