@@ -136,6 +136,19 @@ TEST_F(PowerUpLessonTest, TheHammerLessonGivesOneSmashHoweverOftenItBegins) {
     EXPECT_EQ(textOf("HammerCount"), "+");
 }
 
+// A gift to keep is given when its step shows, so a lesson that a quit there would show again would give it twice.
+TEST_F(PowerUpLessonTest, TheLineBlasterLessonGivesOneHoweverOftenItBegins) {
+    constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
+    startLevelFile("states/levels/cairo/18");
+    takeTurnsUntilTheBubbleSays("A free Line Blaster");
+    startLevelFile("states/levels/cairo/18");
+    for (int turn = 0; player.findTutorialStep(); ++turn) {
+        ASSERT_LT(turn, 5);
+        ASSERT_TRUE(player.takeTurn());
+    }
+    EXPECT_EQ(items().getQuantity(LINE_BLASTER), 1u);
+}
+
 TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) {
     finishLesson("kyoto/22");
     EXPECT_EQ(items().getQuantity(COMPANIONS), 1u);
