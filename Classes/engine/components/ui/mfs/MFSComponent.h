@@ -20,8 +20,8 @@ class ToggleButtonComponent;
 class ValueRegistryComponent;
 
 /// The multi-friend selector: a searchable grid of friends, to whom one tap sends the request that the state's
-/// `MFSStateParameters` describe. An empty grid says why it is empty. A send says what went to whom: over the grid
-/// while friends are left to ask, and in a notice that takes the selector's place once nobody is.
+/// `MFSStateParameters` describe. An empty grid says why it is empty. A send says what went to whom: in the header's
+/// place while friends are left to ask, and in a notice that takes the selector's place once nobody is.
 class MFSComponent : public SceneComponent {
 public:
     using Friend = FriendManager::FacebookFriendUserData;
