@@ -1,6 +1,9 @@
 #include "stage/text/TrueTypeFont.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "stage/core/Utf8.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr int MEASURING_SIZE = 1000;
 
 constexpr int ALPHA_SHIFT = 24;
+
+bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
 
 /// A glyph's coverage, cut down to where there is any.
 struct Ink {
@@ -89,7 +94,7 @@ float TrueTypeFont::getAdvance(char32_t character, char32_t next) {
     if (isNew) {
         // Only shaped text shows a modern font's kerning, so see how much this character adds to the next one.
         const int width = next == 0 ? measure({character}) - measure({}) : measure({character, next}) - measure({next});
-        entry->second = static_cast<float>(width) / MEASURING_SIZE;
+        entry->second = static_cast<float>(width + respacingOf(character).advance) / MEASURING_SIZE;
     }
     return entry->second;
 }
@@ -101,7 +106,9 @@ Glyph TrueTypeFont::getGlyph(char32_t character, int size, int outline) {
     TTF_Font* face = mDrawingFace.get();
     TTF_SetFontSize(face, size);
     const Ink body = drawGlyph(face, character, 0);
-    const Vec2 corner = cornerOf(body, face, character);
+    // Whole pixels, so that the glyph stays as sharp as the others.
+    const float shift = std::round(static_cast<float>(respacingOf(character).inkShift * size) / MEASURING_SIZE);
+    const Vec2 corner = cornerOf(body, face, character) + Vec2{shift, 0};
     if (outline == 0) return mAtlas->add(key, body.picture, corner);
 
     const Ink band = drawGlyph(face, character, outline);
@@ -117,6 +124,25 @@ TrueTypeFont::Face TrueTypeFont::openFace(int hinting) const {
     if (!face) throw std::runtime_error(TTF_GetError());
     TTF_SetFontHinting(face.get(), hinting);
     return face;
+}
+
+TrueTypeFont::Respacing TrueTypeFont::respacingOf(char32_t character) const {
+    if (!isFigure(character)) return {};
+    const auto inkOf = [this](char32_t glyph) -> std::optional<std::array<int, 3>> {
+        int left = 0;
+        int right = 0;
+        int advance = 0;
+        if (TTF_GlyphMetrics32(mMeasuringFace.get(), glyph, &left, &right, nullptr, nullptr, &advance) != 0) {
+            return std::nullopt;
+        }
+        return std::array{left, right, advance};
+    };
+    const auto zero = inkOf(U'0');
+    const auto figure = inkOf(character);
+    if (!zero || !figure) return {};
+    const auto [zeroLeft, zeroRight, zeroAdvance] = *zero;
+    const auto [left, right, advance] = *figure;
+    return {(right - left) + (zeroAdvance - (zeroRight - zeroLeft)) - advance, zeroLeft - left};
 }
 
 int TrueTypeFont::measure(std::initializer_list<char32_t> characters) const {

@@ -14,7 +14,9 @@ namespace stage {
 
 class GlyphAtlas;
 
-/// A font file whose glyphs are drawn on demand, at any size, into the shared atlas.
+/// A font file whose glyphs are drawn on demand, at any size, into the shared atlas. Figures keep their own ink but
+/// stand between the bearings of the font's zero, since a face may give one of them far wider ones than the rest, and a
+/// timer such as "23:44:24" would then fall apart after it.
 class TrueTypeFont : public Font {
 public:
     /// Throws a `std::exception` that says why the file is no font.
@@ -33,7 +35,14 @@ private:
     };
     using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+    /// In thousandths of the font size: how much wider a character's advance becomes, and how far right its ink moves.
+    struct Respacing {
+        int advance = 0;
+        int inkShift = 0;
+    };
+
     Face openFace(int hinting) const;
+    Respacing respacingOf(char32_t character) const;
     int measure(std::initializer_list<char32_t> characters) const;
 
     Library mLibrary;

@@ -48,6 +48,10 @@ protected:
         return label ? StringUtilities::join(StringUtilities::split(label->getString(), " \n"), " ") : "";
     }
 
+    std::string textOf(std::string_view path) const {
+        return get<engine::SceneObject>(path).getComponent<engine::LabelComponent>()->getString();
+    }
+
     void takeTurnsUntilTheBubbleSays(std::string_view start) {
         for (int turn = 0; !bubbleText().starts_with(start); ++turn) {
             ASSERT_LT(turn, 5) << "the lesson never says " << start;
@@ -116,6 +120,35 @@ TEST_F(PowerUpLessonTest, TheLessonsHammerSmashesACrateAndALaterOneASandedTileWh
     screenshot("hammered-sand");
 }
 
+// "Here is a hammer" means one smash: a lesson begun again after a quit, before its hammer was swung, gives no second.
+TEST_F(PowerUpLessonTest, TheHammerLessonGivesOneSmashHoweverOftenItBegins) {
+    startLevelFile("states/levels/paris/8");
+    takeTurnsUntilTheBubbleSays("Here is a hammer");
+    startLevelFile("states/levels/paris/8");
+    takeTurnsUntilTheBubbleSays("Here is a hammer");
+    EXPECT_EQ(textOf("HammerCount"), "1");
+    tapButton("HammerButton");
+    takeTurnsUntilTheBubbleSays("Now tap a tile");
+    tapCell(3, 1);
+    ASSERT_TRUE(stepUntil([&] { return component<TutorialComponent>().isTutorialOver(); }));
+    waitForIdle();
+    EXPECT_EQ(items().getQuantityWithTemporaryItems(HAMMER), 0u);
+    EXPECT_EQ(textOf("HammerCount"), "+");
+}
+
+// A gift to keep is given when its step shows, so a lesson that a quit there would show again would give it twice.
+TEST_F(PowerUpLessonTest, TheLineBlasterLessonGivesOneHoweverOftenItBegins) {
+    constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
+    startLevelFile("states/levels/cairo/18");
+    takeTurnsUntilTheBubbleSays("A free Line Blaster");
+    startLevelFile("states/levels/cairo/18");
+    for (int turn = 0; player.findTutorialStep(); ++turn) {
+        ASSERT_LT(turn, 5);
+        ASSERT_TRUE(player.takeTurn());
+    }
+    EXPECT_EQ(items().getQuantity(LINE_BLASTER), 1u);
+}
+
 TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) {
     finishLesson("kyoto/22");
     EXPECT_EQ(items().getQuantity(COMPANIONS), 1u);
@@ -175,11 +208,11 @@ TEST_F(PowerUpLessonTest, TheHammerLessonSmashesTheFirstTileThatThePlayerTaps) {
     tapButton("HammerButton");
     takeTurnsUntilTheBubbleSays("Now tap a tile");
     screenshot("hammer-lesson-swing");
-    const auto hammers = items().getQuantity("items/powerUps/HammerPowerUp");
+    const auto hammers = items().getQuantityWithTemporaryItems(HAMMER);
     tapCell(3, 1);
     ASSERT_TRUE(stepUntil([&] { return component<TutorialComponent>().isTutorialOver(); }));
     EXPECT_EQ(status().getNumPowerUpUses("HammerPowerUp"), 1u);
-    EXPECT_EQ(items().getQuantity("items/powerUps/HammerPowerUp"), hammers - 1);
+    EXPECT_EQ(items().getQuantityWithTemporaryItems(HAMMER), hammers - 1);
     EXPECT_FALSE(component<PowerUpManagerComponent>().getLatestActivePowerUp());
 }
 

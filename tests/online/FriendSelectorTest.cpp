@@ -146,14 +146,23 @@ TEST_F(FriendSelectorTest, ASendThatLeavesNobodyClosesTheSelectorWithAWordOfWhat
     }
 }
 
-// A player who asks some friends first and the others next hears of all of them at the end.
-TEST_F(FriendSelectorTest, TheWordAfterTwoSendsNamesTheFriendsOfBoth) {
+// A send leaves those whom the player left out as they were, says what went to whom, and the last send names all.
+TEST_F(FriendSelectorTest, ASendThatLeavesFriendsSaysWhatWasSentAndKeepsTheirUnticks) {
     logInWithFriends({"Ada Byron", "Bo Lind", "Cy Young"});
     open();
+    EXPECT_FALSE(isShown("SentNote"));
     tapCell("Cy");
     tapButton("SendButton");
     ASSERT_THAT(cells(), ElementsAre(Key("Cy")));
-    EXPECT_TRUE(isAllSelected()) << "those who are left are ticked afresh";
+    EXPECT_FALSE(cells().at("Cy")->getToggle().isToggledOn());
+    EXPECT_TRUE(looksUnavailable());
+    EXPECT_TRUE(isShown("SentNote"));
+    EXPECT_EQ(textOf("SentNote"), R"(Sent to Ada and Bo: "Please send me a life!")");
+    screenshot("friendSelector_sentToSome");
+    tapButton("SendButton");
+    EXPECT_EQ(mResults.count(), 1);
+
+    tapCell("Cy");
     tapButton("SendButton");
     ASSERT_EQ(currentState(), "requestSentDialog");
     EXPECT_EQ(textOf("Message"), R"(Sent to Ada, Bo and Cy: "Please send me a life!")");
@@ -204,11 +213,13 @@ TEST_F(FriendSelectorTest, SelectAllFollowsTheCellsAndTheCellsFollowIt) {
 TEST_F(FriendSelectorTest, TheSearchMatchesTheStartOfANameInAnyCase) {
     logInWithFriends({"John Doe", "Major Jones", "Jonathanopolous X"}, {"JOANNA May", "J"});
     open();
+    tapCell("John");
     tap("SearchField");
     type("jo");
     rest();
     EXPECT_THAT(cells(), ElementsAre(Key("JOANNA"), Key("John"), Key("Jonathan...")));
-    EXPECT_EQ(value("getNumberOfCellsSelected"), "3");
+    EXPECT_FALSE(cells().at("John")->getToggle().isToggledOn()) << "the search keeps what the player unticked";
+    EXPECT_EQ(value("getNumberOfCellsSelected"), "2");
 }
 
 TEST_F(FriendSelectorTest, NothingIsSentOfflineAndAClosedDialogChangesNothing) {

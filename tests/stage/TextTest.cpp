@@ -1,3 +1,5 @@
+#include <SDL_ttf.h>
+
 #include "stage/files/Files.h"
 #include "stage/graphics/Renderer.h"
 #include "stage/input/InputDispatcher.h"
@@ -49,6 +51,23 @@ protected:
         }
         return area.value_or(Rect{});
     }
+
+    /// The runs of columns, from left to right, in which the letters cover at least half of some pixel.
+    std::vector<std::pair<int, int>> inkColumns() {
+        openWindow();
+        constexpr int HALF_COVERED = 128;
+        const Image frame = director.capture();
+        std::vector<std::pair<int, int>> runs;
+        bool wasInk = false;
+        for (int x = 0; x < frame.width; ++x) {
+            bool isInk = false;
+            for (int y = 0; y < frame.height && !isInk; ++y) isInk = frame.at(x, y).r >= HALF_COVERED;
+            if (isInk && !wasInk) runs.emplace_back(x, x);
+            if (isInk) runs.back().second = x + 1;
+            wasInk = isInk;
+        }
+        return runs;
+    }
 };
 
 using LabelTest = TextTest;
@@ -82,6 +101,38 @@ TEST_F(LabelTest, WidthIsMeasuredBeforeWrappingAndHeightAfterIt) {
 TEST_F(LabelTest, PairsAreKerned) {
     EXPECT_LT(addLabel("AV")->getContentSize().width,
               addLabel("A")->getContentSize().width + addLabel("V")->getContentSize().width - 1);
+}
+
+// The packaged bold face gives its 4 bearings of 90 and 80 thousandths, where its 0 has 40 on each side, and no
+// kerning closes them, so that "23:44:24" read as "23:4 4:24". Figures stand as far apart as the font's zeros do.
+TEST_F(LabelTest, FiguresStandAsFarApartAsTheFontsZeros) {
+    constexpr int SIZE = 48;
+    constexpr int MEASURING_SIZE = 1000;
+    const std::string path = (support::buildFolder() / "resources" / FONT).string();
+    TTF_Init();
+    TTF_Font* const font = TTF_OpenFont(path.c_str(), MEASURING_SIZE);
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    int left = 0;
+    int right = 0;
+    int advance = 0;
+    TTF_GlyphMetrics32(font, '0', &left, &right, nullptr, nullptr, &advance);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    const float zerosApart = static_cast<float>((advance - (right - left)) * SIZE) / MEASURING_SIZE;
+
+    for (const std::string text : {"23:44:24", "4411", "1234567890"}) {
+        Label* label = addLabel(text, SIZE);
+        label->setTextColor({255, 0, 0});
+        const std::vector<std::pair<int, int>> inks = inkColumns();
+        ASSERT_EQ(inks.size(), text.size()) << text << ": no glyph touches another";
+        for (std::size_t index = 1; index < text.size(); ++index) {
+            if (!std::isdigit(text[index - 1]) || !std::isdigit(text[index])) continue;
+            EXPECT_NEAR(inks[index].first - inks[index - 1].second, zerosApart, 1.5)
+                << "between " << text[index - 1] << " and " << text[index] << " of " << text;
+        }
+        label->removeFromParent();
+    }
 }
 
 TEST_F(LabelTest, TextIsAlignedInsideItsAnchoredBox) {

@@ -33,6 +33,9 @@ constexpr std::size_t MAX_SHOWN_FRIENDS = 50;
 /// Of the friends that a word of what was sent names; the others are counted.
 constexpr std::size_t MAX_NAMED_RECIPIENTS = 3;
 constexpr char SENT_MESSAGE_OBJECT[] = "Message";
+constexpr char FRIENDS_SYMBOL[] = "[friends]";
+constexpr char MESSAGE_SYMBOL[] = "[message]";
+constexpr char COUNT_SYMBOL[] = "[count]";
 
 constexpr char SELECTED_COUNT_KEY[] = "MFSComponent::getNumberOfCellsSelected";
 constexpr char SURFACED_EVENT_KEY[] = "MFSComponent::getSurfacedEventName";
@@ -75,6 +78,11 @@ void MFSComponent::onRegisterSerializedMembers() {
     registerMember<&MFSComponent::mNote>("Note");
     registerMember<&MFSComponent::mNotConnectedText>("NotConnectedText");
     registerMember<&MFSComponent::mNobodyToAskText>("NobodyToAskText");
+    registerMember<&MFSComponent::mSentNote>("SentNote");
+    registerMember<&MFSComponent::mSentText>("SentText");
+    registerMember<&MFSComponent::mOtherFriendsText>("OtherFriendsText");
+    registerMember<&MFSComponent::mListSeparator>("ListSeparator");
+    registerMember<&MFSComponent::mLastListSeparator>("LastListSeparator");
 }
 
 void MFSComponent::onInitialize() {
@@ -189,8 +197,10 @@ void MFSComponent::buildGrid(bool defaultSelected) {
 
     for (std::size_t index = 0; index < mCells.size(); ++index) mCells[index]->setEnabled(index < chosen.size());
     for (std::size_t index = 0; index < chosen.size(); ++index) {
+        const std::string& id = chosen[index].id;
         mCells[index]->setFriendData(chosen[index]);
-        mCells[index]->getToggle().setToggledOn(defaultSelected || formerSelection.contains(chosen[index].id));
+        mCells[index]->getToggle().setToggledOn(formerSelection.contains(id) ||
+                                                (defaultSelected && !mUntickedIds.contains(id)));
     }
     refreshSelectAllButton();
     fitScrollView();
@@ -261,10 +271,13 @@ void MFSComponent::fitScrollView() {
 
 void MFSComponent::onCellToggled(bool on, ToggleButtonComponent* toggle) {
     const std::string& id = toggle->getOwner()->getComponent<MFSCellComponent>()->getFbid();
+    // A rebuild sets each toggle as these sets say, so that what it sets here changes neither.
     if (on) {
         mSelectedIds.insert(id);
+        mUntickedIds.erase(id);
     } else {
         mSelectedIds.erase(id);
+        mUntickedIds.insert(id);
     }
     if (!mIsSettingToggles) refreshSelectAllButton();
     refreshSendButton();
@@ -316,9 +329,11 @@ void MFSComponent::onSendRequestFinished(const RequestManager::requestArgs& args
     }
     onFriendListsChanged();
     refreshSendButton();
-    if (mHasNoFriendsLeft && !args.friendIds.empty()) {
-        closeWithWord("Sent to " + describeAskedFriends() + ": \"" +
-                      game::RequestInboxUtilities::getFacebookMessageTextForRequestType(args.type) + "\"");
+    if (args.friendIds.empty()) return;
+    if (mHasNoFriendsLeft) {
+        closeWithWord(describeSend(args.type));
+    } else {
+        showSentNote(describeSend(args.type));
     }
 }
 
@@ -339,14 +354,28 @@ std::string MFSComponent::describeAskedFriends() const {
     if (names.size() > MAX_NAMED_RECIPIENTS) {
         const std::size_t others = names.size() - (MAX_NAMED_RECIPIENTS - 1);
         names.resize(MAX_NAMED_RECIPIENTS - 1);
-        names.push_back(std::to_string(others) + " other friends");
+        names.push_back(StringUtilities::replaceSymbol(mOtherFriendsText, COUNT_SYMBOL, std::to_string(others)));
     }
     std::string text;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (index > 0) text += index + 1 == names.size() ? " and " : ", ";
+        if (index > 0) text += index + 1 == names.size() ? mLastListSeparator : mListSeparator;
         text += names[index];
     }
     return text;
+}
+
+std::string MFSComponent::describeSend(RequestManager::Type type) const {
+    // The names come last, so that a friend who calls himself by a symbol is shown as he is.
+    const std::string message = game::RequestInboxUtilities::getFacebookMessageTextForRequestType(type);
+    return StringUtilities::replaceSymbol(StringUtilities::replaceSymbol(mSentText, MESSAGE_SYMBOL, message),
+                                          FRIENDS_SYMBOL, describeAskedFriends());
+}
+
+void MFSComponent::showSentNote(const std::string& word) {
+    if (!mSentNote) return;
+    mHeaderContainer->setVisible(false);
+    mSentNote->setVisible(true);
+    mSentNote->requireComponent<LabelComponent>("The sent note must have a LabelComponent").setString(word, true);
 }
 
 void MFSComponent::closeWithWord(const std::string& word) {

@@ -20,8 +20,8 @@ class ToggleButtonComponent;
 class ValueRegistryComponent;
 
 /// The multi-friend selector: a searchable grid of friends, to whom one tap sends the request that the state's
-/// `MFSStateParameters` describe. An empty grid says why it is empty, and a send that leaves nobody to ask closes the
-/// selector with a word of what was sent.
+/// `MFSStateParameters` describe. An empty grid says why it is empty. A send says what went to whom: in the header's
+/// place while friends are left to ask, and in a notice that takes the selector's place once nobody is.
 class MFSComponent : public SceneComponent {
 public:
     using Friend = FriendManager::FacebookFriendUserData;
@@ -30,7 +30,8 @@ public:
     static constexpr char REQUEST_SENT_DIALOG[] = "states/UI/requests/requestSentDialog";
 
     void refreshFriendList();
-    /// Draws friends afresh, in the next frame. Those who were selected stay so.
+    /// Draws friends afresh, in the next frame. Those who were selected stay so, and so do those whom the player
+    /// unticked; `defaultSelected` decides for the others.
     void refreshGrid(bool defaultSelected);
     void refreshSendButton();
     /// Whether the friend's name begins with the search text, in any case.
@@ -80,6 +81,8 @@ private:
     void noteAskedFriends(const RequestManager::Ids& ids);
     /// "Ada, Bo and Cy": every friend asked since the selector opened, by first name in order.
     std::string describeAskedFriends() const;
+    std::string describeSend(RequestManager::Type type) const;
+    void showSentNote(const std::string& word);
     void closeWithWord(const std::string& word);
 
     ScrollViewComponent* mScrollView = nullptr;
@@ -90,6 +93,11 @@ private:
     SceneObject* mNote = nullptr;  ///< A label over the grid that says why it is empty for good.
     std::string mNotConnectedText;
     std::string mNobodyToAskText;
+    SceneObject* mSentNote = nullptr;  ///< A label that takes the header's place after a send that leaves friends.
+    std::string mSentText;             ///< With the symbols for the friends and the request's message.
+    std::string mOtherFriendsText;     ///< With the symbol for their count.
+    std::string mListSeparator;
+    std::string mLastListSeparator;
 
     std::shared_ptr<MFSStateParameters> mParameters;
     WeakPtr<SceneObject> mHeader;
@@ -105,7 +113,8 @@ private:
     std::vector<MFSCellComponent*> mCells;  ///< Row by row; the shown ones come first.
     std::size_t mNumberOfShownCells = 0;
     std::set<std::string> mSelectedIds;
-    bool mIsSettingToggles = false;  ///< The cells and the select-all button move each other, but not back again.
+    std::set<std::string> mUntickedIds;  ///< By the player, since the selector opened; shown or not.
+    bool mIsSettingToggles = false;      ///< The cells and the select-all button move each other, but not back again.
 
     std::shared_ptr<RequestManager::SendDelegate> mSendDelegate;
     bool mIsSending = false;  ///< From a tap on Send until its answer, so that a second tap asks nobody twice.
