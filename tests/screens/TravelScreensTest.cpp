@@ -313,6 +313,24 @@ TEST_F(TravelScreensTest, TheSelectorOpensOnTheCurrentCityAndOnlyTheMiddlePageCa
     EXPECT_EQ(progression().getCurrentCityName(), PARIS);
 }
 
+TEST_F(TravelScreensTest, TheSelectorOffersAWayOnlyWhereAnotherCityLies) {
+    boot();
+    openMap();
+    press("CitiesButton");
+    const auto arrows = [&] {
+        return std::string(isShown("PreviousButton") ? "<" : "") + (isShown("NextButton") ? ">" : "");
+    };
+    const char* const shownOnEachCity[] = {">", "<>", "<"};
+    for (const char* const shown : shownOnEachCity) {
+        EXPECT_EQ(arrows(), shown);
+        if (isShown("NextButton")) press("NextButton");
+    }
+    EXPECT_NEAR(centerOf("Kyoto/Postcard").x, 320, 1);
+    screenshot("cities_last");
+    press("PreviousButton");
+    EXPECT_EQ(arrows(), "<>");
+}
+
 TEST_F(TravelScreensTest, ALandmarksBubbleStaysUntilATapElsewhere) {
     boot();
     openMap();
