@@ -184,6 +184,24 @@ TEST_F(TravelScreensTest, ACityButtonIsLockedUntilAMergeUnlocksItsCity) {
     EXPECT_EQ(progression().getCurrentCityName(), CAIRO);
 }
 
+// What the player does on an open map counts in its city, so a merge that nobody asked to move the player waits until
+// the map has closed.
+TEST_F(TravelScreensTest, AnOpenMapKeepsItsCityThroughAMergeThatNobodyAskedFor) {
+    const std::string inCairo = R"("LastCityPlayedName": "states/maps/progression/cairo",
+        "CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/12"})";
+    boot();
+    openMap();
+    progression().setShouldMergeCurrentCity(false);
+    mergeIn(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS);
+    EXPECT_EQ(states(), "paris");
+
+    press("HomeButton");
+    ASSERT_EQ(states(), "landingPageState");
+    mergeIn(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO) << "without a map open";
+}
+
 TEST_F(TravelScreensTest, AnAutomaticCityButtonOpensTheMapOnceItsImagesHaveLoaded) {
     boot();
     pushScene(R"({"base": "objects/UI/common/roundButton", "components": {
