@@ -37,10 +37,11 @@ void report(const std::function<void(Arguments...)>& handler, Arguments... argum
     if (handler) handler(arguments...);
 }
 
-/// A click on the bars beside the picture is off the device's screen.
+/// The bars beside the picture are off the device's screen, for a click and for the wheel.
+bool isOnTheScreen(Vec2 location) { return Rect{{}, Director::getInstance().getVisibleSize()}.contains(location); }
+
 void press(Vec2 location) {
-    const Rect screen{{}, Director::getInstance().getVisibleSize()};
-    if (screen.contains(location)) input().touchBegan(MOUSE_FINGER, location);
+    if (isOnTheScreen(location)) input().touchBegan(MOUSE_FINGER, location);
 }
 
 /// A compositor's socket lies in the runtime folder unless its path is given whole.
@@ -318,8 +319,7 @@ void Window::handleWheel(const SDL_MouseWheelEvent& event) {
     const auto y = static_cast<float>(event.mouseY);
     const Vec2 location = toWorld(x, y);
     const Vec2 end = toWorld(x - sign * event.preciseX * WHEEL_NOTCH, y + sign * event.preciseY * WHEEL_NOTCH);
-    if (Rect{{}, Director::getInstance().getVisibleSize()}.contains(location))
-        input().wheelTurned(location, end - location);
+    if (isOnTheScreen(location)) input().wheelTurned(location, end - location);
 }
 
 Vec2 Window::toWorld(float x, float y) const {
