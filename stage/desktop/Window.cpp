@@ -21,6 +21,9 @@ constexpr int STENCIL_BITS = 8;
 constexpr int COLOR_BITS = 8;
 constexpr int SMALLEST_SIDE = 160;
 
+/// How far one notch of a mouse wheel drags what lies under the pointer, in window units.
+constexpr float WHEEL_NOTCH = 80.0f;
+
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float LARGEST_SHARE_OF_DISPLAY = 0.9f;
 
@@ -34,10 +37,11 @@ void report(const std::function<void(Arguments...)>& handler, Arguments... argum
     if (handler) handler(arguments...);
 }
 
-/// A click on the bars beside the picture is off the device's screen.
+/// The bars beside the picture are off the device's screen, for a click and for the wheel.
+bool isOnTheScreen(Vec2 location) { return Rect{{}, Director::getInstance().getVisibleSize()}.contains(location); }
+
 void press(Vec2 location) {
-    const Rect screen{{}, Director::getInstance().getVisibleSize()};
-    if (screen.contains(location)) input().touchBegan(MOUSE_FINGER, location);
+    if (isOnTheScreen(location)) input().touchBegan(MOUSE_FINGER, location);
 }
 
 /// A compositor's socket lies in the runtime folder unless its path is given whole.
@@ -254,6 +258,9 @@ void Window::handle(const SDL_Event& event) {
                 input().touchEnded(MOUSE_FINGER, toWorld(event.button.x, event.button.y));
             }
             break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             handleKey(event.key);
@@ -304,11 +311,22 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-Vec2 Window::toWorld(int x, int y) const {
+// A turn away from the player brings what lies above into view, as a finger drawn down the screen does, and a turn to
+// the right what lies to the right. The window's picture may be turned, so the drag is taken along the monitor.
+void Window::handleWheel(const SDL_MouseWheelEvent& event) {
+    const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const auto x = static_cast<float>(event.mouseX);
+    const auto y = static_cast<float>(event.mouseY);
+    const Vec2 location = toWorld(x, y);
+    const Vec2 end = toWorld(x - sign * event.preciseX * WHEEL_NOTCH, y + sign * event.preciseY * WHEEL_NOTCH);
+    if (isOnTheScreen(location)) input().wheelTurned(location, end - location);
+}
+
+Vec2 Window::toWorld(float x, float y) const {
     // The pointer counts in window units, which on a dense display are not pixels.
     Surface surface{.quarterTurns = mQuarterTurns};
     SDL_GetWindowSize(mWindow, &surface.width, &surface.height);
-    const Vec2 fromBottomLeft{static_cast<float>(x), static_cast<float>(surface.height - y)};
+    const Vec2 fromBottomLeft{x, static_cast<float>(surface.height) - y};
     return surface.getWorldToPixels(Director::getInstance().getVisibleSize()).inverse().apply(fromBottomLeft);
 }
 

@@ -10,10 +10,12 @@ struct SDL_Window;
 union SDL_Event;
 struct SDL_WindowEvent;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 
 namespace stage {
 
-/// A desktop window that stands in for a phone's screen: the mouse is a finger and Escape the back key.
+/// A desktop window that stands in for a phone's screen: the mouse is a finger, its wheel drags lists and maps, and
+/// Escape the back key.
 /// Resizing scales the picture; the frame that the game sees keeps its size. Game thread only.
 ///
 ///     window->pollEvents();
@@ -84,7 +86,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    Vec2 toWorld(int x, int y) const;
+    void handleWheel(const SDL_MouseWheelEvent& event);
+    Vec2 toWorld(float x, float y) const;
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;

@@ -103,6 +103,14 @@ void InputDispatcher::cancelTouches() {
     while (!mFingers.empty()) lift(mFingers.begin()->first, &TouchListener::onCancelled);
 }
 
+// A hidden list is not under the pointer, as it is not under a finger.
+void InputDispatcher::wheelTurned(Vec2 location, Vec2 drag) {
+    for (const auto& listener : findListeners<TouchListener>()) {
+        if (!listener->isListening() || !listener->onWheel || !isShown(listener->getNode())) continue;
+        if (listener->onWheel(location, drag)) return;
+    }
+}
+
 void InputDispatcher::lift(int finger, TouchCallback callback) {
     const auto entry = mFingers.extract(finger);
     if (entry.empty()) return;

@@ -20,6 +20,10 @@ public:
     void touchEnded(int finger, Vec2 location);
     void cancelTouches();
 
+    /// Offers a wheel's turn to the frontmost touch listener under the pointer that takes it; see
+    /// `TouchListener::onWheel`.
+    void wheelTurned(Vec2 location, Vec2 drag);
+
     /// A new launch has no first tap yet, even in the same process and within the same second.
     void forgetLastTap() { mLastTap = {}; }
 

@@ -57,6 +57,10 @@ public:
     std::function<void(Touch*)> onEnded;
     std::function<void(Touch*)> onCancelled;
 
+    /// A turn of a mouse wheel at a world point, as a drag by the world points given that is over at once. Returns true
+    /// to take it, so that nothing behind moves as well; whatever a drag scrolls scrolls by it.
+    std::function<bool(Vec2 location, Vec2 drag)> onWheel;
+
     /// Keeps a claimed touch from everything behind. Such a listener is asked after all of its node's
     /// descendants, whatever their z order.
     bool swallowsTouches = false;

@@ -70,10 +70,12 @@ class FriendsScreenTest : public ScreenTest {
 protected:
     static game::RequestInboxManager& inbox() { return game::gameGlobals().getRequestInboxManager(); }
 
-    void bootLoggedIn(int lives) {
+    /// With more friends who have the game, if they are named.
+    void bootLoggedIn(int lives, std::initializer_list<const char*> moreFriends = {}) {
         server.removeFacebookUsers();
         bo = server.facebookUser("Bo");
         cy = server.facebookUser("Cy");
+        for (const char* name : moreFriends) server.facebookUser(name);
         boot();
         alex = logIn();
         items().setQuantity(LIVES, lives, "");

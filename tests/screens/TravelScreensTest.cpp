@@ -184,6 +184,24 @@ TEST_F(TravelScreensTest, ACityButtonIsLockedUntilAMergeUnlocksItsCity) {
     EXPECT_EQ(progression().getCurrentCityName(), CAIRO);
 }
 
+// What the player does on an open map counts in its city, so a merge that nobody asked to move the player waits until
+// the map has closed.
+TEST_F(TravelScreensTest, AnOpenMapKeepsItsCityThroughAMergeThatNobodyAskedFor) {
+    const std::string inCairo = R"("LastCityPlayedName": "states/maps/progression/cairo",
+        "CityProgressionData": {"states/maps/progression/cairo": "states/levels/cairo/12"})";
+    boot();
+    openMap();
+    progression().setShouldMergeCurrentCity(false);
+    mergeIn(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), PARIS);
+    EXPECT_EQ(states(), "paris");
+
+    press("HomeButton");
+    ASSERT_EQ(states(), "landingPageState");
+    mergeIn(inCairo);
+    EXPECT_EQ(progression().getCurrentCityName(), CAIRO) << "without a map open";
+}
+
 TEST_F(TravelScreensTest, AnAutomaticCityButtonOpensTheMapOnceItsImagesHaveLoaded) {
     boot();
     pushScene(R"({"base": "objects/UI/common/roundButton", "components": {
@@ -311,6 +329,24 @@ TEST_F(TravelScreensTest, TheSelectorOpensOnTheCurrentCityAndOnlyTheMiddlePageCa
     press("Paris/Postcard");
     EXPECT_EQ(states(), "paris");
     EXPECT_EQ(progression().getCurrentCityName(), PARIS);
+}
+
+TEST_F(TravelScreensTest, TheSelectorOffersAWayOnlyWhereAnotherCityLies) {
+    boot();
+    openMap();
+    press("CitiesButton");
+    const auto arrows = [&] {
+        return std::string(isShown("PreviousButton") ? "<" : "") + (isShown("NextButton") ? ">" : "");
+    };
+    const char* const shownOnEachCity[] = {">", "<>", "<"};
+    for (const char* const shown : shownOnEachCity) {
+        EXPECT_EQ(arrows(), shown);
+        if (isShown("NextButton")) press("NextButton");
+    }
+    EXPECT_NEAR(centerOf("Kyoto/Postcard").x, 320, 1);
+    screenshot("cities_last");
+    press("PreviousButton");
+    EXPECT_EQ(arrows(), "<>");
 }
 
 TEST_F(TravelScreensTest, ALandmarksBubbleStaysUntilATapElsewhere) {

@@ -103,6 +103,32 @@ TEST_F(InputTest, ListenersSurviveRemovalWithCleanUpButNotTheirNode) {
     EXPECT_EQ(listener->getNode(), nullptr);
 }
 
+TEST_F(InputTest, AWheelGoesFrontToBackToTheFirstShownListenerThatTakesIt) {
+    const auto hearWheel = [this](TouchListener* listener, const std::string& name, bool takes) {
+        listener->onWheel = [this, name, takes](Vec2 location, Vec2 drag) {
+            heard += name + "@" + std::to_string(int(location.y)) + "~" + std::to_string(int(drag.y)) + " ";
+            return takes;
+        };
+    };
+    hearWheel(listen("behind", scene), "behind", true);
+    auto* declining = listen("declining", scene);
+    hearWheel(declining, "declining", false);
+    auto* hidden = listen("hidden", scene);
+    hearWheel(hidden, "hidden", true);
+    hidden->getNode()->setVisible(false);
+    listen("deaf", scene);
+
+    turnWheel({10, 20}, {0, -80});
+    EXPECT_EQ(told(), "declining@20~-80 behind@20~-80 ") << "and it is no touch";
+
+    hearWheel(declining, "declining", true);
+    declining->setEnabled(false);
+    turnWheel({10, 20}, {0, 40});
+    declining->setEnabled(true);
+    turnWheel({10, 20}, {0, 40});
+    EXPECT_EQ(told(), "behind@20~40 declining@20~40 ");
+}
+
 TEST_F(InputTest, EachFingerIsOneObjectThatRemembersItsPath) {
     std::vector<Ref<Touch>> began;
     std::vector<Ref<Touch>> moved;
@@ -227,6 +253,52 @@ TEST_F(WindowTest, ThePointerHitsWhatIsDrawnUnderItHoweverThePictureIsTurned) {
         mouse(SDL_MOUSEBUTTONDOWN, 50, 195);
         EXPECT_EQ(touched == Vec2{}, hasBars);
     }
+}
+
+// A turn away from the player drags what lies under the pointer down the monitor, and a turn to the right drags it to
+// the left, in whichever way the picture is turned and however small the window shows it.
+TEST_F(WindowTest, AWheelDragsWhatLiesUnderThePointerAlongTheMonitor) {
+    Vec2 at;
+    Vec2 dragged;
+    listen("pad", scene)->onWheel = [&](Vec2 location, Vec2 drag) { return at = location, dragged = drag, true; };
+    const auto turnWheel = [&](int x, int y, float right, float away, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
+        event.wheel.preciseX = right;
+        event.wheel.preciseY = away;
+        event.wheel.direction = direction;
+        at = dragged = {};
+        send(event);
+    };
+
+    struct Case {
+        int quarterTurns;
+        float right;
+        float away;
+        Uint32 direction;
+        Vec2 drag;
+    };
+    const Case cases[] = {
+        {0, 0, 1, SDL_MOUSEWHEEL_NORMAL, {0, -80}}, {0, 0, -0.5f, SDL_MOUSEWHEEL_NORMAL, {0, 40}},
+        {0, 1, 0, SDL_MOUSEWHEEL_NORMAL, {-80, 0}}, {0, 0, 1, SDL_MOUSEWHEEL_FLIPPED, {0, 80}},
+        {1, 0, 1, SDL_MOUSEWHEEL_NORMAL, {160, 0}}, {3, 0, 1, SDL_MOUSEWHEEL_NORMAL, {-160, 0}},
+    };
+    const std::pair<int, int> pointerOn20And180[] = {{20, 20}, {90, 85}, {80, 180}, {10, 115}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.quarterTurns << " turns, " << row.right << " right, " << row.away
+                                        << " away, direction " << row.direction);
+        window.setQuarterTurns(row.quarterTurns);
+        const auto [x, y] = pointerOn20And180[row.quarterTurns];
+        turnWheel(x, y, row.right, row.away, row.direction);
+        EXPECT_THAT(at, IsNear({20, 180}));
+        EXPECT_THAT(dragged, IsNear(row.drag));
+    }
+    window.setQuarterTurns(1);
+    turnWheel(50, 195, 0, 1);
+    EXPECT_EQ(dragged, Vec2{}) << "the bars beside the picture are off the screen";
+    EXPECT_EQ(told(), "") << "a wheel is no touch";
 }
 
 TEST_F(WindowTest, TheLeftButtonIsAFingerThatLosingFocusLifts) {

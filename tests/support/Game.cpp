@@ -221,6 +221,11 @@ Vec2 Game::centerOf(std::string_view path) const {
     return node.convertToWorldSpace({half.width, half.height});
 }
 
+void Game::turnWheel(Vec2 point, Vec2 drag) {
+    support::turnWheel(point, drag);
+    step();
+}
+
 void Game::touchDown(Vec2 point, int finger) {
     support::touchDown(point, finger);
     step();

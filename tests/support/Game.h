@@ -134,6 +134,7 @@ public:
     void touchMove(stage::Vec2 point, int finger = 0);
     void touchUp(stage::Vec2 point, int finger = 0);
     void tap(stage::Vec2 point);
+    void turnWheel(stage::Vec2 point, stage::Vec2 drag);
 
     /// Touches the screen where that node is shown, whatever may lie on top of it.
     void tap(std::string_view path);

@@ -51,6 +51,8 @@ void tapAt(Vec2 location) {
     touchUp(location);
 }
 
+void turnWheel(Vec2 location, Vec2 drag) { input().wheelTurned(location, drag); }
+
 void hitKey(KeyCode key) {
     input().keyPressed(key);
     input().keyReleased(key);

@@ -33,6 +33,8 @@ void touchDown(stage::Vec2 location, int finger = 0);
 void touchMove(stage::Vec2 location, int finger = 0);
 void touchUp(stage::Vec2 location, int finger = 0);
 void tapAt(stage::Vec2 location);
+/// A turn of the mouse wheel over the location, which drags what lies under it by `drag`.
+void turnWheel(stage::Vec2 location, stage::Vec2 drag);
 void hitKey(stage::KeyCode key);
 
 /// Draws the running scene and gives the colour at a world point. Needs a window.

@@ -1,4 +1,5 @@
 #include "engine/components/ui/scroll/ScrollViewComponent.h"
+#include "engine/components/ui/scroll/ScrollViewSnapButtonComponent.h"
 #include "engine/components/ui/scroll/TableViewComponent.h"
 #include "support/TableRows.h"
 #include "widgets/WidgetTest.h"
@@ -80,6 +81,34 @@ TEST_F(ScrollComponentTest, ASnapButtonTurnsAPageAndThenLetsThePagerSnapAgain) {
     tap({100, 200});
     stepSeconds(0.2f);
     EXPECT_EQ(offsetOf().x, -640);
+}
+
+// A page button at the end of its pager would turn to the page that is shown already, so there it is not shown.
+TEST_F(ScrollComponentTest, APageButtonShowsOnlyWhileAPageLiesItsWay) {
+    pushScene(R"({"children": {"Pager": {"base": "pager"},
+        "Back": {"position": [40, 200], "zorder": 1, "components": {"TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 30}}},
+            "ScrollViewSnapButtonComponent": {"ScrollView": "Pager"}}},
+        "Next": {"position": [600, 200], "zorder": 1, "components": {"TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 30}}},
+            "ScrollViewSnapButtonComponent": {"ScrollView": "Pager", "SnapNext": true}}}}})");
+    const auto shown = [&] { return std::string(isShown("Back") ? "<" : "") + (isShown("Next") ? ">" : ""); };
+    EXPECT_EQ(shown(), ">");
+    tap("Next");
+    stepSeconds(0.7f);
+    EXPECT_EQ(shown(), "<>");
+    tap("Next");
+    stepSeconds(0.7f);
+    EXPECT_EQ(scroller().getCurrentIndex(), 2);
+    EXPECT_EQ(shown(), "<");
+
+    dragBy({200, 200}, {350, 0});
+    EXPECT_EQ(shown(), "<>") << "as soon as a drag brings the page before the last one closest";
+    touchUp({570, 200});
+    stepSeconds(0.3f);
+
+    auto& back = componentOf<ScrollViewSnapButtonComponent>("Back");
+    scroller().goToIndex(0, false);
+    back.setShouldSnapNext(true);
+    EXPECT_TRUE(isShown("Back")) << "it goes the other way now";
 }
 
 TEST_F(ScrollComponentTest, ViewsLinkedBothWaysFollowEachOtherWithoutAnEcho) {

@@ -179,6 +179,92 @@ TEST_F(ScrollViewTest, APinchScrollsNothingAndForcesTheScaleToOne) {
     EXPECT_EQ(offset(), before);
 }
 
+class ScrollViewWheelTest : public ScrollViewTest {
+protected:
+    ScrollViewWheelTest() {
+        auto* const listener = stage::make<stage::TouchListener>();
+        listener->onWheel = [this](Vec2, Vec2) { return ++passedBy, true; };
+        auto* const behind = stage::make<stage::Node>();
+        behind->addListener(listener);
+        director.getRunningScene()->addChild(behind, -1);
+    }
+
+    int passedBy = 0;  ///< Turns that reached what lies behind the view.
+};
+
+TEST_F(ScrollViewWheelTest, AWheelDragsTheContentAlongTheViewsAxesWithinItsEdges) {
+    struct Case {
+        const char* name;
+        Direction direction;
+        stage::Size content;
+        Vec2 from;
+        Vec2 at;
+        Vec2 drag;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {"down", Direction::Vertical, {400, 2000}, {0, -800}, {200, 200}, {0, -100}, {0, -900}},
+        {"up", Direction::Vertical, {400, 2000}, {0, -800}, {200, 200}, {0, 100}, {0, -700}},
+        {"to the bottom, and not past it", Direction::Vertical, {400, 2000}, {0, -50}, {200, 200}, {0, 100}, {0, 0}},
+        {"to the top, and not past it",
+         Direction::Vertical,
+         {400, 2000},
+         {0, -1550},
+         {200, 200},
+         {0, -100},
+         {0, -1600}},
+        {"across the axis", Direction::Vertical, {400, 2000}, {0, -800}, {200, 200}, {100, 0}, {0, -800}},
+        {"upright, on a sideways view", Direction::Horizontal, {2000, 400}, {-800, 0}, {200, 200}, {0, 100}, {-900, 0}},
+        {"on a view of both axes", Direction::Both, {2000, 2000}, {-800, -800}, {200, 200}, {30, -40}, {-770, -840}},
+        {"on content that is smaller than the view",
+         Direction::Vertical,
+         {400, 100},
+         {0, 300},
+         {200, 200},
+         {0, -100},
+         {0, 300}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        view->setDirection(row.direction);
+        view->setContentSize(row.content);
+        view->setContentOffset(row.from);
+        turnWheel(row.at, row.drag);
+        EXPECT_EQ(view->getContentOffset(), row.offset);
+        step(30);
+        EXPECT_EQ(view->getContentOffset(), row.offset) << "nothing glides or springs back";
+    }
+    EXPECT_EQ(passedBy, 0) << "the view takes every turn over it, at an edge as well";
+
+    view->setContentSize({400, 2000});
+    view->setContentOffset({0, -800});
+    turnWheel({200, 500}, {0, -100});
+    EXPECT_EQ(passedBy, 1) << "beside the view";
+    EXPECT_EQ(offset(), -800);
+}
+
+TEST_F(ScrollViewWheelTest, AWheelPassesAHiddenOrSwitchedOffViewAndLeavesAFingersDragAlone) {
+    view->setContentOffset({0, -800});
+    view->setVisible(false);
+    turnWheel({200, 200}, {0, -100});
+    view->setVisible(true);
+    view->setWheelEnabled(false);
+    turnWheel({200, 200}, {0, -100});
+    EXPECT_EQ(passedBy, 2);
+    EXPECT_EQ(offset(), -800);
+
+    view->setWheelEnabled(true);
+    dragBy({200, 100}, {0, 50});
+    turnWheel({200, 200}, {0, -100});
+    EXPECT_EQ(offset(), -750) << "under a finger";
+    touchUp({200, 170});
+    turnWheel({200, 200}, {0, -100});
+    const float stopped = offset();
+    step(10);
+    EXPECT_EQ(offset(), stopped) << "the turn ends the glide";
+    EXPECT_EQ(passedBy, 2);
+}
+
 std::vector<int> shownRows(const RotatableTableView& table) {
     std::vector<int> rows;
     for (stage::Node* cell : table.getContainer()->getChildren())

@@ -15,6 +15,10 @@ SceneState::SceneState() : mRoot(SceneRootObject::create(this)) {
     listener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
         return token.isAlive() && onTouchBegan(touch);
     };
+    // As for a drag, a wheel that nothing on this screen takes moves nothing on the screens below.
+    listener->onWheel = [this, token = getLivenessToken()](stage::Vec2, stage::Vec2) {
+        return token.isAlive() && mSwallowTouches;
+    };
     mRoot->addListener(listener);
 }
 

@@ -163,6 +163,8 @@ RemoveOnTapAnywhereTutorialStepEndCondition::RemoveOnTapAnywhereTutorialStepEndC
         if (mListener->takesTap(*touch)) dismiss();
         return true;
     };
+    // Nothing behind the card moves under the wheel, as nothing does under a finger.
+    mListener->onWheel = [](stage::Vec2, stage::Vec2) { return true; };
 }
 
 RemoveOnTapAnywhereTutorialStepEndCondition::~RemoveOnTapAnywhereTutorialStepEndCondition() { mListener->detach(); }

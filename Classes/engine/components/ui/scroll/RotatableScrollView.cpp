@@ -215,6 +215,7 @@ void RotatableScrollView::setTouchEnabled(bool enabled) {
     mTouchListener->onEnded = std::bind_front(&RotatableScrollView::onTouchEnded, this);
     mTouchListener->onCancelled = std::bind_front(&RotatableScrollView::onTouchCancelled, this);
     mTouchListener->place = [this] { return mContainer->convertToWorldSpace({}); };
+    mTouchListener->onWheel = std::bind_front(&RotatableScrollView::onWheel, this);
     addListener(mTouchListener);
 }
 
@@ -253,6 +254,25 @@ void RotatableScrollView::onTouchEnded(Touch* touch) {
 }
 
 void RotatableScrollView::onTouchCancelled(Touch* touch) { untrack(touch); }
+
+bool RotatableScrollView::onWheel(Vec2 location, Vec2 drag) {
+    if (!mIsWheelEnabled || !isVisible() || !getViewRect().contains(location)) return false;
+    if (!mTouches.empty() || isAnimatingScroll()) return true;
+
+    Vec2 move = convertToNodeSpace(location + drag) - convertToNodeSpace(location);
+    if (mDirection == Direction::Horizontal && move.x == 0.0f) move.x = -move.y;
+    if (!scrollsHorizontally()) move.x = 0.0f;
+    if (!scrollsVertically()) move.y = 0.0f;
+    if (move == Vec2{}) return true;
+
+    unschedule(DECELERATION_TIMER);
+    const Vec2 low = minContainerOffset();
+    const Vec2 high = maxContainerOffset();
+    const Vec2 offset = getContentOffset() + move;
+    // Content smaller than the view rests against the left and the top, as it settles after a drag.
+    setContentOffset({clampPreferringHigh(offset.x, low.x, high.x), clampPreferringLow(offset.y, low.y, high.y)});
+    return true;
+}
 
 void RotatableScrollView::onExit() {
     Layer::onExit();

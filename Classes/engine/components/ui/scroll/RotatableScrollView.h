@@ -100,6 +100,13 @@ public:
     virtual void onTouchEnded(stage::Touch* touch);
     virtual void onTouchCancelled(stage::Touch* touch);
 
+    /// A wheel over the view drags the content along the view's axes, within its edges, with nothing to glide or
+    /// settle; a view that scrolls only sideways takes an upright wheel's drag sideways. The view takes every turn over
+    /// it, even one that finds the content at an edge or a finger on it, so that nothing behind moves instead.
+    bool onWheel(stage::Vec2 location, stage::Vec2 drag);
+    /// Off, the wheel passes the view by, as for pages that a turn would leave between two.
+    void setWheelEnabled(bool enabled) { mIsWheelEnabled = enabled; }
+
     void onExit() override;
     void visit(stage::Renderer& renderer, const stage::Transform& parentToWorld) override;
 
@@ -152,6 +159,7 @@ private:
     bool mIsBounceable = true;
     bool mIsClippingToBounds = true;
     bool mDecelerates = true;
+    bool mIsWheelEnabled = true;
 
     stage::Ref<stage::TouchListener> mTouchListener;
     std::vector<stage::Ref<stage::Touch>> mTouches;

@@ -33,6 +33,8 @@ void ScrollViewComponent::onRegisterSerializedMembers() {
 void ScrollViewComponent::onInitialize() {
     mScrollView->setDelegate(this);
     mScrollView->setDecelerates(mIsMomentumEnabled && !mShouldSnap);
+    // A turn of the wheel would leave the pages between two, with no release to snap them.
+    mScrollView->setWheelEnabled(!mShouldSnap);
 }
 
 void ScrollViewComponent::onEnabled() {

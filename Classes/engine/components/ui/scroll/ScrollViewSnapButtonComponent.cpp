@@ -22,12 +22,36 @@ void ScrollViewSnapButtonComponent::onEnabled() {
     const auto& touch =
         getOwner()->requireComponent<TouchComponent>("ScrollViewSnapButtonComponent needs a touch component");
     touch.getTappedSignal().connectOnce<&ScrollViewSnapButtonComponent::onTapped>(this);
+    if (const auto* const pager = getPager()) {
+        pager->getScrollViewDidScrollSignal().connectOnce<&ScrollViewSnapButtonComponent::showIfAPageLiesAhead>(this);
+    }
+    showIfAPageLiesAhead();
 }
 
 void ScrollViewSnapButtonComponent::onDisabled() {
     if (const auto* const touch = getOwner()->getComponent<TouchComponent>()) {
         touch->getTappedSignal().disconnect<&ScrollViewSnapButtonComponent::onTapped>(this);
     }
+    if (const auto* const pager = getPager()) {
+        pager->getScrollViewDidScrollSignal().disconnect<&ScrollViewSnapButtonComponent::showIfAPageLiesAhead>(this);
+    }
+}
+
+void ScrollViewSnapButtonComponent::setShouldSnapNext(bool snapNext) {
+    mSnapNext = snapNext;
+    showIfAPageLiesAhead();
+}
+
+ScrollViewComponent* ScrollViewSnapButtonComponent::getPager() const {
+    return mScrollView ? mScrollView->getComponent<ScrollViewComponent>() : nullptr;
+}
+
+// By the page closest to the view, so that the button comes or goes as a drag or a turn reaches a page.
+void ScrollViewSnapButtonComponent::showIfAPageLiesAhead() const {
+    const ScrollViewComponent* const pager = getPager();
+    if (!pager || pager->getMaxIndex() < 0) return;
+    const int page = pager->getClosestIndex();
+    getOwner()->setVisible(mSnapNext ? page < pager->getMaxIndex() : page > 0);
 }
 
 void ScrollViewSnapButtonComponent::onTapped() {
@@ -45,7 +69,7 @@ void ScrollViewSnapButtonComponent::onTapped() {
 }
 
 void ScrollViewSnapButtonComponent::onScrollViewFinishedAnimatedScroll() {
-    auto* const pager = mScrollView ? mScrollView->getComponent<ScrollViewComponent>() : nullptr;
+    auto* const pager = getPager();
     if (!pager) return;
     pager->setShouldSnap(true);
     pager->getScrollViewFinishedAnimatedScrollSignal()

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-/// Turns a scroll view one page on, or back, when its owner is tapped.
+class ScrollViewComponent;
+
+/// Turns a scroll view one page on, or back, when its owner is tapped. The owner is shown only while a page lies that
+/// way, since on the last page a button that goes on would only turn to the page already there.
 class ScrollViewSnapButtonComponent : public SceneComponent {
 public:
-    void setShouldSnapNext(bool snapNext) { mSnapNext = snapNext; }
+    void setShouldSnapNext(bool snapNext);
 
 protected:
     void onRegisterSerializedMembers() override;
@@ -18,6 +21,8 @@ protected:
 private:
     void onTapped();
     void onScrollViewFinishedAnimatedScroll();
+    void showIfAPageLiesAhead() const;
+    ScrollViewComponent* getPager() const;
 
     WeakPtr<SceneObject> mScrollView;
     bool mSnapNext = false;
