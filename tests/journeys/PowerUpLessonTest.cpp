@@ -136,6 +136,31 @@ TEST_F(PowerUpLessonTest, TheHammerLessonGivesOneSmashHoweverOftenItBegins) {
     EXPECT_EQ(textOf("HammerCount"), "+");
 }
 
+// A lent power-up goes with its level, so a lesson left with it unused is shown again, and lends it again: the lesson's
+// one use in all, and the player's own stay as they were.
+TEST_F(PowerUpLessonTest, ALessonLeftBeforeItsLentPowerUpIsUsedLendsItAgain) {
+    const struct {
+        const char* level;
+        const char* leftAt;
+        const char* item;
+        const char* powerUp;
+    } lessons[] = {
+        {"paris/8", "Now tap a tile", HAMMER, "HammerPowerUp"},
+        {"kyoto/24", "Here's a songbird", SONGBIRD, "TwitterPowerUp"},
+    };
+    boot();
+    for (const auto& [level, leftAt, item, powerUp] : lessons) {
+        SCOPED_TRACE(level);
+        items().setQuantity(item, 2, "test");
+        startLevelFile(std::string("states/levels/") + level);
+        takeTurnsUntilTheBubbleSays(leftAt);
+
+        finishLesson(level);
+        EXPECT_EQ(status().getNumPowerUpUses(powerUp), 1u);
+        EXPECT_EQ(items().getQuantityWithTemporaryItems(item), 2u);
+    }
+}
+
 // A gift to keep is given when its step shows, so a lesson that a quit there would show again would give it twice.
 TEST_F(PowerUpLessonTest, TheLineBlasterLessonGivesOneHoweverOftenItBegins) {
     constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
