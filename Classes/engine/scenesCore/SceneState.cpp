@@ -9,13 +9,19 @@ namespace engine {
 
 stage::Node* SceneState::getSharedDirectorScene() { return globals().getStateManager().getSharedScene(); }
 
-SceneState::SceneState() : mRoot(SceneRootObject::create(this)) {
-    auto* listener = stage::make<stage::TouchListener>();
-    listener->swallowsTouches = true;
-    listener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
+SceneState::SceneState() : mRoot(SceneRootObject::create(this)), mRootListener(stage::make<stage::TouchListener>()) {
+    mRootListener->swallowsTouches = mSwallowTouches;
+    mRootListener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
         return token.isAlive() && onTouchBegan(touch);
     };
-    mRoot->addListener(listener);
+    mRoot->addListener(mRootListener);
+}
+
+// A state that lets touches through must not keep the second tap of a double tap from the states below, when the
+// dispatcher passes it over.
+void SceneState::setSwallowTouches(bool swallow) {
+    mSwallowTouches = swallow;
+    mRootListener->swallowsTouches = swallow;
 }
 
 SceneState::~SceneState() { mRoot->removeFromParent(); }
