@@ -77,6 +77,12 @@ void InputDispatcher::touchBegan(int finger, Vec2 location) {
     for (const auto& listener : findListeners<TouchListener>()) {
         if (!listener->isListening() || !listener->onBegan) continue;
         if (isShown(listener->getNode())) listener->hear(*pressed.touch);
+        // The second tap of a double tap is not offered to what the first brought or moved under the finger. What
+        // swallows touches still covers whatever lies behind it.
+        if (!listener->takesTap(*pressed.touch)) {
+            if (listener->swallowsTouches) break;
+            continue;
+        }
         if (!listener->onBegan(pressed.touch)) continue;
         pressed.claimants.push_back(listener);
         if (listener->swallowsTouches) break;

@@ -43,9 +43,9 @@ private:
 };
 
 ///
-/// Whatever takes a tap asks `takesTap` first, so that the second tap of a double tap cannot land on what the first
-/// brought or moved under the finger: such a tap counts only for a listener that heard the first and stands where it
-/// stood then. The dispatcher tells each listener of every touch that it offers it.
+/// The second tap of a double tap cannot land on what the first brought or moved under the finger: the dispatcher
+/// offers it only to a listener that heard the first and stands where it stood then (`takesTap`). One that swallows
+/// touches and is passed over still keeps that touch from everything behind it.
 class TouchListener : public NodeListener {
 public:
     /// A listener that has moved less than this, in points, since the first tap still lies under the finger as it did.
@@ -73,7 +73,8 @@ public:
     /// Unnotes a touch heard while the listener was covered by one that took it: it was not under the finger, and is
     /// not to take the touch's second tap.
     void passOver(const Touch& touch);
-    /// Whether the touch may be a tap for this listener.
+    /// Whether the touch is to be offered to this listener: any but the second tap of a double tap whose first it did
+    /// not hear where it stands now.
     bool takesTap(const Touch& touch) const;
     /// Forgets the touches heard, as when what lies under the finger has changed in place.
     void forgetHeard() { mHeard = mBeforeThat = {}; }

@@ -100,6 +100,8 @@ TEST_F(StatesTest, APooledDialogCoversTheMapAndSpawnsItsSuccessorOnlyOnce) {
     EXPECT_EQ(offer->spawns, 0);
     step();
     EXPECT_EQ(offer->spawns, 1);
+    // Later than a double tap, whose second tap the map, covered at the first, would not hear.
+    skip(std::chrono::milliseconds(600));
     tapScreen();
     EXPECT_EQ(mapTouches, 1);
 

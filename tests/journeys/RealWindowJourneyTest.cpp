@@ -42,7 +42,9 @@ namespace store {
 
 constexpr WindowPoint TOKENS_ON_MAP{392, 46};  ///< Its "+".
 constexpr WindowPoint FIRST_PRICE{454, 372};
-constexpr WindowPoint LAST_PRICE{400, 790};  ///< Left of its words.
+constexpr WindowPoint LAST_PRICE{400, 790};        ///< Left of its words.
+constexpr WindowPoint FREE_TOKENS{350, 276};       ///< Left of its words.
+constexpr WindowPoint OK_AFTER_A_VIDEO{220, 741};  ///< Left of its word.
 constexpr stage::Color3 PRICE_GREEN{110, 192, 81};
 
 }  // namespace store
@@ -53,13 +55,17 @@ protected:
     using WindowJourney::WindowJourney;
 
     /// The purchases that the game has told the install tracker of.
-    std::size_t purchases() const {
-        const std::string events = stage::files::readText(path("phone/outbox/install.jsonl")).value_or("");
+    std::size_t purchases() const { return count("install", "purchase"); }
+
+    /// The videos that the video network has played.
+    std::size_t videos() const { return count("videos", "video"); }
+
+    /// How often a stand-in's outbox names the event.
+    std::size_t count(const std::string& outbox, const std::string& event) const {
+        const std::string events = stage::files::readText(path("phone/outbox/" + outbox + ".jsonl")).value_or("");
+        const std::string quoted = '"' + event + '"';
         std::size_t count = 0;
-        for (std::size_t at = events.find("\"purchase\""); at != std::string::npos;
-             at = events.find("\"purchase\"", at + 1)) {
-            ++count;
-        }
+        for (std::size_t at = events.find(quoted); at != std::string::npos; at = events.find(quoted, at + 1)) ++count;
         return count;
     }
 };
@@ -260,6 +266,28 @@ TEST_F(RealWindowJourneyTest, ADoubleClickOnAPriceBuysOnceAndTheMapIsDrawnAfterI
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
+// A new player finds free tokens in the store, and a double click on them plays one video.
+TEST_F(RealWindowJourneyTest, ANewPlayerFindsFreeTokensInTheStoreAndADoubleClickPlaysOneVideo) {
+    using namespace std::chrono_literals;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    repeatUntil([&] { screen->click(store::TOKENS_ON_MAP); }, store::FREE_TOKENS, shipped::ORANGE_BUTTON);
+    look("store-with-free-tokens");
+
+    screen->doubleClick(store::FREE_TOKENS, 60ms);
+    waitFor(store::OK_AFTER_A_VIDEO, shipped::GREEN_BUTTON);
+    look("free-tokens-after-a-double-click");
+    screen->click(store::OK_AFTER_A_VIDEO);
+    waitFor(store::FREE_TOKENS, shipped::ORANGE_BUTTON);
+    EXPECT_EQ(videos(), 1u);
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: paris.tokenStoreTableView\n"));
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
 /// A new player whose first level, of three tiles that make one word, asks for twice as many tiles in one move.
 class OutOfMovesJourneyTest : public RealWindowJourneyTest {
 protected:
@@ -301,6 +329,32 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+// The offer closes a few frames after the first click, and the second then falls on the board's A under "+5 Moves":
+// it picks nothing, and the word bar keeps the word that was played.
+TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWordBarAsItWas) {
+    using namespace std::chrono_literals;
+    constexpr WindowPoint BUY_MOVES{140, 656};          ///< Left of its words.
+    constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
+    constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
+    constexpr stage::Color3 TILE_FACE{255, 248, 234};
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    startLevel(catLevel::BOARD);
+    drag(catLevel::LETTERS);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
+
+    screen->doubleClick(BUY_MOVES_OVER_A, 150ms);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
+    waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
+    look("word-bar-after-a-double-click-on-moves");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
 }
 
 TEST_F(NarrowDisplayJourneyTest, TheTurnedLevelStaysWhollyOnTheScreen) {

@@ -219,6 +219,14 @@ TEST_F(StoreTest, AVideoInTheStorePaysTokens) {
     EXPECT_EQ(textOf("BalanceCount"), "5");
 }
 
+TEST_F(StoreTest, ANewPlayerIsOfferedFreeTokensForAVideo) {
+    server.useNewPlayerVariants();
+    boot();
+    openStore();
+    EXPECT_TRUE(isShown("VideoButton"));
+    EXPECT_EQ(textOf("VideoButton"), "Free tokens");
+}
+
 TEST_F(StoreTest, CurrencyComponentsFollowTheBalance) {
     boot();
     pushScene(R"json({"children": {

@@ -153,5 +153,31 @@ TEST_F(AdsTest, AFinishedVideoPaysTokensAndThanksThePlayer) {
     EXPECT_THAT(globals().getTrackManager().getPendingEvents(), Contains(Truly(isGrant)).Times(1));
 }
 
+// A video that is asked for plays and pays, so the button asks for no other until the network answers; a refusal is an
+// answer too, after which the button asks again.
+TEST_F(AdsTest, TheVideoButtonAsksForOneVideoAtATimeAndAgainAfterARefusal) {
+    server.setVariant("lxr_ad_colony", 2);
+    setContent(FINISHED_DIALOG, R"({"children": {"Thanks": {}}})");
+    boot();
+    pushButton(R"("AdColonyButtonComponent": {})");
+    const auto videos = [&] {
+        return std::ranges::count_if(outbox(*this, "videos", "event"),
+                                     [](const Json::Value& event) { return event == "video"; });
+    };
+
+    answerDialog("ad", "cancel");
+    tap("Button");
+    settle();
+    EXPECT_EQ(videos(), 0);
+    EXPECT_FALSE(isShown("Thanks"));
+
+    answerDialog("ad", "accept");
+    skip(std::chrono::seconds(1));
+    tap("Button");
+    settle();
+    EXPECT_EQ(videos(), 1);
+    EXPECT_TRUE(isShown("Thanks"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -60,6 +60,8 @@ TEST_F(InputTest, TouchesGoFrontToBackAndASwallowingRootComesAfterAllOfItsTree) 
 
     root->onBegan = [](Touch*) { return false; };
     root->getNode()->removeAllChildren();
+    // Not the second tap of a double tap, whose first the covered listener did not hear.
+    input.forgetLastTap();
     touchDown({});
     touchMove({});
     input.cancelTouches();
@@ -94,6 +96,8 @@ TEST_F(InputTest, ListenersSurviveRemovalWithCleanUpButNotTheirNode) {
     step();
     tapAt({});
     scene->addChild(node);
+    // Not the second tap of a double tap, whose first the listener did not hear out of the scene.
+    input.forgetLastTap();
     tapAt({});
     EXPECT_EQ(told(), "pooled+ pooled- ");
 

@@ -298,6 +298,8 @@ TEST_F(EditBoxTest, ItsModeAndFlagDecideWhatIsKeptAndShown) {
         box->setPosition(200, 100);
         box->setInputMode(mode);
         box->setInputFlag(flag);
+        // Not the second tap of a double tap whose first went to the field before.
+        director.getInput().forgetLastTap();
         tapAt({200, 100});
         type(typed);
         hitKey(KeyCode::Back);

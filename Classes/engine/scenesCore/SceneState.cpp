@@ -9,17 +9,23 @@ namespace engine {
 
 stage::Node* SceneState::getSharedDirectorScene() { return globals().getStateManager().getSharedScene(); }
 
-SceneState::SceneState() : mRoot(SceneRootObject::create(this)) {
-    auto* listener = stage::make<stage::TouchListener>();
-    listener->swallowsTouches = true;
-    listener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
+SceneState::SceneState() : mRoot(SceneRootObject::create(this)), mRootListener(stage::make<stage::TouchListener>()) {
+    mRootListener->swallowsTouches = mSwallowTouches;
+    mRootListener->onBegan = [this, token = getLivenessToken()](stage::Touch* touch) {
         return token.isAlive() && onTouchBegan(touch);
     };
     // As for a drag, a wheel that nothing on this screen takes moves nothing on the screens below.
-    listener->onWheel = [this, token = getLivenessToken()](stage::Vec2, stage::Vec2) {
+    mRootListener->onWheel = [this, token = getLivenessToken()](stage::Vec2, stage::Vec2) {
         return token.isAlive() && mSwallowTouches;
     };
-    mRoot->addListener(listener);
+    mRoot->addListener(mRootListener);
+}
+
+// A state that lets touches through must not keep the second tap of a double tap from the states below, when the
+// dispatcher passes it over.
+void SceneState::setSwallowTouches(bool swallow) {
+    mSwallowTouches = swallow;
+    mRootListener->swallowsTouches = swallow;
 }
 
 SceneState::~SceneState() { mRoot->removeFromParent(); }

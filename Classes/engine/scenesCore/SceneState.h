@@ -10,7 +10,8 @@
 
 namespace stage {
 class Touch;
-}
+class TouchListener;
+}  // namespace stage
 
 namespace engine {
 
@@ -39,7 +40,7 @@ public:
 
     /// Whether touches that no object of this state takes are kept from the states below.
     bool getSwallowTouches() const { return mSwallowTouches; }
-    void setSwallowTouches(bool swallow) { mSwallowTouches = swallow; }
+    void setSwallowTouches(bool swallow);
     bool onTouchBegan(stage::Touch*) const { return mSwallowTouches; }
 
     /// A screen whose close has been asked for is leaving until it is popped: it takes no tap, and a second close
@@ -63,6 +64,7 @@ public:
 
 private:
     stage::Ref<SceneRootObject> mRoot;
+    stage::TouchListener* mRootListener;  ///< The root's, which holds it.
     bool mSwallowTouches = true;
     bool mIsLeaving = false;
     std::string mOverrideName;

@@ -47,12 +47,10 @@ void AdColonyButtonComponent::onRemovedFromScene() {
     getTouch().getTappedSignal().disconnect<&AdColonyButtonComponent::onTapped>(this);
 }
 
-// Both taps of a double tap may land in one busy step, and each video that is asked for plays and pays; the one asked
-// for first has that step to begin.
+// Each video that is asked for plays and pays, and a real one plays for many steps: so no other is asked for until the
+// network has answered, whether it showed the video or not.
 void AdColonyButtonComponent::onTapped() {
-    if (mIsVideoAsked) return;
-    mIsVideoAsked = true;
-    runAtNextStep([this] { mIsVideoAsked = false; });
+    if (std::exchange(mIsVideoAsked, true)) return;
     globals().getAdManager().showAdColonyAd(mZoneId);
 }
 
@@ -61,7 +59,9 @@ void AdColonyButtonComponent::onAvailabilityChanged(bool isAvailable, const std:
 }
 
 void AdColonyButtonComponent::onAttemptFinished(bool wasShown, const std::string& zoneId) {
-    if (!wasShown || zoneId != mZoneId) return;
+    if (zoneId != mZoneId) return;
+    mIsVideoAsked = false;
+    if (!wasShown) return;
     UIUtilities::runOnUiThread(
         [] { globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(FINISHED_DIALOG)); });
 }

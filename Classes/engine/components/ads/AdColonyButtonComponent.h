@@ -25,7 +25,7 @@ private:
 
     int mAdColonyZoneIDIndex = 0;
     std::string mZoneId;
-    bool mIsVideoAsked = false;
+    bool mIsVideoAsked = false;  ///< Until the network answers.
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ void TouchComponent::onInitialize() {
     mListener->onBegan = std::bind_front(&TouchComponent::onTouchBegan, this);
     mListener->onMoved = std::bind_front(&TouchComponent::onTouchMoved, this);
     mListener->onEnded = mListener->onCancelled = std::bind_front(&TouchComponent::onTouchEnded, this);
+    mListener->place = mPlace;
     getOwner()->addListener(mListener);
     registerMessage<&TouchComponent::setScale>("SetScale");
 }
@@ -58,6 +59,11 @@ stage::Vec2 TouchComponent::getTouchLocation(const stage::Touch* touch) {
 
 float TouchComponent::getTouchMovedDistance(const stage::Touch* touch) {
     return touch->getStartLocation().distanceTo(touch->getLocation());
+}
+
+void TouchComponent::setPlace(std::function<stage::Vec2()> place) {
+    mPlace = std::move(place);
+    if (mListener) mListener->place = mPlace;
 }
 
 void TouchComponent::setScale(float scale) {
@@ -202,10 +208,6 @@ void TouchComponent::finishTap(stage::Touch* touch) {
     // A negative interval means that the clock was set back, not that the tap came too soon.
     const std::int64_t now = TimeUtilities::getCurrentTimeInMilliseconds();
     if (const std::int64_t interval = now - mLastTapTime; interval >= 0 && interval < TAPPED_TIME_THRESHOLD) {
-        cancelTap(touch);
-        return;
-    }
-    if (!mListener->takesTap(*touch)) {
         cancelTap(touch);
         return;
     }

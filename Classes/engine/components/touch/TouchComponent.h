@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/components/bounds/IBounds.h"
@@ -18,8 +19,7 @@ public:
     using Signal = SignalDispatcher<stage::Touch*>;
 
     /// A touch that strays further, in points, is no tap; nor is one that follows this component's tap sooner, in
-    /// milliseconds. The second tap of a double tap is a tap only for what lay under the first, as
-    /// `stage::TouchListener::takesTap` has it for everything that takes taps.
+    /// milliseconds. The second tap of a double tap reaches only what lay under the first (`stage::InputDispatcher`).
     static constexpr float TAPPED_MOVEMENT_THRESHOLD = stage::Touch::TAP_SLOP;
     static constexpr std::int64_t TAPPED_TIME_THRESHOLD = 600;
 
@@ -38,6 +38,10 @@ public:
     void setExitBounds(std::shared_ptr<IBounds> bounds) { mExitBounds = std::move(bounds); }
     void setTunnellingBounds(std::shared_ptr<IBounds> bounds) { mTunnellingBounds = std::move(bounds); }
     void setBlocksTouches(bool blocks) { mBlocksTouches = blocks; }
+
+    /// Where the component stands, in world points, as far as the second tap of a double tap goes: by default where
+    /// its owner stands. See `stage::TouchListener::place`.
+    void setPlace(std::function<stage::Vec2()> place);
 
     /// Scales the shapes, not the owner.
     void setScale(float scale);
@@ -113,6 +117,7 @@ private:
     float mScale = 1.0f;
     std::int64_t mLastTapTime = 0;
     stage::Ref<stage::TouchListener> mListener;
+    std::function<stage::Vec2()> mPlace;
 
     Signal mTouchInsideSignal;
     Signal mTouchExitedSignal;

@@ -19,6 +19,7 @@ constexpr stage::JavaClass JAVA("com.mervo.brevark.jni.managers.AdColonyManager"
 
 constexpr int VIDEO_STARTED = 1;
 constexpr int VIDEO_FINISHED = 2;
+constexpr int VIDEO_NOT_SHOWN = 3;  ///< Refused, as when the network has none to give or the player declines it.
 
 }  // namespace
 
@@ -83,6 +84,8 @@ void AdColonyManager::onAttemptLifeCycle(int event, const std::string& zoneId) {
     } else if (event == VIDEO_FINISHED) {
         globals().getAudioManager().resumeAllSound();
         mAttemptFinishedSignal(true, zoneId);
+    } else if (event == VIDEO_NOT_SHOWN) {
+        mAttemptFinishedSignal(false, zoneId);
     }
 }
 

@@ -53,6 +53,12 @@ void LetterTileComponent::onInitialize() {
     if (auto* const touch = getOwner()->getComponent<TouchComponent>()) {
         touch->setBounds(getTileTouchData().getFirstTouchBounds());
         touch->setTunnellingBounds(getTileTouchData().getTunnellingBounds());
+        // A tile that fell or was swapped under the finger is still the board that heard the first tap of a double
+        // tap, so that a quick swipe after a tap starts on it.
+        touch->setPlace([owner = getOwner()] {
+            const stage::Node* const layer = owner->getParent();
+            return layer ? layer->convertToWorldSpace({}) : stage::Vec2();
+        });
     }
 }
 

@@ -158,9 +158,8 @@ void RemoveAfterDelayTutorialStepEndCondition::onAddedToScene() {
 RemoveOnTapAnywhereTutorialStepEndCondition::RemoveOnTapAnywhereTutorialStepEndCondition()
     : mListener(stage::makeRef<stage::TouchListener>()) {
     mListener->swallowsTouches = true;
-    // A card that came under the finger after the first tap of a double tap must not go unread at the second.
-    mListener->onBegan = [this](stage::Touch* touch) {
-        if (mListener->takesTap(*touch)) dismiss();
+    mListener->onBegan = [this](stage::Touch*) {
+        dismiss();
         return true;
     };
     // Nothing behind the card moves under the wheel, as nothing does under a finger.

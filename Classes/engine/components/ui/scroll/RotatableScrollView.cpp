@@ -214,12 +214,13 @@ void RotatableScrollView::setTouchEnabled(bool enabled) {
     mTouchListener->onMoved = std::bind_front(&RotatableScrollView::onTouchMoved, this);
     mTouchListener->onEnded = std::bind_front(&RotatableScrollView::onTouchEnded, this);
     mTouchListener->onCancelled = std::bind_front(&RotatableScrollView::onTouchCancelled, this);
-    mTouchListener->place = [this] { return mContainer->convertToWorldSpace({}); };
+    mContentHeard->place = [this] { return mContainer->convertToWorldSpace({}); };
     mTouchListener->onWheel = std::bind_front(&RotatableScrollView::onWheel, this);
     addListener(mTouchListener);
 }
 
 bool RotatableScrollView::onTouchBegan(Touch* touch) {
+    mContentHeard->hear(*touch);
     if (!isVisible() || mTouches.size() >= MAX_TOUCHES || mIsTouchMoved) return false;
     if (!getViewRect().contains(touch->getLocation())) return false;
 

@@ -122,13 +122,11 @@ protected:
     /// For touches whose end will never be heard.
     virtual void forgetTouches();
 
-    /// Whether the touch may be a tap on what the view shows; see `stage::TouchListener::takesTap`. The view stands
-    /// where its content does, so a scroll moves it.
-    bool takesTap(const stage::Touch& touch) const { return !mTouchListener || mTouchListener->takesTap(touch); }
+    /// Whether the touch may be a tap on what the view shows: the second tap of a double tap is one only while the
+    /// content stands where it stood at the first (see `stage::TouchListener::takesTap`).
+    bool takesTap(const stage::Touch& touch) const { return mContentHeard->takesTap(touch); }
     /// What the view shows has changed in place, so that the second tap of a double tap must not take it.
-    void forgetTapPlaces() const {
-        if (mTouchListener) mTouchListener->forgetHeard();
-    }
+    void forgetTapPlaces() const { mContentHeard->forgetHeard(); }
 
 private:
     void initWithViewSize(stage::Size viewSize, stage::Node* container);
@@ -162,6 +160,9 @@ private:
     bool mIsWheelEnabled = true;
 
     stage::Ref<stage::TouchListener> mTouchListener;
+    /// Hears the touches that the view is offered, standing where the content stands. The view itself stands still, so
+    /// the second touch of a quick drag still moves it; a row that a scroll brought under the finger takes no tap.
+    stage::Ref<stage::TouchListener> mContentHeard = stage::makeRef<stage::TouchListener>();
     std::vector<stage::Ref<stage::Touch>> mTouches;
     bool mIsDragging = false;
     bool mIsTouchMoved = false;

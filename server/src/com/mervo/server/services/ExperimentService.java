@@ -19,7 +19,7 @@ import java.util.Map;
 public final class ExperimentService implements Service {
     /** The features that the game keeps behind an experiment, and that every new player should have. */
     public static final Map<String, Integer> NEW_PLAYER_VARIANTS =
-            Map.of("lxr_tilt_hint", 2, "lxr_content_dorvent", 2, "lxr_content_update_dialog", 2);
+            Map.of("lxr_tilt_hint", 2, "lxr_content_dorvent", 2, "lxr_content_update_dialog", 2, "lxr_ad_colony", 2);
 
     private final Database database;
 

@@ -13,6 +13,7 @@ public final class AdColonyManager {
 
     private static final int VIDEO_STARTED = 1;
     private static final int VIDEO_FINISHED = 2;
+    private static final int VIDEO_NOT_SHOWN = 3;
     private static final String REWARD_CURRENCY = "token";
     private static final int REWARD_AMOUNT = 5;
     private static final Journal VIDEOS = new Journal("videos");
@@ -37,9 +38,15 @@ public final class AdColonyManager {
     }
 
     public static void showAdColonyAd(String zone) {
-        // The game thanks the player for every video that finishes, so one that cannot be paid must not start.
+        Client asking = client;
+        if (asking == null) {
+            return;
+        }
+        // The game thanks the player for every video that finishes, so one that cannot be paid must not start. A
+        // refusal answers too, since the game waits for an answer before it asks again.
         if (!isAdColonyAdAvailable(zone) || !EconomyManager.getSharedManager().hasStarted()
                 || Dialog.AD.answer() != Dialog.Answer.ACCEPT) {
+            DelegateManager.invoke(asking.lifeCycle(), VIDEO_NOT_SHOWN, zone);
             return;
         }
         DelegateManager.invoke(client.lifeCycle(), VIDEO_STARTED, zone);
