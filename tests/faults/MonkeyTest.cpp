@@ -1,5 +1,7 @@
 #include "support/Monkey.h"
 
+#include "game/globals/GameGlobals.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "support/GameTest.h"
 #include "support/LevelTest.h"
 
@@ -56,6 +58,35 @@ TEST_P(MonkeyInALevelTest, TheBoardAlwaysComesToRest) {
 INSTANTIATE_TEST_SUITE_P(Levels, MonkeyInALevelTest,
                          testing::Values("states/levels/paris/1", "states/levels/paris/7", "states/levels/kyoto/25"),
                          [](const auto& info) { return "Level" + std::to_string(info.index); });
+
+/// A player who has won Paris's first nine levels, so that random play that leaves a level which turns can come back to
+/// one, and the screens over it.
+class MonkeyFurtherOnTest : public LevelTest {
+protected:
+    static constexpr int LEVELS_WON = 9;
+    static constexpr int EVENTS = 8000;
+
+    void SetUp() override {
+        boot();
+        auto& progression = game::gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number <= LEVELS_WON; ++number) {
+            const std::string level = "states/levels/paris/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 1);
+        }
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris",
+                                                "states/levels/paris/" + std::to_string(LEVELS_WON + 1));
+        startLevelFile("states/levels/paris/" + std::to_string(LEVELS_WON));
+    }
+};
+
+// Seed 40 once met the offer of a power-up in level 8 turned upside down, went offline and asked to buy: the notice
+// that the internet was needed stood upright in the window, and so upside down for the player.
+TEST_F(MonkeyFurtherOnTest, ScreensOverATurnedLevelTurnWithIt) {
+    Monkey monkey(*this, 40);
+    monkey.play(EVENTS);
+    EXPECT_THAT(monkey.tally().faults, IsEmpty());
+}
 
 }  // namespace
 }  // namespace support

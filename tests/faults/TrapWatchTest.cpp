@@ -12,6 +12,7 @@
 namespace support {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -227,6 +228,33 @@ TEST_F(TrapWatchInALevelTest, OrdinaryScreensAnswer) {
     standStill();
     EXPECT_TRUE(watch.waitForAnswer());
     EXPECT_THAT(watch.takeTraps(), IsEmpty());
+}
+
+// While the window follows the device, a screen over the level that stands upright in the window lies on its side for
+// the player, though every button answers. Here a card turns with the device, and a note beside it does not.
+TEST_F(TrapWatchInALevelTest, ATextOverATurnedLevelThatDoesNotTurnWithTheDeviceIsFound) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    TrapWatch watch(*this);
+    tilt(game::Direction::Right);
+    stepSeconds(JUST_OVER_SECONDS);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "the level itself, on its side";
+
+    pushScene(dialog(button()));
+    stepSeconds(3.0f);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "a dialog that turns";
+    tap("Button");
+
+    pushScene(dialog(R"("Card": {"position": [320, 568], "components": {
+        "RotateOnDeviceOrientationChangeComponent": {"ShouldIgnoreExperiment": true}}, "children": {)" +
+                     button(R"("position": [0, 0])") + "}}"));
+    stepSeconds(TrapWatch::DRAWING_INTERVAL.count() / 2.0f);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "drawn once before it could turn";
+    stepSeconds(3.0f);
+    EXPECT_THAT(watch.takeTraps(),
+                ElementsAre(AllOf(HasSubstr("drawn askew for the device"), HasSubstr("\"One moment..."))));
+    stepSeconds(3.0f);
+    EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "once for each screen";
 }
 
 }  // namespace

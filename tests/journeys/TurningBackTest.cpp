@@ -1,6 +1,5 @@
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,23 +14,18 @@
 #include "stage/graphics/Renderer.h"
 #include "stage/scene/Director.h"
 #include "support/Json.h"
+#include "support/Upright.h"
 
 namespace game {
 namespace {
 
+using support::angleOnScreen;
 using testing::IsEmpty;
 
 constexpr char LEVEL_7[] = "states/levels/paris/7";
 // One move, in which CATS wins and CAT loses.
 constexpr char ONE_MOVE_FOR_FOUR_TILES[] = R"({"TileGameModeComponent": {"NumberOfTilesToClear": 4},
     "LevelStatusManagerComponent": {"NumberOfMoves": 1}})";
-
-/// Clockwise degrees, from 0 up to 360, by which the node's content is turned on the screen.
-float angleOnScreen(const stage::Node& node) {
-    const stage::Vec2 across = node.convertToWorldSpace({1, 0}) - node.convertToWorldSpace({0, 0});
-    const float degrees = std::atan2(-across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
-    return std::fmod(std::round(degrees) + 360.0f, 360.0f);
-}
 
 /// How many quarter turns clockwise the picture stands in the window.
 int windowTurns() { return stage::Director::getInstance().getRenderer().getSurface()->quarterTurns; }

@@ -94,4 +94,78 @@ TEST_F(TurningBackWindowTest, TheWindowTurnsOnlyWithALevelThatTurnsAndStandsUpri
     look("turning-back-level-8-reopened");
 }
 
+// A new player who connects to Facebook on the landing page, with a single life.
+constexpr WindowPoint CONNECT_ON_LANDING_PAGE{320, 971};
+constexpr WindowPoint OK_WHEN_CONNECTED{200, 754};  ///< Beside its word.
+constexpr WindowPoint CLOSE_GIFTS{520, 172};
+constexpr stage::Color3 CORAL{240, 107, 100};
+constexpr stage::Color3 BLUE_BUTTON{82, 146, 221};
+
+/// Where the dialogs that follow a loss show their buttons once the window has turned right, each beside its word:
+/// the level's own dialogs shrunk on their cards, and the notice of a sent request shrunk as a whole.
+namespace turnedRightOverTheLevel {
+
+constexpr WindowPoint GIVE_UP{490, 472};
+constexpr WindowPoint TRY_AGAIN{490, 379};
+constexpr WindowPoint ASK{490, 461};
+constexpr WindowPoint SEND{515, 502};
+constexpr WindowPoint OK_ON_SENT{490, 419};
+constexpr WindowPoint RIBBON_OF_SENT{533, 168};  ///< Above the notice, for a device turned right.
+
+}  // namespace turnedRightOverTheLevel
+
+/// A first level that turns, and that CAT, its one move, cannot win; and a single life to lose in it.
+void layALosingTurnedFirstLevel(const std::filesystem::path& data) {
+    catLevel::lay(data, 1, true, false);
+    writeFile(data / "files/data/content/configData/items/resources/energy.json", R"({"ResourceItem": {
+        "DisplayName": "Lives", "AtlasPath": "res/art/UI/general/general.plist", "SpritePath": "icon_life.png",
+        "NotificationName": "livesFull", "MaxTotalAmount": 5, "NewPlayerStartAmount": 1, "RegenerationInterval": 1800,
+        "RegenerationQuantity": 1, "RegenerationMaximum": 5}})");
+}
+
+class OutOfLivesWindowTest : public WindowJourney {
+protected:
+    OutOfLivesWindowTest() : WindowJourney(SCREEN_SIDE, layALosingTurnedFirstLevel) {}
+
+    /// Waits for the button to stand still, and clicks it.
+    void clickWhenShown(WindowPoint button, stage::Color3 color) {
+        waitFor(button, color);
+        screen->click(button);
+    }
+};
+
+// Out of lives in a level turned right: Give up, Try again, Ask, Send. Each screen on the way follows the device, and
+// so does the notice that the request went out, which needs nothing of its own to do so.
+TEST_F(OutOfLivesWindowTest, TheNoticeThatFriendsWereAskedIsUprightInTheTurnedLevel) {
+    using namespace turnedRightOverTheLevel;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(CONNECT_ON_LANDING_PAGE);
+    clickWhenShown(OK_WHEN_CONNECTED, shipped::GREEN_BUTTON);
+    clickWhenShown(CLOSE_GIFTS, CORAL);
+    clickWhenShown(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    startLevel(catLevel::BOARD);
+    turn("Right", true);
+    waitFor(turnedRight(catLevel::BOARD.point), catLevel::BOARD.color);
+    const WindowPoint letters[] = {turnedRight(catLevel::LETTERS[0]), turnedRight(catLevel::LETTERS[1]),
+                                   turnedRight(catLevel::LETTERS[2])};
+    repeatUntil(
+        [&] {
+            screen->glide(letters);
+            screen->release();
+        },
+        GIVE_UP, CORAL);
+    look("out-of-lives-out-of-moves-turned");
+    ASSERT_FALSE(HasFailure()) << "the turned level's one move";
+
+    screen->click(GIVE_UP);
+    clickWhenShown(TRY_AGAIN, shipped::GREEN_BUTTON);
+    clickWhenShown(ASK, BLUE_BUTTON);
+    clickWhenShown(SEND, BLUE_BUTTON);
+    look("out-of-lives-friend-selector-turned");
+    waitFor(OK_ON_SENT, shipped::GREEN_BUTTON);
+    waitFor(RIBBON_OF_SENT, CORAL);
+    look("out-of-lives-sent-turned");
+    EXPECT_TRUE(isLandscape()) << "the window still follows the device under the notice";
+}
+
 }  // namespace

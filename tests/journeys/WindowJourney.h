@@ -48,8 +48,9 @@ constexpr Sight BOARD{LETTERS[2], {0, 0, 0}};
 
 /// Lays it in the data folder over the shipped level, as a downloaded patch would be. The tiles that fall in after
 /// CAT are A, E and T, which spell a word in any order (EAT, TEA, ATE): a row of chance letters can hold none, and
-/// the level would then end as lost for a reason that no journey looks at.
-inline void lay(const std::filesystem::path& data, int number, bool turns) {
+/// the level would then end as lost for a reason that no journey looks at. Unless CAT is to win, the level asks for
+/// more tiles than CAT clears, in a single move.
+inline void lay(const std::filesystem::path& data, int number, bool turns, bool catWins = true) {
     writeFile(data / "files/data/content/states/levels/paris" / (std::to_string(number) + ".json"),
               R"({"base": "objects/levels/baseLevel", "components": {
         "BonusTileFormationComponent": {"IsEnabled": false},
@@ -59,9 +60,11 @@ inline void lay(const std::filesystem::path& data, int number, bool turns) {
             "0,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "C"}}},
             "1,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "A"}}},
             "2,0": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": "T"}}}}},
-        "LevelStatusManagerComponent": {"NumberOfMoves": 9, "MasteryLevels": [100, 2000, 3000], "TiltEnabled": )" +
+        "LevelStatusManagerComponent": {"NumberOfMoves": )" +
+                  std::string(catWins ? "9" : "1") + R"(, "MasteryLevels": [100, 2000, 3000], "TiltEnabled": )" +
                   std::string(turns ? "true" : "false") + R"(},
-        "TileGameModeComponent": {"NumberOfTilesToClear": 3}}})");
+        "TileGameModeComponent": {"NumberOfTilesToClear": )" +
+                  std::string(catWins ? "3" : "6") + "}}}");
 }
 
 }  // namespace catLevel

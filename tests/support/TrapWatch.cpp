@@ -9,11 +9,15 @@
 #include "engine/components/touch/TouchComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "game/levelState/gameboard/GameboardComponent.h"
 #include "stage/input/InputDispatcher.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
 #include "support/Game.h"
+#include "support/Java.h"
+#include "support/Upright.h"
 
 namespace support {
 namespace {
@@ -23,6 +27,8 @@ using engine::SceneObject;
 using engine::TouchComponent;
 using stage::Node;
 using stage::Vec2;
+
+constexpr char IS_FOLLOWING_THE_DEVICE[] = "com.mervo.brevark.jni.managers.OrientationManager.isEnabled";
 
 /// How long `waitForAnswer` goes on while work in flight keeps the patience from running out.
 constexpr float LONGEST_WAIT_SECONDS = 4.0f * TrapWatch::PATIENCE.count();
@@ -205,6 +211,29 @@ bool TrapWatch::waitForAnswer() {
 
 std::vector<std::string> TrapWatch::takeTraps() { return std::exchange(mTraps, {}); }
 
+std::string TrapWatch::findAskew() {
+    const auto top = engine::globals().getStateManager().getCurrentSceneState();
+    if (!top || !top->getRoot() || top->getRoot()->getComponent<game::GameboardComponent>()) return "";
+    if (!java(IS_FOLLOWING_THE_DEVICE).asBool()) return "";
+    const TextAngles texts = readTexts(*top);
+    if (texts.askew.empty()) return "";
+    std::string askew =
+        top->getName() + " is drawn askew for the device, which stands at " +
+        std::to_string(static_cast<int>(engine::globals().getOrientationManager().getScreenRotationAngle())) +
+        " degrees:";
+    for (const std::string& text : texts.askew) askew += " " + text;
+    return askew;
+}
+
+void TrapWatch::lookForAskew() {
+    std::string askew = findAskew();
+    if (askew.empty() || askew != mAskew) mIsAskewNoted = false;
+    if (!askew.empty() && askew == mAskew && !std::exchange(mIsAskewNoted, true)) {
+        mTraps.push_back(askew + ", in " + mGame.states());
+    }
+    mAskew = std::move(askew);
+}
+
 void TrapWatch::onFrame(std::chrono::microseconds elapsed) {
     // The stack is never empty, so whatever emptied it has gone wrong, and nothing is left that could open a screen.
     if (engine::globals().getStateManager().getNumberOfStates() == 0) {
@@ -216,6 +245,7 @@ void TrapWatch::onFrame(std::chrono::microseconds elapsed) {
     if (mSinceDrawn >= DRAWING_INTERVAL) {
         mSinceDrawn = {};
         mIsDrawn = mGame.drawScreen() > 0;
+        lookForAskew();
     }
     // A screen that waits for an answer may still change when it comes, so that time does not count. Nor does it start
     // the count again: the analytics sent 30 s after the start, or a poll of the host's, would hide the trap.

@@ -13,7 +13,8 @@ class Game;
 /// asks: a touch answers where a listened-to, enabled touch component on a shown object lies on the screen, with no
 /// blocking component and no state that swallows touches in front of it; the back key answers where a keyboard
 /// component for it is listening and has something to do. It asks the renderer what a frame draws. A game with no
-/// state open at all is a trap at once: nothing is left to draw or to answer.
+/// state open at all is a trap at once: nothing is left to draw or to answer. While the window follows the device, it
+/// also looks at each drawing for a screen over a level whose texts do not read upright for the device.
 class TrapWatch {
 public:
     /// Game time on such a screen, with nothing in flight, that makes it a trap. The time before and after a wait adds
@@ -38,13 +39,19 @@ public:
     bool waitForAnswer();
 
     /// The traps found since the last call, each with the states that were open. A trap counts once, until something
-    /// answers again.
+    /// answers again; so does a screen drawn askew, until another is on top.
     std::vector<std::string> takeTraps();
+
+    /// What is drawn askew for the device on the screen on top, while the window follows the device; empty when all is
+    /// upright there, or when the level itself is on top, whose board and lessons keep their own angles.
+    static std::string findAskew();
 
 private:
     void onFrame(std::chrono::microseconds elapsed);
     bool isLive() const { return mIsDrawn && somethingAnswers(); }
     void noteTrap(const std::string& trap);
+    /// A screen may be drawn once before it turns, so only one that stays askew from one drawing to the next counts.
+    void lookForAskew();
 
     Game& mGame;
     std::chrono::microseconds mTrappedFor{};
@@ -52,6 +59,8 @@ private:
     bool mIsDrawn = true;                                     ///< As the last drawing found.
     std::string mLastStates;                                  ///< As they were after the last frame that had any.
     bool mIsTrapNoted = false;
+    std::string mAskew;  ///< As the last drawing found it.
+    bool mIsAskewNoted = false;
     std::vector<std::string> mTraps;
 };
 

@@ -60,6 +60,7 @@ void StateManager::pushState(std::shared_ptr<IState> state) {
     refreshStateNames();
     state->onPushed();
     state->onEnter();
+    if (auto* const scene = dynamic_cast<SceneState*>(state.get())) mScenePushedSignal(scene);
 }
 
 std::shared_ptr<IState> StateManager::popState() {

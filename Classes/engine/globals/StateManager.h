@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/globals/BaseGlobal.h"
+#include "engine/messages/SignalDispatcher.h"
 #include "stage/core/RefCounted.h"
 
 namespace stage {
@@ -61,6 +62,9 @@ public:
     /// The scene in which the states show themselves.
     stage::Node* getSharedScene() const { return mSharedScene; }
 
+    /// Fires for each scene state once it has been pushed and entered, so that what lies under it can have its say.
+    const SignalDispatcher<SceneState*>& getScenePushedSignal() const { return mScenePushedSignal; }
+
 private:
     void initialize();
     std::vector<std::string> copyStateNames() const;
@@ -71,6 +75,7 @@ private:
     mutable std::mutex mNamesMutex;
     std::vector<std::string> mNames;
     bool mHasRegisteredValues = false;
+    SignalDispatcher<SceneState*> mScenePushedSignal;
 };
 
 }  // namespace engine

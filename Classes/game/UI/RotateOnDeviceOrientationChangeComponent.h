@@ -11,6 +11,7 @@ namespace game {
 class RotateOnDeviceOrientationChangeComponent : public engine::SceneComponent {
 public:
     void rotateOwner(engine::DeviceOrientation orientation);
+    bool followsTheDevice() const { return mShouldIgnoreExperiment; }
 
 protected:
     void onRegisterSerializedMembers() override;

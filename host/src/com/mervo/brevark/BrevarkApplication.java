@@ -34,6 +34,7 @@ public final class BrevarkApplication {
             return false;
         }
         current = new BrevarkApplication();
+        OrientationManager.setListener(BrevarkApplication::onDeviceFollowed);
         Host.onShutdown(Shutdown.Phase.SUSPEND_GAME, () -> onMinimizedChanged(true));
         Host.onShutdown(Shutdown.Phase.DESTROY_GAME, BrevarkApplication::destroy);
 
@@ -101,10 +102,11 @@ public final class BrevarkApplication {
     }
 
     /**
-     * The game starts or stops following the device. Once it stops, the window stands upright again with the screen
-     * that comes next. A pause is no stop: the game stops listening until it resumes, and finds the turn as it was.
+     * The game starts or stops following the device, as the orientation manager tells its listener. Once it stops, the
+     * window stands upright again with the screen that comes next. A pause is no stop: the game stops listening until
+     * it resumes, and finds the turn as it was.
      */
-    public static void onDeviceFollowed(boolean followed) {
+    private static void onDeviceFollowed(boolean followed) {
         if (!followed && current != null && Host.isActive()) {
             turnTo(0);
         }
@@ -151,6 +153,7 @@ public final class BrevarkApplication {
         finishPostedWork();
         Stage.destroyGame();
         Stage.closeWindow();
+        OrientationManager.setListener(null);
         current = null;
     }
 }

@@ -1,11 +1,18 @@
 package com.mervo.brevark.jni.managers;
 
-import com.mervo.brevark.BrevarkApplication;
-
 /** Tells the game how the device is held, for as long as the game wants to know. */
 public final class OrientationManager {
+    /** Hears the game start or stop following the device, on the thread that switches it. */
+    @FunctionalInterface
+    public interface Listener {
+        void onDeviceFollowed(boolean followed);
+    }
+
+    private static final Listener NOBODY = followed -> {};
+
     private static boolean enabled;
     private static int rotation;
+    private static Listener listener = NOBODY;
 
     private OrientationManager() {}
 
@@ -19,11 +26,18 @@ public final class OrientationManager {
      * unlocks its screen's orientation only while it follows the device, the screen turns only while this is on.
      */
     public static void setEnabled(boolean on) {
+        Listener heard;
         synchronized (OrientationManager.class) {
             enabled = on;
             report();
+            heard = listener;
         }
-        BrevarkApplication.onDeviceFollowed(on);
+        heard.onDeviceFollowed(on);
+    }
+
+    /** Null for nobody. */
+    public static synchronized void setListener(Listener following) {
+        listener = following != null ? following : NOBODY;
     }
 
     public static synchronized boolean isEnabled() {

@@ -1,0 +1,133 @@
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/components/ui/mfs/MFSStateParameters.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/SceneFactory.h"
+#include "engine/globals/SerializedFactory.h"
+#include "engine/globals/StateManager.h"
+#include "engine/scenesCore/SceneState.h"
+#include "game/UI/levelState/LevelWonDialogComponent.h"
+#include "game/configData/BaseLoseEndConditionDialogData.h"
+#include "game/configData/PowerUpItem.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
+#include "game/levelState/LevelStateParameters.h"
+#include "game/mapState/LevelStartDialogStateParameters.h"
+#include "support/Folders.h"
+#include "support/LevelTest.h"
+#include "support/Upright.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+using game::Direction;
+using testing::Gt;
+using testing::IsEmpty;
+
+constexpr char DIALOGS[] = "states/UI";
+
+/// The scenes of that folder that never open over a level.
+const std::set<std::string> NEVER_OVER_A_LEVEL = {
+    "states/UI/initialization/initializationState",  // the game's start
+    "states/UI/initialization/landingPageState",     // what the start leads to, with every other screen closed
+    "states/UI/maps/progression/zoneGateDialog",     // about a gate, which only the map shows
+};
+
+/// Every other scene under the folder of dialogs, by the name that opens it, so that one added later has its row too.
+std::vector<std::string> dialogStates() {
+    const fs::path content = buildFolder() / "resources/data/content";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(content / DIALOGS)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string name = entry.path().lexically_relative(content).replace_extension().generic_string();
+        if (!NEVER_OVER_A_LEVEL.contains(name)) names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// What the game hands a dialog that needs to know more than its scene, as it opens it from a level.
+using Preparation = std::function<void(engine::SceneState& dialog, game::LevelStatusManagerComponent& level)>;
+
+const std::map<std::string, Preparation> PREPARATIONS = {
+    {"states/UI/levels/levelSettingsDialog",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent& level) {
+         dialog.setSceneStateParameters(std::make_shared<game::LevelSettingsStateParameters>(&level));
+     }},
+    {"states/UI/levels/levelWonDialog",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent& level) {
+         dialog.getRoot()->getComponent<game::LevelWonDialogComponent>()->setLevelStatusManager(&level);
+     }},
+    {"states/UI/levels/loseEndConditionDialog",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent& level) {
+         std::shared_ptr offer =
+             engine::globals().getSerializedFactory().createSerializedObject<game::BaseLoseEndConditionDialogData>(
+                 "configData/dialogs/outOfMovesDialogData");
+         offer->setLevelStatusManager(&level);
+         dialog.setSceneStateParameters(std::make_shared<game::LoseEndConditionStateParameters>(offer));
+     }},
+    {"states/UI/maps/progression/levelStartDialog",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent&) {
+         dialog.setSceneStateParameters(
+             std::make_shared<game::LevelStartDialogStateParameters>("states/levels/paris/1", false));
+     }},
+    {"states/UI/powerups/purchasePowerUpDialog",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent&) {
+         const auto* hammer = dynamic_cast<const game::PowerUpItem*>(
+             game::gameGlobals().getItemManager().getItem("items/powerUps/HammerPowerUp"));
+         dialog.setSceneStateParameters(std::make_shared<game::PurchasePowerUpDialogStateParameters>(hammer, false));
+     }},
+    {"states/UI/requests/mfs",
+     [](engine::SceneState& dialog, game::LevelStatusManagerComponent&) {
+         dialog.setSceneStateParameters(
+             engine::globals().getSerializedFactory().createSerializedObject<engine::MFSStateParameters>(
+                 "configData/mfs/livesMfsParameters"));
+     }},
+};
+
+class ScreensOverATurnedLevelTest : public LevelTest {
+protected:
+    /// Opens the dialog as the game would, over whatever is open.
+    std::shared_ptr<engine::SceneState> open(const std::string& name) {
+        const auto dialog = engine::globals().getSceneFactory().createSceneState(name);
+        if (const auto preparation = PREPARATIONS.find(name); preparation != PREPARATIONS.end()) {
+            preparation->second(*dialog, status());
+        }
+        engine::globals().getStateManager().pushState(dialog);
+        step();
+        return dialog;
+    }
+};
+
+// The level follows the device, and the window turns with it, under whatever opens over the level: a screen that stood
+// upright in the window would lie on its side for the player.
+TEST_F(ScreensOverATurnedLevelTest, EveryDialogOpensUprightForTheDeviceOverATurnedLevel) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    for (const Direction gravity : {Direction::Right, Direction::Left, Direction::Up}) {
+        tilt(gravity);
+        for (const std::string& dialog : dialogStates()) {
+            SCOPED_TRACE(dialog + " with gravity " + std::to_string(static_cast<int>(gravity)));
+            const auto state = open(dialog);
+            step();
+            const TextAngles texts = readTexts(*state);
+            EXPECT_THAT(texts.read, Gt(0)) << "nothing to read";
+            EXPECT_THAT(texts.askew, IsEmpty());
+            if (gravity == Direction::Right) {
+                stepSeconds(0.5f);
+                screenshot("over-a-turned-level-" + fs::path(dialog).filename().string());
+            }
+            engine::globals().getStateManager().removeState(state);
+            step();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace support
