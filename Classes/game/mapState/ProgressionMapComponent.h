@@ -74,6 +74,8 @@ private:
     engine::ScrollViewComponent& getScrollView() const;
     stage::Vec2 getPositionOnMap(const engine::SceneObject& node) const;
     void scrollTo(const engine::SceneObject& node, float offset) const;
+    /// With a little more of the road ahead in view than of the road behind.
+    void scrollToTarget() const;
 
     void onZoneGateOpened(ZoneGateNodeComponent* gate);
     void goToNextCity();
