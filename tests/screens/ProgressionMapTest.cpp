@@ -230,6 +230,23 @@ TEST_F(ProgressionMapTest, AMergeOnTheWayToTheNextLevelLeavesTheViewOnIt) {
     EXPECT_NEAR(centerOf("N5").y, 1136 * 0.4f, 1.0f) << "a merge that goes further shows how far";
 }
 
+TEST_F(ProgressionMapTest, AMergeWhileAPromptHoldsTheMarkerBackLetsItWalkOnAfterwards) {
+    setConfig("rateMe/rateMeData", R"({"RateMeData": {"MinAppVersion": "0.1", "MinLevelForFirstDisplay": 2,
+                                       "MinLevelsBetweenDisplay": 2, "MaxPopupDisplayCount": 2}})");
+    setContent("objects/UI/rateMe/rateMeDialog", R"({"base": "objects/UI/common/closableDialog"})");
+    boot();
+    win(1, 2, 1);
+    progression().setHighestUnlockedLevelName(PARIS, paris(2));
+    openMap(afterWinning());
+    ASSERT_EQ(states(), "paris.rateMeDialog");
+
+    mergeIn(R"("LastCityPlayedName": "states/maps/progression/paris")");
+    EXPECT_TRUE(isMarkerAt("N2")) << "it still waits";
+    press("CloseButton");
+    EXPECT_EQ(states(), "paris.levelStartDialog_3");
+    EXPECT_TRUE(isMarkerAt("N3"));
+}
+
 TEST_F(ProgressionMapTest, InputComesBackWhenTheMapClosesUnderAMovingMarker) {
     boot();
     win(1, 1, 1);

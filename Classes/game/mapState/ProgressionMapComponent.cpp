@@ -127,13 +127,15 @@ void ProgressionMapComponent::refreshMap(bool scrollToLevel, bool forceMarkerMov
         loadPlayerPicture();
     }
 
-    mShouldMoveMarker = walk.hasAdvanced || walk.hasReachedNewGate || forceMarkerMove;
+    // A move that waits for a prompt to close is still to be made, whatever a walk in between finds.
+    mShouldMoveMarker =
+        walk.hasAdvanced || walk.hasReachedNewGate || forceMarkerMove || (mIsMarkerWaiting && mShouldMoveMarker);
     const SceneObject* const start = mShouldMoveMarker && walk.nodeBeforeTarget ? walk.nodeBeforeTarget : mTargetNode;
     mMarker->getOwner()->setPosition(getPositionOnMap(*start));
 
     if (showDialogs) {
         showOneDialog(walk.hasAdvanced);
-    } else {
+    } else if (!mIsMarkerWaiting) {
         movePlayerImageToLatestLevel(mShouldMoveMarker);
     }
 

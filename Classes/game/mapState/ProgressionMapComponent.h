@@ -115,6 +115,7 @@ private:
     MapPlayerImageContainerComponent* mMarker = nullptr;  ///< A locked city has none.
     engine::SceneObject* mTargetNode = nullptr;           ///< Where the marker belongs.
     bool mShouldMoveMarker = false;
+    bool mIsMarkerWaiting = false;  ///< For the map to be entered again, once the prompt over it has closed.
 
     bool mCanAutoStartNextLevel = false;
     bool mIsFromLevel = false;
