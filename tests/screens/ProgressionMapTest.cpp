@@ -206,6 +206,47 @@ TEST_F(ProgressionMapTest, OnlyTheFirstMapOfALaunchOffersNewContentUnasked) {
     EXPECT_EQ(states(), "landingPageState");
 }
 
+// A merge that arrives while the marker walks on to the next level, as one from a save that another device overtook,
+// brings nothing new to this map: the view stays on the level whose card opens, not on the level just won.
+TEST_F(ProgressionMapTest, AMergeOnTheWayToTheNextLevelLeavesTheViewOnIt) {
+    boot();
+    win(1, 2, 1);
+    progression().setHighestUnlockedLevelName(PARIS, paris(2));
+    progression().setLastPlayedLevelName(paris(2));
+    engine::pushSceneState(
+        game::mapStates::MAP_LOADING_TRANSITION,
+        std::make_shared<engine::LoadingTransitionStateParameters>(PARIS, std::make_shared<Arrival>(afterWinning())));
+    ASSERT_TRUE(stepUntil([&] { return states() == "paris" && !engine::TouchComponent::isInputEnabled(); }));
+    const float shown = centerOf("N3").y;
+    EXPECT_NEAR(shown, 1136 * 0.4f, 1.0f);
+
+    mergeIn(R"("LastCityPlayedName": "states/maps/progression/paris")");
+    EXPECT_EQ(states(), "paris.levelStartDialog_3");
+    EXPECT_NEAR(centerOf("N3").y, shown, 1.0f);
+    screenshot("map_merged_on_the_way");
+
+    press("CloseButton");
+    mergeIn(R"("CityProgressionData": {"states/maps/progression/paris": "states/levels/paris/5"})");
+    EXPECT_NEAR(centerOf("N5").y, 1136 * 0.4f, 1.0f) << "a merge that goes further shows how far";
+}
+
+TEST_F(ProgressionMapTest, AMergeWhileAPromptHoldsTheMarkerBackLetsItWalkOnAfterwards) {
+    setConfig("rateMe/rateMeData", R"({"RateMeData": {"MinAppVersion": "0.1", "MinLevelForFirstDisplay": 2,
+                                       "MinLevelsBetweenDisplay": 2, "MaxPopupDisplayCount": 2}})");
+    setContent("objects/UI/rateMe/rateMeDialog", R"({"base": "objects/UI/common/closableDialog"})");
+    boot();
+    win(1, 2, 1);
+    progression().setHighestUnlockedLevelName(PARIS, paris(2));
+    openMap(afterWinning());
+    ASSERT_EQ(states(), "paris.rateMeDialog");
+
+    mergeIn(R"("LastCityPlayedName": "states/maps/progression/paris")");
+    EXPECT_TRUE(isMarkerAt("N2")) << "it still waits";
+    press("CloseButton");
+    EXPECT_EQ(states(), "paris.levelStartDialog_3");
+    EXPECT_TRUE(isMarkerAt("N3"));
+}
+
 TEST_F(ProgressionMapTest, InputComesBackWhenTheMapClosesUnderAMovingMarker) {
     boot();
     win(1, 1, 1);

@@ -243,6 +243,17 @@ TEST_F(ScrollViewWheelTest, AWheelDragsTheContentAlongTheViewsAxesWithinItsEdges
     EXPECT_EQ(offset(), -800);
 }
 
+// As a list drawn upright over a level that the device has turned.
+TEST_F(ScrollViewWheelTest, AWheelOverATurnedViewDragsItAlongItsOwnAxis) {
+    view->setPosition(100, 600);
+    view->setRotation(90);
+    turnWheel({400, 400}, {-50, 0});
+    EXPECT_NEAR(offset(), -50, 0.01);
+    turnWheel({400, 400}, {0, -50});
+    EXPECT_NEAR(offset(), -50, 0.01) << "across its axis";
+    EXPECT_EQ(passedBy, 0);
+}
+
 TEST_F(ScrollViewWheelTest, AWheelPassesAHiddenOrSwitchedOffViewAndLeavesAFingersDragAlone) {
     view->setContentOffset({0, -800});
     view->setVisible(false);

@@ -127,13 +127,15 @@ void ProgressionMapComponent::refreshMap(bool scrollToLevel, bool forceMarkerMov
         loadPlayerPicture();
     }
 
-    mShouldMoveMarker = walk.hasAdvanced || walk.hasReachedNewGate || forceMarkerMove;
+    // A move that waits for a prompt to close is still to be made, whatever a walk in between finds.
+    mShouldMoveMarker =
+        walk.hasAdvanced || walk.hasReachedNewGate || forceMarkerMove || (mIsMarkerWaiting && mShouldMoveMarker);
     const SceneObject* const start = mShouldMoveMarker && walk.nodeBeforeTarget ? walk.nodeBeforeTarget : mTargetNode;
     mMarker->getOwner()->setPosition(getPositionOnMap(*start));
 
     if (showDialogs) {
         showOneDialog(walk.hasAdvanced);
-    } else {
+    } else if (!mIsMarkerWaiting) {
         movePlayerImageToLatestLevel(mShouldMoveMarker);
     }
 
@@ -141,7 +143,7 @@ void ProgressionMapComponent::refreshMap(bool scrollToLevel, bool forceMarkerMov
     if (!walk.hasAdvanced && mIsFromLevel && walk.lastPlayedNode) {
         scrollTo(*walk.lastPlayedNode, 0.0f);
     } else {
-        scrollTo(*mTargetNode, LOOK_AHEAD * stage::Director::getInstance().getVisibleSize().height);
+        scrollToTarget();
     }
 }
 
@@ -171,6 +173,10 @@ stage::Vec2 ProgressionMapComponent::getPositionOnMap(const SceneObject& node) c
     return getScrollView().getScrollView()->getContainer()->convertToNodeSpace(getWorldPosition(node));
 }
 
+void ProgressionMapComponent::scrollToTarget() const {
+    scrollTo(*mTargetNode, LOOK_AHEAD * stage::Director::getInstance().getVisibleSize().height);
+}
+
 void ProgressionMapComponent::scrollTo(const SceneObject& node, float offset) const {
     getScrollView().centerVerticalContentOffsetOnPosition(getWorldPosition(node) + stage::Vec2{0.0f, offset}, false);
 }
@@ -195,8 +201,14 @@ void ProgressionMapComponent::goToNextCity() {
     gameGlobals().getNotificationLoader().notifyPassedFriendCity(mCityName);
 }
 
+// The arrival's choice of view is no guide here: the walk that follows a merge has nothing left to advance, so it would
+// take the map back to the level that was won last, even while the marker walks on to the next one and opens its card.
+// The view moves only to a place that the merge has brought.
 void ProgressionMapComponent::onProgressionMerged() {
-    if (progression().getCurrentCityName() == mCityName) refreshMap(true, false, false);
+    if (progression().getCurrentCityName() != mCityName) return;
+    const SceneObject* const targetBefore = mTargetNode;
+    refreshMap(false, false, false);
+    if (mTargetNode != targetBefore) scrollToTarget();
 }
 
 void ProgressionMapComponent::resetForPool() {

@@ -74,6 +74,8 @@ private:
     engine::ScrollViewComponent& getScrollView() const;
     stage::Vec2 getPositionOnMap(const engine::SceneObject& node) const;
     void scrollTo(const engine::SceneObject& node, float offset) const;
+    /// With a little more of the road ahead in view than of the road behind.
+    void scrollToTarget() const;
 
     void onZoneGateOpened(ZoneGateNodeComponent* gate);
     void goToNextCity();
@@ -113,6 +115,7 @@ private:
     MapPlayerImageContainerComponent* mMarker = nullptr;  ///< A locked city has none.
     engine::SceneObject* mTargetNode = nullptr;           ///< Where the marker belongs.
     bool mShouldMoveMarker = false;
+    bool mIsMarkerWaiting = false;  ///< For the map to be entered again, once the prompt over it has closed.
 
     bool mCanAutoStartNextLevel = false;
     bool mIsFromLevel = false;

@@ -64,6 +64,7 @@ void ProgressionMapComponent::showBeforeMarkerMoves(std::function<void()> pushDi
 }
 
 void ProgressionMapComponent::moveMarkerOnReturn() {
+    mIsMarkerWaiting = true;
     // As an action of the root, this waits for the loading transition, whose end must not count as the return.
     runAtNextStep([this] {
         getOwner()->getSceneState()->getOnEnterSignal().connectOnce<&ProgressionMapComponent::onReturnToMap>(this);
@@ -72,6 +73,7 @@ void ProgressionMapComponent::moveMarkerOnReturn() {
 
 void ProgressionMapComponent::onReturnToMap(engine::SceneState* state) {
     state->getOnEnterSignal().disconnect<&ProgressionMapComponent::onReturnToMap>(this);
+    mIsMarkerWaiting = false;
     movePlayerImageToLatestLevel(mShouldMoveMarker);
 }
 
