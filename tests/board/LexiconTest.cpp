@@ -9,12 +9,15 @@
 #include "support/Folders.h"
 #include "tools/lexicon/LexiconBuilder.h"
 #include "tools/lexicon/TrieEncoder.h"
+#include "tools/lexicon/WordList.h"
 
 namespace game {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 const std::string AT_AND_TO = "\0\0\x04\0"s + "\0\0\x0C"s + "a" + "\0\0\x12t"s + "\0\0\x03t"s + "\0\0\x03o"s;
 
@@ -108,6 +111,22 @@ TEST_F(LexiconTest, TheShippedDictionaryRefusesVulgarWordsAndSlursButKeepsTheirI
                  "swank",    "titmouse",   "twattle",     "analysis", "cumin",    "hitchhike"});
 }
 
+// A family game refuses a word whose crude sense is its commonest in today's speech, even where an innocent sense
+// exists, and keeps the words whose innocent, plain or mild sense comes first. docs/art.md gives the reasons.
+TEST_F(LexiconTest, TheShippedDictionaryRefusesWordsWhoseCommonestSenseIsCrude) {
+    mLexicon.initialize();
+    expectValid(false, {"ass",     "asses",    "tit",     "tits",    "bitch",   "bastards", "cock",
+                        "pricks",  "boobs",    "shag",    "bonking", "fart",    "boner",    "horny",
+                        "hooker",  "hooters",  "fanny",   "pecker",  "dong",    "spunk",    "slag",
+                        "humping", "knockers", "pussies", "buggery", "spastic", "sodomite", "pommies"});
+    expectValid(
+        true, {"assess", "bass",    "jackass", "titmouse", "tittle", "cocky",  "cocked", "prickly", "knocker", "booby",
+               "spunky", "slagged", "hump",    "knob",     "balls",  "screw",  "damn",   "hell",    "bloody",  "sod",
+               "butt",   "bum",     "poop",    "pee",      "git",    "prat",   "jerk",   "schmuck", "tart",    "hoe",
+               "pimp",   "hussy",   "trollop", "queer",    "gay",    "pansy",  "gypsy",  "muff",    "kinky",   "sexy",
+               "nude",   "penis",   "vagina",  "sperm",    "condom", "sodomy", "redneck"});
+}
+
 class LexiconBuilderTest : public LexiconTest {
 protected:
     int build(const std::string& source, const std::string& additions, const std::string& removals) {
@@ -126,26 +145,19 @@ TEST_F(LexiconBuilderTest, KeepsThePlayableWordsAfterOurCorrections) {
     EXPECT_EQ(stage::files::readText(mOutput.string()), tools::encodeTrie({"app", "cat"}));
 }
 
-TEST_F(LexiconBuilderTest, DropsEveryFormOfTheWordsThatASpellingDictionaryMarks) {
+TEST_F(LexiconBuilderTest, TakesEveryPlayableFormOfTheWordsThatASpellingDictionaryMarks) {
     mFolder.write("speller.aff",
                   "NOSUGGEST !\n"
                   "SFX S Y 2\nSFX S 0 s [^y]\nSFX S y ies y\n"
                   "PFX U Y 1\nPFX U 0 un .\n");
-    const std::string dictionary = mFolder.write("speller.dic", "3\nberry/S!\ntidy/SU\nyell/SU! Verb\n");
-    const std::string source =
-        "berry\nberries\nberrylike\ntidy\ntidies\nuntidy\nyell\nyells\nunyell\nunyells\nyellow\n";
-    ASSERT_EQ(
-        tools::buildLexicon(
-            {"--source", mFolder.write("source", source), "--remove-marked", dictionary, "--text", mOutput}, mErrors),
-        0);
-    EXPECT_EQ(stage::files::readText(mOutput.string()), "berrylike\ntidies\ntidy\nuntidy\nyellow\n");
+    const std::string dictionary = mFolder.write("speller.dic", "4\nberry/S!\ntidy/SU\nyell/SU! Verb\nX-ray/S!\n");
+    tools::WordList marked;
+    marked.addMarked(dictionary);
+    EXPECT_THAT(marked.words(), ElementsAre("berries", "berry", "unyell", "unyells", "yell", "yells"));
 
     std::filesystem::remove(mFolder.path() / "speller.aff");
-    EXPECT_NE(tools::buildLexicon({"--source", mFolder.path() / "source", "--remove-marked", dictionary, "--text",
-                                   mFolder.path() / "other"},
-                                  mErrors),
-              0);
-    EXPECT_THAT(mErrors.str(), HasSubstr("speller.aff: cannot be read"));
+    EXPECT_THAT([&] { marked.addMarked(dictionary); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("speller.aff: cannot be read")));
 }
 
 TEST_F(LexiconBuilderTest, NamesTheLineOfABadWordAndWritesNothing) {

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/PreferencesManager.h"
 #include "engine/globals/SceneFactory.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardSearchNode.h"
@@ -12,6 +16,7 @@
 #include "game/levelState/hints/HintFormationComponent.h"
 #include "game/levelState/managers/LetterBagManagerComponent.h"
 #include "game/levelState/managers/TileBagManagerComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "support/LevelTest.h"
 #include "support/PlainWordSearch.h"
 #include "tools/lexicon/TrieEncoder.h"
@@ -279,6 +284,26 @@ TEST_F(WordsTest, AnOverlayOutlivesItsTileAndLeavesWithTheNextWord) {
     playWord("CAT");
     EXPECT_FALSE(overlay->isInScene());
     EXPECT_TRUE(component<HintFormationComponent>().isEnabled());
+}
+
+TEST_F(WordsTest, TheInspirationShowsAWordThatEverybodyKnowsBeforeAnyOther) {
+    const std::set<std::string> words{"cat", "cot", "tac", "tao", "oat"};
+    useDictionary({words.begin(), words.end()});
+    setResource("data/lexicon/common", tools::encodeTrie({"oat", "zebra"}));
+    setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    startLevel({"CAT", "QOQ"});
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 2, "test");
+    const auto inspire = [this] {
+        skip(600ms);
+        tap("InspirationButton");
+        step(2);
+        tap("ConfirmPowerUp");
+        EXPECT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+        return component<PowerUpManagerComponent>().getPreviousInspirationWord().text;
+    };
+    EXPECT_EQ(inspire(), "oat");
+    const std::string next = inspire();
+    EXPECT_TRUE(words.contains(next) && next != "oat") << "then any other word of that length: " << next;
 }
 
 TEST_F(WordsTest, ABagDealsItsWholeDistributionAndAShuffleKeepsTheShareOfVowels) {

@@ -27,10 +27,14 @@ const support::TemporaryFolder& patchFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    patchFolder().write("data/lexicon/lexicon", fuzz::text(data, size));
+    for (const char* file : {"data/lexicon/lexicon", "data/lexicon/common"})
+        patchFolder().write(file, fuzz::text(data, size));
     game::Lexicon lexicon;
     lexicon.initialize();
-    for (const char* word : WORDS) lexicon.isValid(word);
+    for (const char* word : WORDS) {
+        lexicon.isValid(word);
+        lexicon.isCommon(word);
+    }
 
     game::WordSearch search(lexicon, {0, 0}, [](game::WordList::Word&) {});
     for (int x = 0; x < SIDE; ++x) {

@@ -11,6 +11,7 @@
 #include "game/levelState/hazards/BombHazardTileComponent.h"
 #include "game/levelState/hazards/CountdownTriggerComponent.h"
 #include "game/levelState/hazards/SpreadingHazardComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tiles/TileMovementComponent.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 using engine::globals;
 using engine::SceneObject;
 using support::Recorder;
@@ -246,7 +248,7 @@ TEST_F(HazardTest, TheLessonOfEachTileThatCannotJoinAWordSaysSo) {
     defineHazard('i', "letterTile", 'T', "{}", true);
     defineHazard('c', "crustTile", 'T');
     defineHazard('k', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
-    startLevel({"CAiX", "CAcX", "CAkX"});
+    startLevel({"CAiO", "CAcX", "CAkX"});  // OX keeps the board from a shuffle while the lock is shut
     const struct {
         int row;
         const char* lesson;
@@ -412,7 +414,7 @@ TEST_F(HazardTest, ALockOpensWhenItsArrowArrivesAndShutsAtOnceDroppingTheSwipe) 
     startLevel({"XXXX", "CAtg"});
     EXPECT_FALSE(isUsable(2, 0));
     EXPECT_TRUE(isUsable(3, 0));
-    EXPECT_TRUE(isListed("cat")) << "the player can tilt";
+    EXPECT_FALSE(isListed("cat")) << "not until the device is turned";
 
     turnDevice(Direction::Right);
     EXPECT_FALSE(isUsable(3, 0));
@@ -431,11 +433,43 @@ TEST_F(HazardTest, ALockOpensWhenItsArrowArrivesAndShutsAtOnceDroppingTheSwipe) 
     EXPECT_THAT(playedWords(), IsEmpty());
 }
 
+/// The hints and the inspiration take their words from the list, so a word through a shut lock would send the player
+/// to a tile that takes no part until the device is turned, with nothing to say so.
+TEST_F(HazardTest, AWordThroughALockIsListedAndOfferedOnlyAtTheAngleThatOpensIt) {
+    setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
+    startLevel({"XXXX", "CAtX", "FOXX"});
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 4, "test");
+    const auto passesTheLock = [](const WordList::Word& word) {
+        return std::ranges::count(word.path, WordList::GridSpaceLocation{2, 1}) > 0;
+    };
+    for (const Direction gravity : {Direction::Down, Direction::Left, Direction::Up, Direction::Right}) {
+        SCOPED_TRACE(static_cast<int>(gravity));
+        tilt(gravity);
+        stepSeconds(1.0f);
+        const bool isOpen = gravity == Direction::Right;
+        EXPECT_EQ(isListed("cat"), isOpen);
+        EXPECT_TRUE(isListed("fox"));
+
+        skip(600ms);
+        tap("InspirationButton");
+        step(2);
+        tap("ConfirmPowerUp");
+        ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+        const WordList::Word& offered = component<PowerUpManagerComponent>().getPreviousInspirationWord();
+        EXPECT_FALSE(offered.text.empty());
+        if (!isOpen) EXPECT_FALSE(passesTheLock(offered)) << offered.text;
+    }
+    stepSeconds(1.0f);
+    screenshot("tilt-lock-inspiration");
+}
+
 TEST_F(HazardTest, NoWordIsListedThroughLocksThatFaceDifferentWays) {
     defineHazard('u', "tiltLockTile", 'A', R"({"TiltLockHazardTileComponent": {"TileDirection": 0}})");
     defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
     defineHazard('p', "tiltLockTile", 'P', R"({"TiltLockHazardTileComponent": {"TileDirection": 0}})");
-    startLevel({"XXp", "Cut"});
+    startLevel({"OXp", "Cut"});
+    tilt(Direction::Up);
     EXPECT_FALSE(isListed("cat"));
     EXPECT_TRUE(isListed("cap"));
 }

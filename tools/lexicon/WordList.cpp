@@ -55,8 +55,10 @@ void WordList::remove(const std::filesystem::path& file) {
     for (const std::string& word : readOwnList(file)) mWords.erase(word);
 }
 
-void WordList::removeMarked(const std::filesystem::path& dictionary) {
-    for (const std::string& word : readMarkedWords(dictionary)) mWords.erase(word);
+void WordList::addMarked(const std::filesystem::path& dictionary) {
+    for (const std::string& word : readMarkedWords(dictionary)) {
+        if (isPlayable(word)) mWords.insert(word);
+    }
 }
 
 }  // namespace tools

@@ -18,8 +18,9 @@ public:
     void add(const std::filesystem::path& file);
     void remove(const std::filesystem::path& file);
 
-    /// Drops the words that a spelling dictionary marks as never to be offered, in all their forms (see MarkedWords.h).
-    void removeMarked(const std::filesystem::path& dictionary);
+    /// Takes the playable words that a spelling dictionary marks as never to be offered, in all their forms (see
+    /// MarkedWords.h).
+    void addMarked(const std::filesystem::path& dictionary);
 
     const std::set<std::string>& words() const { return mWords; }
 

@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr const char* LEXICON_FILE = "data/lexicon/lexicon";
+constexpr const char* COMMON_WORDS_FILE = "data/lexicon/common";
 constexpr std::size_t SHORTEST_WORD = 2;
 
 }  // namespace
@@ -29,19 +30,22 @@ void Lexicon::initialize() {
     mBuffer =
         std::make_shared<const engine::FileUtilities::Bytes>(engine::FileUtilities::getDataFromFile(LEXICON_FILE));
     mTrie = *mBuffer;
+    mCommonBuffer =
+        std::make_shared<const engine::FileUtilities::Bytes>(engine::FileUtilities::getDataFromFile(COMMON_WORDS_FILE));
+    mCommonTrie = *mCommonBuffer;
     LOG(Trace) << "Time to load Lexicon: " << static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC << " seconds";
     completeInitializationForPhase(engine::initializationPhases::Main);
 }
 
-bool Lexicon::isValid(std::string word) const {
+bool Lexicon::holds(Trie trie, std::string word) {
     if (word.size() < SHORTEST_WORD) return false;
     engine::StringUtilities::convertToLower(word);
     int node = ROOT;
     for (const char letter : word) {
-        node = findChildPointer(node, letter);
+        node = findChild(trie, node, letter);
         if (node == NO_CHILD) return false;
     }
-    return isEndOfWord(node);
+    return readNode(trie, node).isEndOfWord;
 }
 
 bool Lexicon::canAddLetterToPrefix(int prefix, char letter, int& child, bool& isWord) const {
@@ -50,11 +54,13 @@ bool Lexicon::canAddLetterToPrefix(int prefix, char letter, int& child, bool& is
     return child != NO_CHILD;
 }
 
-int Lexicon::findChildPointer(int node, char letter) const {
-    const int first = getChildPointer(node);
+int Lexicon::findChildPointer(int node, char letter) const { return findChild(mTrie, node, letter); }
+
+int Lexicon::findChild(Trie trie, int node, char letter) {
+    const int first = readNode(trie, node).firstChild;
     if (first == NO_CHILD) return NO_CHILD;
-    for (int index = first; hasNode(index); ++index) {
-        const Node child = getNode(index);
+    for (int index = first; hasNode(trie, index); ++index) {
+        const Node child = readNode(trie, index);
         if (child.letter == letter) return index;
         if (child.isLastSibling) break;
     }

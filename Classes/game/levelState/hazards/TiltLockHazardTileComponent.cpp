@@ -1,7 +1,7 @@
 #include "game/levelState/hazards/TiltLockHazardTileComponent.h"
 
+#include <algorithm>
 #include <iterator>
-#include <optional>
 
 #include "engine/components/rendering/FollowSpineSlotComponent.h"
 #include "engine/components/rendering/SpineAnimationComponent.h"
@@ -102,21 +102,20 @@ void TiltLockHazardTileComponent::takeControlOfArrow() {
     arrow.getSkeletonAnimation()->unscheduleUpdate();
 }
 
+// The arrow plays no part: the list is searched as the board comes to rest after a turn, while the arrow still turns.
 bool TiltLockHazardTileComponent::isWordPlayable(GameboardComponent& gameboard, WordList::Word& word) {
-    std::optional<Direction> needed;
-    for (const WordList::GridSpaceLocation cell : word.path) {
+    return std::ranges::all_of(word.path, [&](const WordList::GridSpaceLocation cell) {
         const engine::SceneObject* const tile = gameboard.getTileObject(cell.x, cell.y);
         const auto* const lock = tile ? tile->getComponent<Self>() : nullptr;
-        if (!lock) continue;
-        if (needed && needed != lock->mTileDirection) return false;
-        needed = lock->mTileDirection;
-    }
-    return true;
+        return !lock || lock->mTileDirection == gameboard.getGravity();
+    });
 }
 
 void TiltLockHazardTileComponent::setTileStateForGravity(Direction gravity) {
     setRotationForGravity(gravity);
     setSelectableForGravity(gravity);
+    // The words that this lock lets through change with gravity, even when no tile falls.
+    getGameboard().markGameboardDirty();
 }
 
 // The tile turns with gravity like any other, and its view turns back, so that the face keeps its direction.

@@ -23,10 +23,11 @@ public:
     /// Faces a random way, unless the scene file names one.
     TiltLockHazardTileComponent();
 
-    /// The word search's filter: false for a word whose locks cannot all be open at once. Gravity plays no part, since
-    /// the player can tilt.
+    /// The word search's filter: false for a word through a lock that gravity keeps shut, so that the board's list
+    /// holds only what can be played as the device stands.
     static bool isWordPlayable(GameboardComponent& gameboard, WordList::Word& word);
 
+    Direction getTileDirection() const { return mTileDirection; }
     bool isTileSelectable(Direction gravity) const { return gravity == mTileDirection && mArrowAngle == mTargetAngle; }
     void setTileStateForGravity(Direction gravity);
     void setRotationForGravity(Direction gravity);

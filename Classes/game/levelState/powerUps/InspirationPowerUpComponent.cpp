@@ -1,5 +1,7 @@
 #include "game/levelState/powerUps/InspirationPowerUpComponent.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "engine/globals/Globals.h"
@@ -7,6 +9,8 @@
 #include "engine/utilities/Chance.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "game/configData/PowerUpItem.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/Lexicon.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/InspirationGameboardOverlayComponent.h"
@@ -17,11 +21,25 @@ namespace {
 
 using Words = std::vector<WordList::Word>;
 
+bool holdsOtherThan(const Words& words, const WordList::Word& previous) {
+    return words.size() > 1 || (words.size() == 1 && words.front() != previous);
+}
+
 /// Takes a list that holds some word other than `previous`.
 const WordList::Word& pickOtherThan(const Words& words, const WordList::Word& previous) {
     const std::size_t index = engine::randomIndex(words.size());
     if (words[index] != previous) return words[index];
     return index == 0 ? words[1 + engine::randomIndex(words.size() - 1)] : words[engine::randomIndex(index)];
+}
+
+/// A rare word puzzles more than it helps, so the words that everybody knows come first.
+std::optional<WordList::Word> pickKnownWord(const Words& words, const WordList::Word& previous) {
+    Words common;
+    std::ranges::copy_if(words, std::back_inserter(common),
+                         [](const WordList::Word& word) { return gameGlobals().getLexicon().isCommon(word.text); });
+    if (holdsOtherThan(common, previous)) return pickOtherThan(common, previous);
+    if (holdsOtherThan(words, previous)) return pickOtherThan(words, previous);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,7 +85,7 @@ std::optional<WordList::Word> InspirationPowerUpComponent::getWordToDisplay() co
 
         const Words* const words = available.getWordsOfLength(drawn + static_cast<int>(mMinimumWordLength));
         if (!words || words->empty()) continue;
-        if (words->size() > 1 || words->front() != previous) return pickOtherThan(*words, previous);
+        if (auto word = pickKnownWord(*words, previous)) return word;
         lastResort = previous;
     }
     return lastResort;
