@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/SerializedFactory.h"
 #include "engine/globals/StateManager.h"
+#include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
 #include "game/UI/levelState/LevelWonDialogComponent.h"
 #include "game/configData/BaseLoseEndConditionDialogData.h"
@@ -18,6 +20,7 @@
 #include "game/globals/ItemManager.h"
 #include "game/levelState/LevelStateParameters.h"
 #include "game/mapState/LevelStartDialogStateParameters.h"
+#include "stage/scene/Director.h"
 #include "support/Folders.h"
 #include "support/LevelTest.h"
 #include "support/Upright.h"
@@ -31,6 +34,8 @@ using testing::Gt;
 using testing::IsEmpty;
 
 constexpr char DIALOGS[] = "states/UI";
+constexpr char SENT_DIALOG[] = "states/UI/requests/requestSentDialog";
+constexpr char NO_INTERNET_DIALOG[] = "states/UI/payments/noInternetDialog";
 
 /// The scenes of that folder that never open over a level.
 const std::set<std::string> NEVER_OVER_A_LEVEL = {
@@ -103,6 +108,16 @@ protected:
         step();
         return dialog;
     }
+
+    static void close(const std::shared_ptr<engine::IState>& state) {
+        engine::globals().getStateManager().removeState(state);
+    }
+
+    /// Where the node's content lies on the screen, as its lower left and upper right corners.
+    static std::pair<stage::Vec2, stage::Vec2> placeOnScreen(const stage::Node& node) {
+        const stage::Size size = node.getContentSize();
+        return {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, size.height})};
+    }
 };
 
 // The level follows the device, and the window turns with it, under whatever opens over the level: a screen that stood
@@ -127,6 +142,71 @@ TEST_F(ScreensOverATurnedLevelTest, EveryDialogOpensUprightForTheDeviceOverATurn
             step();
         }
     }
+}
+
+// A screen keeps what it was given over a level when it opens again, from a pool or as the loading transition opens
+// itself again over the next screen; wherever the window no longer follows the device, it must stand as it was made.
+TEST_F(ScreensOverATurnedLevelTest, AScreenThatTurnedOverALevelStandsAsMadeWhereNothingTurns) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    tilt(Direction::Right);
+    const auto sent = open(SENT_DIALOG);
+    ASSERT_NE(angleOnScreen(*sent->getRoot()), 0.0f);
+    close(sent);
+    // The game stops following the device while it is still turned.
+    close(engine::globals().getStateManager().getCurrentState());
+    pushState("states/maps/progression/paris");
+
+    const auto made = open(SENT_DIALOG);
+    const auto card = placeOnScreen(get("Dialog"));
+    const auto backdrop = placeOnScreen(get("Backdrop"));
+    close(made);
+    step();
+
+    const auto checkAsMade = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        engine::globals().getStateManager().pushState(sent);
+        step();
+        EXPECT_EQ(angleOnScreen(*sent->getRoot()), 0.0f);
+        EXPECT_EQ(sent->getRoot()->getScale(), 1.0f);
+        EXPECT_EQ(placeOnScreen(get("Dialog")), card);
+        EXPECT_EQ(placeOnScreen(get("Backdrop")), backdrop);
+        EXPECT_THAT(readTexts(*sent).askew, IsEmpty());
+        close(sent);
+        step();
+    };
+    checkAsMade("over the map");
+    startLevel({"CATS", "DOGS"}, R"({"LevelStatusManagerComponent": {"TiltEnabled": false}})");
+    turnDevice(Direction::Left);
+    checkAsMade("over a level that does not tilt");
+}
+
+// A button is tapped where the player sees it: on a screen turned over a level, that is away from where it stands
+// upright, nearer the middle and a quarter turn round it.
+TEST_F(ScreensOverATurnedLevelTest, AButtonOfATurnedScreenTakesTheTapWhereItIsDrawn) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    const auto upright = open(NO_INTERNET_DIALOG);
+    stepSeconds(0.5f);
+    const stage::Vec2 uprightButton = centerOf("OkButton");
+    close(upright);
+    step();
+
+    tilt(Direction::Right);
+    const auto turned = open(NO_INTERNET_DIALOG);
+    stepSeconds(0.5f);
+    const float angle = engine::globals().getOrientationManager().getScreenRotationAngle();
+    const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+    const stage::Size screen = stage::Director::getInstance().getVisibleSize();
+    const stage::Vec2 middle{screen.width / 2, screen.height / 2};
+    const stage::Vec2 fromMiddle = (uprightButton - middle) * (screen.width / screen.height);
+    // Clockwise, as the screen turns.
+    const stage::Vec2 drawn =
+        middle + stage::Vec2{fromMiddle.x * std::cos(radians) + fromMiddle.y * std::sin(radians),
+                             -fromMiddle.x * std::sin(radians) + fromMiddle.y * std::cos(radians)};
+    ASSERT_GT((drawn - uprightButton).length(), 50.0f);
+    tap(drawn);
+    EXPECT_TRUE(stepUntil([&] { return !turned->getRoot()->isRunning(); }, 2.0f)) << states();
 }
 
 }  // namespace
