@@ -179,5 +179,48 @@ TEST_F(AdsTest, TheVideoButtonAsksForOneVideoAtATimeAndAgainAfterARefusal) {
     EXPECT_TRUE(isShown("Thanks"));
 }
 
+// A real video plays for half a minute, and taps on the button meanwhile ask for no other; the refusal that follows is
+// an answer too, after which the button asks again.
+TEST_F(AdsTest, TheVideoButtonAsksForNoOtherWhileAVideoPlays) {
+    using namespace std::chrono_literals;
+    server.setVariant("lxr_ad_colony", 2);
+    setSetting("adVideoSeconds", "30");
+    setContent(FINISHED_DIALOG, R"({"children": {"Thanks": {}}})");
+    boot();
+    const auto before = globals().getPaymentsManager().getRealTokenBalance();
+    pushButton(R"("AdColonyButtonComponent": {})");
+    const auto videos = [&] {
+        return std::ranges::count_if(outbox(*this, "videos", "event"),
+                                     [](const Json::Value& event) { return event == "video"; });
+    };
+
+    tap("Button");
+    for (int i = 0; i < 3; ++i) {
+        step(5);
+        skip(1s);
+        tap("Button");
+    }
+    EXPECT_EQ(videos(), 1) << "while it plays";
+    EXPECT_EQ(globals().getPaymentsManager().getRealTokenBalance(), before) << "while it plays";
+    skip(30s);
+    settle();
+    EXPECT_EQ(videos(), 1);
+    EXPECT_EQ(globals().getPaymentsManager().getRealTokenBalance(), before + 5);
+    EXPECT_EQ(currentState(), "W2EFinishedDialog");
+    globals().getStateManager().popState();
+    step();
+
+    answerDialog("ad", "cancel");
+    tap("Button");
+    settle();
+    answerDialog("ad", "accept");
+    skip(1s);
+    tap("Button");
+    skip(30s);
+    settle();
+    EXPECT_EQ(videos(), 2) << "after a refusal";
+    EXPECT_EQ(currentState(), "W2EFinishedDialog");
+}
+
 }  // namespace
 }  // namespace engine

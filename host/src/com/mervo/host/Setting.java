@@ -42,7 +42,9 @@ public enum Setting {
     AD_COLONY_APP_ID("adColonyAppId", () -> Secrets.lettersAndDigits(21)),
     AD_COLONY_ZONE_ID("adColonyZoneId", () -> Secrets.lettersAndDigits(20)),
     AD_COLONY_AMAZON_APP_ID("adColonyAmazonAppId", () -> Secrets.lettersAndDigits(21)),
-    AD_COLONY_AMAZON_ZONE_ID("adColonyAmazonZoneId", () -> Secrets.lettersAndDigits(20));
+    AD_COLONY_AMAZON_ZONE_ID("adColonyAmazonZoneId", () -> Secrets.lettersAndDigits(20)),
+    /** How long a rewarded video plays, in whole seconds; a real one plays for about 30. */
+    AD_VIDEO_SECONDS("adVideoSeconds", () -> "0");
 
     final String key;
     final Supplier<String> firstValue;

@@ -3,10 +3,16 @@ package com.mervo.brevark.jni.managers;
 import com.mervo.brevark.util.Journal;
 import com.mervo.host.Dialog;
 import com.mervo.host.Host;
+import com.mervo.host.Setting;
 import com.mervo.sdk.economy.EconomyManager;
+import java.time.Duration;
+import java.time.Instant;
 import java.util.Map;
 
-/** Stands in for the rewarded-video network. Its videos take no time, and end as the settings say. */
+/**
+ * Stands in for the rewarded-video network. Its videos play for "adVideoSeconds" of the host's clock, none at first,
+ * and are shown or refused as the settings say.
+ */
 public final class AdColonyManager {
     /** The game's zone, and the handles of its three native listeners. */
     private record Client(String zone, long availability, long lifeCycle, long reward) {}
@@ -49,11 +55,29 @@ public final class AdColonyManager {
             DelegateManager.invoke(asking.lifeCycle(), VIDEO_NOT_SHOWN, zone);
             return;
         }
-        DelegateManager.invoke(client.lifeCycle(), VIDEO_STARTED, zone);
+        DelegateManager.invoke(asking.lifeCycle(), VIDEO_STARTED, zone);
         VIDEOS.record("video", Map.of("zone", zone, "reward", REWARD_AMOUNT));
+        finishAt(asking, zone, Host.clock().instant().plus(videoLength()));
+    }
+
+    /** Looked at between frames, since a test's clock moves only with them. */
+    private static void finishAt(Client asking, String zone, Instant end) {
+        if (Host.clock().instant().isBefore(end)) {
+            Host.betweenFrames(() -> finishAt(asking, zone, end));
+            return;
+        }
         payReward();
-        DelegateManager.invoke(client.reward(), REWARD_AMOUNT, REWARD_CURRENCY);
-        DelegateManager.invoke(client.lifeCycle(), VIDEO_FINISHED, zone);
+        DelegateManager.invoke(asking.reward(), REWARD_AMOUNT, REWARD_CURRENCY);
+        DelegateManager.invoke(asking.lifeCycle(), VIDEO_FINISHED, zone);
+    }
+
+    /** None for a setting that is not a whole number of seconds. */
+    private static Duration videoLength() {
+        try {
+            return Duration.ofSeconds(Math.max(0, Long.parseLong(Setting.AD_VIDEO_SECONDS.get().strip())));
+        } catch (NumberFormatException e) {
+            return Duration.ZERO;
+        }
     }
 
     /** A real network pays into the account from its own servers, and the game only fetches the new balance. */
