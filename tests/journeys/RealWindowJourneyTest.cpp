@@ -300,22 +300,28 @@ protected:
               text.replace(text.find(R"("NumberOfTilesToClear": 3)"), 25, R"("NumberOfTilesToClear": 6)");
               writeFile(level, text);
           }) {}
+
+    static constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
+
+    /// From the landing page into the one-move level, whose word CAT leaves it out of moves, to the offer of more.
+    void playOutOfMoves() {
+        waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+        screen->click(shipped::PLAY_ON_LANDING_PAGE);
+        waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+        screen->click(shipped::FIRST_LEVEL_ON_MAP);
+        startLevel(catLevel::BOARD);
+        drag(catLevel::LETTERS);
+        waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
+    }
 };
 
 // A new player has the tokens for one offer of moves: a double click on it buys once, and the level plays on.
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPlaysOn) {
     using namespace std::chrono_literals;
-    constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
     constexpr Sight GIVE_UP{{250, 758}, {240, 108, 101}};
     /// The ring of the moves left, lit where no dialog dims the level.
     constexpr Sight MOVES_RING{{40, 60}, {60, 179, 175}};
-    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
-    screen->click(shipped::PLAY_ON_LANDING_PAGE);
-    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
-    screen->click(shipped::FIRST_LEVEL_ON_MAP);
-    startLevel(catLevel::BOARD);
-    drag(catLevel::LETTERS);
-    waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
+    playOutOfMoves();
     // The offer stands whole once it shows Give up below it.
     waitFor(GIVE_UP.point, GIVE_UP.color);
     look("out-of-moves");
@@ -335,17 +341,10 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
 // it picks nothing, and the word bar keeps the word that was played.
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWordBarAsItWas) {
     using namespace std::chrono_literals;
-    constexpr WindowPoint BUY_MOVES{140, 656};          ///< Left of its words.
     constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
     constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
     constexpr stage::Color3 TILE_FACE{255, 248, 234};
-    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
-    screen->click(shipped::PLAY_ON_LANDING_PAGE);
-    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
-    screen->click(shipped::FIRST_LEVEL_ON_MAP);
-    startLevel(catLevel::BOARD);
-    drag(catLevel::LETTERS);
-    waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
+    playOutOfMoves();
 
     screen->doubleClick(BUY_MOVES_OVER_A, 150ms);
     waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
