@@ -78,10 +78,8 @@ void InputDispatcher::touchBegan(int finger, Vec2 location) {
         if (!listener->isListening() || !listener->onBegan) continue;
         if (isShown(listener->getNode())) listener->hear(*pressed.touch);
         // The second tap of a double tap is not offered to what the first brought or moved under the finger. What
-        // swallows touches still covers whatever lies behind it. Nor does a listener count as having heard a touch
-        // that it was not offered, so that a third tap as quick is withheld from it as well.
+        // swallows touches still covers whatever lies behind it.
         if (!listener->takesTap(*pressed.touch)) {
-            listener->passOver(*pressed.touch);
             if (listener->swallowsTouches) break;
             continue;
         }

@@ -70,8 +70,8 @@ public:
 
     /// Noted by the dispatcher before `onBegan`, when the listener's node is drawn.
     void hear(const Touch& touch);
-    /// Unnotes a touch that the listener heard but was not to take: it was covered by one that took it, or it was not
-    /// offered the touch. Either way it is not to take the touch's second tap.
+    /// Unnotes a touch heard while the listener was covered by one that took it: it was not under the finger, and is
+    /// not to take the touch's second tap.
     void passOver(const Touch& touch);
     /// Whether the touch is to be offered to this listener: any but the second tap of a double tap whose first it did
     /// not hear where it stands now.

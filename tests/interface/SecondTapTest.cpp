@@ -34,8 +34,7 @@ protected:
 };
 
 // A dialog over the board closes at the first tap of a double tap, as the out-of-moves offer does at "+5 Moves"; what
-// it uncovers hears nothing of the second, whatever kind of listener that is, nor of a third as quick, which is the
-// second of a double tap whose first it was not offered. The same listener hears a later tap.
+// it uncovers hears nothing of the second, whatever kind of listener that is. The same listener hears a later tap.
 TEST_F(SecondTapTest, WhatTheFirstTapUncoveredHearsNothingOfTheSecond) {
     const stage::Vec2 finger = pointOf({1, 1});
     const std::string at = "[" + std::to_string(finger.x) + ", " + std::to_string(finger.y) + "]";
@@ -86,12 +85,10 @@ TEST_F(SecondTapTest, WhatTheFirstTapUncoveredHearsNothingOfTheSecond) {
 
         tap(finger);
         ASSERT_FALSE(find("Cover")) << "the first tap closes the dialog";
-        for (const char* quick : {"the second tap", "a third, as quick after the second"}) {
-            touchDown(finger);
-            EXPECT_EQ(selectedLetters(), "") << "the word bar at " << quick;
-            touchUp(finger);
-            EXPECT_EQ(heard(), 0) << quick;
-        }
+        touchDown(finger);
+        EXPECT_EQ(selectedLetters(), "") << "the word bar";
+        touchUp(finger);
+        EXPECT_EQ(heard(), 0) << "the second tap";
         skip(600ms);
         tap(finger);
         EXPECT_GT(heard(), 0) << "a later tap";
