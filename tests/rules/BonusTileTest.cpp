@@ -236,19 +236,21 @@ TEST_F(BonusTileTest, ATileThatExplodedUnwarnedForgetsItsCellsInThePool) {
     EXPECT_THAT(rows(), ElementsAre("CAT", "...", "QQQ"));
 }
 
+/// A bonus tile's line pattern, and the board's cells, rows from the top, that its explosion is to clear.
+struct LineCase {
+    const char* pattern;
+    const char* cleared;
+};
+
 // The beam is drawn as far as the line clears, on each side, and a gap stops both.
 TEST_F(BonusTileTest, EachLinesBeamReachesAsFarAsItClearsAndAGapStopsIt) {
-    struct Case {
-        const char* pattern;
-        const char* cleared;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"HorizontalLine", "....... ....... ....... ..x.xxx ....... ....... ......."},
         {"VerticalLine", "....... ....... ...x... ....... ...x... ...x... ...x..."},
         {"RightDiagonalLine", "....... ....... ....x.. ....... ..x.... .x..... x......"},
         {"LeftDiagonalLine", "....... ....... ..x.... ....... ....x.. .....x. ......x"},
     };
-    for (const Case& test : cases) {
+    for (const LineCase& test : cases) {
         SCOPED_TRACE(test.pattern);
         defineBonus('t', test.pattern, 'T');
         startLevel({"CATXDOG", "X#X#X#X", "XXXXXXX", "X#XtXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
@@ -402,17 +404,13 @@ private:
 // Each line's beam ends on the edge of the last cell that it clears: before a hole, before a shield that it only hits,
 // and at the board's frame, straight or slanted.
 TEST_F(BonusBeamTest, EachLinesBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
-    struct Case {
-        const char* pattern;
-        const char* cleared;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"HorizontalLine", "....... ....... ....... ..xoxx. ....... ....... ......."},
         {"VerticalLine", "...x... ...x... ...x... ...o... ...x... ....... ......."},
         {"RightDiagonalLine", "....... ....... ....x.. ...o... ..x.... .x..... x......"},
         {"LeftDiagonalLine", "....... ....... ..x.... ...o... ....x.. .....x. ......x"},
     };
-    for (const Case& test : cases) {
+    for (const LineCase& test : cases) {
         SCOPED_TRACE(test.pattern);
         defineBonus('t', test.pattern, 'T');
         startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});

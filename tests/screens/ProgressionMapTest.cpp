@@ -139,9 +139,7 @@ TEST_F(ProgressionMapTest, TheFriendsOfANewServerStandOnTheFirstMap) {
 }
 
 TEST_F(ProgressionMapTest, TheMarkerWaitsForTheRatingPromptWhichComesOnlySoOften) {
-    setConfig("rateMe/rateMeData", R"({"RateMeData": {"MinAppVersion": "0.1", "MinLevelForFirstDisplay": 2,
-                                       "MinLevelsBetweenDisplay": 2, "MaxPopupDisplayCount": 2}})");
-    setContent("objects/UI/rateMe/rateMeDialog", R"({"base": "objects/UI/common/closableDialog"})");
+    offerTheRatingPrompt();
     boot();
     win(1, 1, 1);
     openMap(afterWinning());
@@ -231,9 +229,7 @@ TEST_F(ProgressionMapTest, AMergeOnTheWayToTheNextLevelLeavesTheViewOnIt) {
 }
 
 TEST_F(ProgressionMapTest, AMergeWhileAPromptHoldsTheMarkerBackLetsItWalkOnAfterwards) {
-    setConfig("rateMe/rateMeData", R"({"RateMeData": {"MinAppVersion": "0.1", "MinLevelForFirstDisplay": 2,
-                                       "MinLevelsBetweenDisplay": 2, "MaxPopupDisplayCount": 2}})");
-    setContent("objects/UI/rateMe/rateMeDialog", R"({"base": "objects/UI/common/closableDialog"})");
+    offerTheRatingPrompt();
     boot();
     win(1, 2, 1);
     progression().setHighestUnlockedLevelName(PARIS, paris(2));

@@ -26,6 +26,13 @@ protected:
         for (const char* city : {PARIS, CAIRO}) setContent(city, MAP);
     }
 
+    /// A rating prompt, as a plain closable dialog, that first comes after level 2 and then after every other level.
+    void offerTheRatingPrompt() {
+        setConfig("rateMe/rateMeData", R"({"RateMeData": {"MinAppVersion": "0.1", "MinLevelForFirstDisplay": 2,
+                                           "MinLevelsBetweenDisplay": 2, "MaxPopupDisplayCount": 2}})");
+        setContent("objects/UI/rateMe/rateMeDialog", R"({"base": "objects/UI/common/closableDialog"})");
+    }
+
     static constexpr char MAP[] = R"({
         "components": {"ProgressionMapComponent": {"FirstLevel": "N1", "ScrollView": "View", "PlayerIconNode": "Icons"}},
         "children": {"View": {

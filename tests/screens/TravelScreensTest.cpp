@@ -21,6 +21,17 @@ constexpr char KYOTO[] = "states/maps/progression/kyoto";
 /// The shipped landing page, maps and city selector.
 class TravelScreensTest : public support::MapTest {
 protected:
+    /// Opens the bubble of the windmill on Paris's map, as a new player first sees it.
+    void openTheWindmillsBubble() {
+        boot();
+        openMap();
+        press("Windmill");
+        ASSERT_TRUE(isShown("Bubble"));
+    }
+
+    /// Where the bubble's tail points from, seen from its landmark.
+    stage::Vec2 tailFromWindmill() { return centerOf("Tail") - centerOf("Windmill"); }
+
     std::string signInButtons() const {
         std::string shown;
         for (const char* name : {"LongConnectButton", "ShortConnectButton", "AchievementsButton"}) {
@@ -370,11 +381,8 @@ TEST_F(TravelScreensTest, ALandmarksBubbleStaysUntilATapElsewhere) {
 // The bubble lies over the whole map, its buttons too, so a tap on one of them only closes it; and it opens beside
 // its landmark wherever the map has scrolled since it was last open.
 TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideItsLandmarkWhereverTheMapHasMoved) {
-    boot();
-    openMap();
-    press("Windmill");
-    ASSERT_TRUE(isShown("Bubble"));
-    const stage::Vec2 besideIt = centerOf("Tail") - centerOf("Windmill");
+    ASSERT_NO_FATAL_FAILURE(openTheWindmillsBubble());
+    const stage::Vec2 besideIt = tailFromWindmill();
     press("HomeButton");
     EXPECT_FALSE(isShown("Bubble"));
     EXPECT_EQ(states(), "paris") << "the tap that closes the bubble goes no further";
@@ -389,30 +397,27 @@ TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideIt
     ASSERT_GT(std::abs(centerOf("Windmill").y - before), 50.0f) << "the map has moved";
     press("Windmill");
     ASSERT_TRUE(isShown("Bubble"));
-    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f));
+    EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f));
 }
 
 // A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with
 // its landmark while the finger is down, and while the map glides on after the finger has flicked it.
 TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDraggedAndGlides) {
-    boot();
-    openMap();
-    press("Windmill");
-    ASSERT_TRUE(isShown("Bubble"));
-    const stage::Vec2 besideIt = centerOf("Tail") - centerOf("Windmill");
+    ASSERT_NO_FATAL_FAILURE(openTheWindmillsBubble());
+    const stage::Vec2 besideIt = tailFromWindmill();
     const float before = centerOf("Windmill").y;
 
     touchDown({320, 800});
     for (int y = 780; y >= 600; y -= 20) touchMove({320, static_cast<float>(y)});
     EXPECT_LT(centerOf("Windmill").y, before - 100) << "the map follows the finger";
-    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "under the finger";
+    EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f)) << "under the finger";
     screenshot("map_bubble_while_dragged");
     touchUp({320, 580});
     step(5);
-    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "while the map glides";
+    EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f)) << "while the map glides";
     waitForRest();
     EXPECT_TRUE(isShown("Bubble")) << "a drag is no tap elsewhere";
-    EXPECT_THAT(centerOf("Tail") - centerOf("Windmill"), support::IsNear(besideIt, 1.0f)) << "at rest";
+    EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f)) << "at rest";
 
     tap(stage::Vec2{40, 900});
     waitForRest();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/globals/Globals.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "stage/core/Transform.h"
 #include "stage/scene/Director.h"
@@ -11,13 +10,10 @@
 
 namespace game {
 
-using engine::globals;
 using stage::Node;
 using stage::Rect;
 
 namespace {
-
-using Self = TurnedScreenComponent;
 
 bool covers(const Rect& drawn, const Rect& screen) {
     return drawn.minX() <= screen.minX() && drawn.minY() <= screen.minY() && drawn.maxX() >= screen.maxX() &&
@@ -52,16 +48,11 @@ void TurnedScreenComponent::onAddedToScene() {
     root.setAnchorPoint({0.5f, 0.5f});
     root.setPosition(mScreen.width / 2, mScreen.height / 2);
     findFills();
-
-    auto& orientations = globals().getOrientationManager();
-    orientations.getOrientationChangedSignal().connectOnce<&Self::followOrientation>(this);
-    followOrientation(orientations.getOrientation());
+    DeviceFollowerComponent::onAddedToScene();
 }
 
 void TurnedScreenComponent::onRemovedFromScene() {
-    if (const auto* const registry = engine::Globals::getIfReady()) {
-        registry->getOrientationManager().getOrientationChangedSignal().disconnect<&Self::followOrientation>(this);
-    }
+    DeviceFollowerComponent::onRemovedFromScene();
     // A pooled screen may open again where nothing turns, so it leaves upright.
     followOrientation(engine::DeviceOrientation::Portrait);
     mFills.clear();

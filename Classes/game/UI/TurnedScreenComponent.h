@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/componentsCore/SceneComponent.h"
-#include "engine/globals/orientationManager/DeviceOrientation.h"
+#include "game/UI/DeviceFollowerComponent.h"
 #include "stage/core/Geometry.h"
 #include "stage/core/RefCounted.h"
 
@@ -12,9 +11,9 @@ namespace game {
 /// On the root of a screen: turns the whole screen with the device, about the middle of the screen, so that it reads
 /// upright for the way the device is held. On its side the screen shrinks to fit across, while whatever fills the
 /// screen upright, such as a dialog's dimmed backdrop, grows to fill it still.
-class TurnedScreenComponent : public engine::SceneComponent {
+class TurnedScreenComponent : public DeviceFollowerComponent {
 public:
-    void followOrientation(engine::DeviceOrientation orientation);
+    void followOrientation(engine::DeviceOrientation orientation) override;
 
 protected:
     void onAddedToScene() override;

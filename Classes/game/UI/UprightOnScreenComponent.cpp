@@ -4,7 +4,6 @@
 
 #include "engine/components/layout/AnchorComponent.h"
 #include "engine/components/rendering/DisplayNodes.h"
-#include "engine/globals/Globals.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/Node.h"
@@ -12,7 +11,6 @@
 namespace game {
 
 using engine::DeviceOrientation;
-using engine::globals;
 
 REGISTER_SERIALIZED_TYPE(UprightOnScreenComponent);
 
@@ -21,17 +19,11 @@ void UprightOnScreenComponent::onAddedToScene() {
     ENGINE_ASSERT(mAnchor, "UprightOnScreenComponent needs an AnchorComponent beside it");
     mUprightFractions = {mAnchor->getScreenWidthPercentage(), mAnchor->getScreenHeightPercentage()};
     mUprightOffset = mAnchor->getOffset();
-    auto& orientations = globals().getOrientationManager();
-    orientations.getOrientationChangedSignal().connectOnce<&UprightOnScreenComponent::followOrientation>(this);
-    followOrientation(orientations.getOrientation());
+    DeviceFollowerComponent::onAddedToScene();
 }
 
 void UprightOnScreenComponent::onRemovedFromScene() {
-    if (const auto* const registry = engine::Globals::getIfReady()) {
-        registry->getOrientationManager()
-            .getOrientationChangedSignal()
-            .disconnect<&UprightOnScreenComponent::followOrientation>(this);
-    }
+    DeviceFollowerComponent::onRemovedFromScene();
     // The object may be added again, so it leaves as it came.
     mAnchor->setScreenPercentages(mUprightFractions.x, mUprightFractions.y);
     mAnchor->setOffsets(mUprightOffset.x, mUprightOffset.y);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/componentsCore/SceneComponent.h"
-#include "engine/globals/orientationManager/DeviceOrientation.h"
+#include "game/UI/DeviceFollowerComponent.h"
 #include "stage/core/Geometry.h"
 
 namespace engine {
@@ -13,9 +12,9 @@ namespace game {
 /// Keeps something pinned to the screen upright for the player as the device turns, such as a lesson's bubble: its
 /// owner's anchor, written for a device held upright, is taken as a place on the screen that the player sees, and the
 /// owner turns and moves there, never past the edges of the screen.
-class UprightOnScreenComponent : public engine::SceneComponent {
+class UprightOnScreenComponent : public DeviceFollowerComponent {
 public:
-    void followOrientation(engine::DeviceOrientation orientation);
+    void followOrientation(engine::DeviceOrientation orientation) override;
 
 protected:
     void onAddedToScene() override;
