@@ -400,6 +400,33 @@ TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideIt
     EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f));
 }
 
+// A flick glides on, but a drag that rests before the finger lifts leaves the map where the finger left it.
+TEST_F(TravelScreensTest, TheMapGlidesOnOnlyFromAFingerThatIsStillMovingAsItLifts) {
+    boot();
+    openMap();
+    for (const auto& [framesAtRest, glides] : {std::pair{0, true}, {30, false}}) {
+        SCOPED_TRACE(testing::Message() << framesAtRest << " frames at rest");
+        touchDown({320, 900});
+        for (float y = 880; y >= 700; y -= 20) touchMove({320, y});
+        step(framesAtRest);
+        const float released = centerOf("Level1").y;
+        touchUp({320, 700});
+        waitForRest();
+        const float glided = released - centerOf("Level1").y;
+        if (glides) {
+            EXPECT_GT(glided, 100);
+        } else {
+            EXPECT_EQ(glided, 0);
+        }
+        // Back to the bottom of the map, slowly.
+        touchDown({320, 200});
+        for (float y = 220; y <= 1000; y += 20) touchMove({320, y});
+        step(30);
+        touchUp({320, 1000});
+        waitForRest();
+    }
+}
+
 // A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with
 // its landmark while the finger is down, and while the map glides on after the finger has flicked it.
 TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDraggedAndGlides) {
