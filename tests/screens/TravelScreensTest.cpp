@@ -463,6 +463,26 @@ TEST_F(TravelScreensTest, EveryLandmarksBubbleOpensWhollyOnTheScreenWhereverTheM
     }
 }
 
+// A landmark's button takes a touch that slips a little, and the map follows the slip: its glide must not carry the
+// bubble back out of the window once the map has slid it in.
+TEST_F(TravelScreensTest, ABubbleOpenedByATouchThatSlippedDownStaysWhollyOnTheScreen) {
+    boot();
+    openMap();
+    const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+    RotatableScrollView& scroller = *componentOf<engine::ScrollViewComponent>("Scroller").getScrollView();
+    scroller.setContentOffset(scroller.getContentOffset() + stage::Vec2{0, 120 - centerOf("Windmill").y});
+    step();
+    const stage::Vec2 landmark = centerOf("Windmill");
+    touchDown(landmark + stage::Vec2{0, 60});
+    for (float slip = 10; slip <= 40; slip += 10) touchMove(landmark + stage::Vec2{0, 60 - slip});
+    touchUp(landmark + stage::Vec2{0, 20});
+    waitForRest();
+    ASSERT_TRUE(isShown("Bubble"));
+    const stage::Rect bubble = engine::UIUtilities::getBounds(&get("Bubble"), false);
+    EXPECT_TRUE(screen.contains(bubble.origin) && screen.contains({bubble.maxX(), bubble.maxY()}))
+        << testing::PrintToString(bubble);
+}
+
 // A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with
 // its landmark while the finger is down, and while the map glides on after the finger has flicked it.
 TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDraggedAndGlides) {
