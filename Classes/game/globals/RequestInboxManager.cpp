@@ -124,6 +124,7 @@ void RequestInboxManager::rebuildInbox(const Requests& requests) {
         return !canHaveMultipleRequestsOfType(request.type) && !seen.emplace(request.senderId, request.type).second;
     };
     for (const Request& request : requests) {
+        if (mDeletedIds.contains(request.id)) continue;
         if (isJunk(request) || isRepeat(request)) {
             discard(request);
         } else if (request.type == Type::ZoneGift) {
@@ -207,7 +208,7 @@ void RequestInboxManager::sendRequestMFSHelper() { engine::UIUtilities::enableAl
 
 /// Deletes it on Facebook, and forgets what the saved game knows of it.
 void RequestInboxManager::discard(const Request& request) {
-    globals().getRequestManager().deleteFBRequest(request.id, {});
+    if (mDeletedIds.insert(request.id).second) globals().getRequestManager().deleteFBRequest(request.id, {});
     mRequestExpirationTimes.erase(request.id);
     std::erase(mLifeGiftIds, request.id);
     globals().getBlobStorageManager().saveBlob();
