@@ -156,11 +156,16 @@ bool RequestInboxManager::canAcceptAnyRequests() const {
 
 RequestInboxManager::Requests RequestInboxManager::findAcceptableRequests() const {
     unsigned lives = gameGlobals().getItemManager().getQuantity(ItemManager::ENERGY_KEY);
+    unsigned companionsRoom = Vocabulary::getRoomForTravelCompanions();
     Requests acceptable;
     for (const Request& request : mInboxRequests) {
         if (Vocabulary::doesRequestGrantLife(request.type)) {
             if (lives >= Vocabulary::FULL_SET_OF_LIVES && !Vocabulary::allowUnneededLifeClaims()) continue;
             ++lives;
+        } else if (Vocabulary::doesRequestGrantTravelCompanion(request.type)) {
+            // Those beyond the set stay, to be taken once some have been used.
+            if (companionsRoom == 0) continue;
+            --companionsRoom;
         }
         acceptable.push_back(request);
     }
