@@ -60,6 +60,23 @@ TEST_F(InboxTest, GiftsFillTheLivesAndARequestSendsOne) {
     EXPECT_THAT(states(), testing::EndsWith("requestInbox.energyFullDialog"));
 }
 
+// The veil over a gift that the player has no room for hides the row whole, or both texts would be hard to read.
+TEST_F(InboxTest, AGiftWithNoRoomIsVeiledFromEdgeToEdge) {
+    bootLoggedIn(5);
+    receive(cy, "life_gift");
+    openInbox();
+    ASSERT_TRUE(inRow("Requests", 0, "Veil").isVisible());
+    screenshot("inbox-veiled-gift");
+
+    const stage::Color3 veil{76, 66, 107};
+    // Clear of the veil's own two lines: its corners, the sender's picture, the gift's icon and the time left.
+    for (const stage::Vec2 place : {stage::Vec2{-195, 45}, stage::Vec2{-180, -2}, stage::Vec2{160, 40},
+                                    stage::Vec2{176, -40}, stage::Vec2{195, -45}}) {
+        EXPECT_THAT(support::colorAt(middleOfRow("Requests", 0) + place), support::LooksLike(veil))
+            << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(InboxTest, AcceptAllTakesWhatThereIsRoomForAndCloses) {
     bootLoggedIn(4);
     receive(cy, "life_request");
