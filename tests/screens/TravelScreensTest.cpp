@@ -508,3 +508,31 @@ TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDragged
 }
 
 }  // namespace
+
+// Where a level leaves travel companions out, the card says so beside the padlock rather than showing them.
+TEST_F(TravelScreensTest, TheStartCardSaysWhyItsCompanionsAreLocked) {
+    boot();
+    game::gameGlobals().getItemManager().setQuantity("items/powerUps/TravelCompanionsPowerUp", 2, "");
+    progression().setCurrentCityName(CAIRO);
+    progression().setHighestUnlockedLevelName(CAIRO, "states/levels/cairo/17");
+    openMap();
+    const struct {
+        const char* node;
+        const char* card;
+        bool isLocked;
+    } levels[] = {{"Level7", "cairo.levelStartDialog_17", true}, {"Level6", "cairo.levelStartDialog_16", false}};
+    for (const auto& [node, card, isLocked] : levels) {
+        SCOPED_TRACE(card);
+        press(node);
+        ASSERT_EQ(states(), card);
+        EXPECT_EQ(isShown("CompanionsButton/LockedNote"), isLocked);
+        EXPECT_EQ(isShown("CompanionsButton/Count"), !isLocked);
+        EXPECT_FALSE(isShown("LineBlasterButton/LockedNote"));
+        if (isLocked) {
+            EXPECT_EQ(textOf("CompanionsButton/LockedNote"), "Not on this level");
+            screenshot("start-card-companions-locked");
+        }
+        press("CloseButton");
+        ASSERT_EQ(states(), "cairo");
+    }
+}
