@@ -3,16 +3,22 @@
 
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/componentsCore/SceneObject.h"
+#include "engine/globals/Globals.h"
+#include "engine/globals/Navigation.h"
+#include "engine/globals/StateManager.h"
 #include "engine/utilities/StringUtilities.h"
 #include "game/configData/PowerUpItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
+#include "game/globals/LevelProgressionManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
 #include "game/levelState/bonusTiles/BonusTileFormationComponent.h"
 #include "game/levelState/hazards/BreakableHazardTileComponent.h"
 #include "game/levelState/powerUps/BasePowerUpComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
+#include "game/mapState/LevelStartDialogStateParameters.h"
+#include "game/mapState/MapStates.h"
 #include "support/LevelTest.h"
 #include "support/Player.h"
 
@@ -24,6 +30,7 @@ using namespace std::chrono_literals;
 constexpr char SONGBIRD[] = "items/powerUps/TwitterPowerUp";
 constexpr char COMPANIONS[] = "items/powerUps/TravelCompanionsPowerUp";
 constexpr char HAMMER[] = "items/powerUps/HammerPowerUp";
+constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
 
 class PowerUpLessonTest : public support::LevelTest {
 protected:
@@ -163,7 +170,6 @@ TEST_F(PowerUpLessonTest, ALessonLeftBeforeItsLentPowerUpIsUsedLendsItAgain) {
 
 // A gift to keep is given when its step shows, so a lesson that a quit there would show again would give it twice.
 TEST_F(PowerUpLessonTest, TheLineBlasterLessonGivesOneHoweverOftenItBegins) {
-    constexpr char LINE_BLASTER[] = "items/powerUps/VerticalLineBonusTilePowerUp";
     startLevelFile("states/levels/cairo/18");
     takeTurnsUntilTheBubbleSays("A free Line Blaster");
     startLevelFile("states/levels/cairo/18");
@@ -181,6 +187,53 @@ TEST_F(PowerUpLessonTest, TheCompanionsLessonGivesOneToChooseBeforeALaterLevel) 
     startLevelFile("states/levels/kyoto/22");
     EXPECT_FALSE(player.findTutorialStep());
     EXPECT_EQ(items().getQuantity(COMPANIONS), 1u);
+}
+
+// A lesson that gives a power-up for the start card is told again on the card, where it can be picked: on the first
+// card that opens once its level is won, unless that card's level cannot take it, and once.
+TEST_F(PowerUpLessonTest, TheStartCardAfterAGiftTellsHowToPickIt) {
+    const struct {
+        const char* giftLevel;
+        const char* nextLevel;
+        const char* item;
+        const char* lesson;
+        const char* button;
+    } gifts[] = {
+        {"cairo/18", "cairo/19", LINE_BLASTER, "Here is your free Line Blaster!", "LineBlasterButton"},
+        {"kyoto/22", "kyoto/23", COMPANIONS, "Here are your Travel Companions!", "CompanionsButton"},
+    };
+    for (const auto& [giftLevel, nextLevel, item, lesson, button] : gifts) {
+        SCOPED_TRACE(giftLevel);
+        const auto lessonOnTheCardOf = [&](const std::string& level) {
+            engine::pushSceneState(mapStates::LEVEL_START_DIALOG,
+                                   std::make_shared<LevelStartDialogStateParameters>("states/levels/" + level, false));
+            waitForRest();
+            return bubbleText();
+        };
+        const auto closeTheCard = [&] {
+            engine::globals().getStateManager().popState();
+            step();
+        };
+        finishLesson(giftLevel);
+        ASSERT_EQ(items().getQuantity(item), 1u);
+        EXPECT_EQ(lessonOnTheCardOf(nextLevel), "") << "before its level is won";
+        closeTheCard();
+
+        gameGlobals().getLevelProgressionManager().setScoreForLevel(std::string("states/levels/") + giftLevel, 1000);
+        EXPECT_EQ(lessonOnTheCardOf("paris/3"), "") << "on a card whose level cannot take it";
+        closeTheCard();
+        EXPECT_THAT(lessonOnTheCardOf(nextLevel), testing::StartsWith(lesson));
+        stepSeconds(0.5f);
+        screenshot(std::string("start-card-lesson-") + button);
+        tapButton("TapToContinue");
+        EXPECT_EQ(bubbleText(), "");
+        tapButton(button);
+        EXPECT_TRUE(isShown(std::string(button) + "/Checkmark"));
+        closeTheCard();
+
+        EXPECT_EQ(lessonOnTheCardOf(nextLevel), "") << "a second time";
+        closeTheCard();
+    }
 }
 
 TEST_F(PowerUpLessonTest, TheSwapAndInspirationLessonsUseTheOneTheyLendAndNoneOfTheirOwn) {

@@ -143,8 +143,9 @@ protected:
 TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
     waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     screen->click(shipped::PLAY_ON_LANDING_PAGE);
-    // A new day brings a gift first.
-    if (screen->becomes(paris8::DAILY_GIFT_BUTTON, shipped::GREEN_BUTTON, true, PATIENCE / TRIES)) {
+    // A new day brings a gift first. On a busy machine it may come long after the map, and its button lies where the
+    // start card's Play will, so the map is not touched until the gift has come and gone.
+    if (screen->becomes(paris8::DAILY_GIFT_BUTTON, shipped::GREEN_BUTTON, true, PATIENCE)) {
         screen->click(paris8::DAILY_GIFT_BUTTON);
         waitFor(paris8::DAILY_GIFT_BUTTON, shipped::ORANGE_BUTTON);
         screen->click(paris8::DAILY_GIFT_BUTTON);

@@ -30,6 +30,12 @@ protected:
 
     std::vector<Json::Value> impressions() const { return outbox(*this, "ads", "event"); }
 
+    /// The videos that the video network has played.
+    std::ptrdiff_t videos() const {
+        return std::ranges::count_if(outbox(*this, "videos", "event"),
+                                     [](const Json::Value& event) { return event == "video"; });
+    }
+
     void pushButton(const std::string& component) {
         pushScene(R"({"children": {"Button": {"position": [300, 500], "components": {)" + component + R"(,
             "TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 50}}}}}}})");
@@ -156,14 +162,12 @@ TEST_F(AdsTest, AFinishedVideoPaysTokensAndThanksThePlayer) {
 // A video that is asked for plays and pays, so the button asks for no other until the network answers; a refusal is an
 // answer too, after which the button asks again.
 TEST_F(AdsTest, TheVideoButtonAsksForOneVideoAtATimeAndAgainAfterARefusal) {
+    using namespace std::chrono_literals;
     server.setVariant("lxr_ad_colony", 2);
+    setSetting("adVideoSeconds", "5");
     setContent(FINISHED_DIALOG, R"({"children": {"Thanks": {}}})");
     boot();
     pushButton(R"("AdColonyButtonComponent": {})");
-    const auto videos = [&] {
-        return std::ranges::count_if(outbox(*this, "videos", "event"),
-                                     [](const Json::Value& event) { return event == "video"; });
-    };
 
     answerDialog("ad", "cancel");
     tap("Button");
@@ -172,11 +176,69 @@ TEST_F(AdsTest, TheVideoButtonAsksForOneVideoAtATimeAndAgainAfterARefusal) {
     EXPECT_FALSE(isShown("Thanks"));
 
     answerDialog("ad", "accept");
-    skip(std::chrono::seconds(1));
+    skip(1s);
     tap("Button");
+    skip(1s);
+    tap("Button");
+    skip(5s);
     settle();
     EXPECT_EQ(videos(), 1);
     EXPECT_TRUE(isShown("Thanks"));
+}
+
+// A network that takes the request and never answers leaves the button dead only until the player leaves its screen,
+// comes back to the game, or has waited longer than any video lasts.
+TEST_F(AdsTest, TheVideoButtonAsksAgainWhenTheNetworkNeverAnswers) {
+    using namespace std::chrono_literals;
+    constexpr char STORE[] = "states/test/videoStore";
+    server.setVariant("lxr_ad_colony", 2);
+    setContent(FINISHED_DIALOG, R"({"children": {"Thanks": {}}})");
+    setContent(STORE, R"({"children": {"Button": {"position": [300, 500], "components": {
+        "AdColonyButtonComponent": {}, "TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 50}}}}}}})");
+    boot();
+    pushState(STORE);
+    const struct {
+        const char* way;
+        std::function<void()> out;
+    } waysOut[] = {
+        {"leaving its screen for another",
+         [&] {
+             pushScene("{}");
+             globals().getStateManager().popState();
+             step();
+         }},
+        {"coming back to the game",
+         [&] {
+             pause();
+             step();
+             resume();
+             step();
+         }},
+        {"waiting", [&] { skip(61s); }},
+    };
+    for (const auto& [way, out] : waysOut) {
+        SCOPED_TRACE(way);
+        const auto before = videos();
+        answerDialog("ad", "silent");
+        // Apart from the last tap, which a quick one here would join as a double tap.
+        skip(1s);
+        tap("Button");
+        settle();
+        answerDialog("ad", "accept");
+        skip(30s);
+        tap("Button");
+        settle();
+        EXPECT_EQ(videos(), before) << "while the first request may still be answered";
+
+        out();
+        skip(1s);
+        tap("Button");
+        settle();
+        EXPECT_EQ(videos(), before + 1);
+        ASSERT_EQ(currentState(), "W2EFinishedDialog");
+        globals().getStateManager().popState();
+        step();
+    }
 }
 
 // A real video plays for half a minute, and taps on the button meanwhile ask for no other; the refusal that follows is
@@ -189,10 +251,6 @@ TEST_F(AdsTest, TheVideoButtonAsksForNoOtherWhileAVideoPlays) {
     boot();
     const auto before = globals().getPaymentsManager().getRealTokenBalance();
     pushButton(R"("AdColonyButtonComponent": {})");
-    const auto videos = [&] {
-        return std::ranges::count_if(outbox(*this, "videos", "event"),
-                                     [](const Json::Value& event) { return event == "video"; });
-    };
 
     tap("Button");
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "engine/components/ads/AdColonyButtonComponent.h"
 
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/globals/ApplicationManager.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/StateManager.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr char FINISHED_DIALOG[] = "states/UI/payments/W2EFinishedDialog";
+/// Longer than the videos that the network plays, which end with an answer.
+constexpr float LONGEST_VIDEO_SECONDS = 60.0f;
 
 }  // namespace
 
@@ -37,6 +40,13 @@ void AdColonyButtonComponent::onAddedToScene() {
     ads.getAdColonyAdAvailabilityChangedSignal().connect<&AdColonyButtonComponent::onAvailabilityChanged>(this);
     ads.getAdColonyAdAttemptFinishedSignal().connect<&AdColonyButtonComponent::onAttemptFinished>(this);
     getTouch().getTappedSignal().connect<&AdColonyButtonComponent::onTapped>(this);
+    // A video that plays on a phone covers the game, which comes back to the front when the video ends.
+    globals()
+        .getApplicationManager()
+        .getApplicationBecomeActiveSignal()
+        .connect<&AdColonyButtonComponent::stopWaitingForTheVideo>(this);
+    if (SceneState* const state = getOwner()->getSceneState())
+        state->getOnExitSignal().connect<&AdColonyButtonComponent::stopWaitingForTheVideo>(this);
     onAvailabilityChanged(ads.isAdColonyAdAvailable(mZoneId), mZoneId);
 }
 
@@ -45,14 +55,27 @@ void AdColonyButtonComponent::onRemovedFromScene() {
     ads.getAdColonyAdAvailabilityChangedSignal().disconnect<&AdColonyButtonComponent::onAvailabilityChanged>(this);
     ads.getAdColonyAdAttemptFinishedSignal().disconnect<&AdColonyButtonComponent::onAttemptFinished>(this);
     getTouch().getTappedSignal().disconnect<&AdColonyButtonComponent::onTapped>(this);
+    globals()
+        .getApplicationManager()
+        .getApplicationBecomeActiveSignal()
+        .disconnect<&AdColonyButtonComponent::stopWaitingForTheVideo>(this);
+    if (SceneState* const state = getOwner()->getSceneState())
+        state->getOnExitSignal().disconnect<&AdColonyButtonComponent::stopWaitingForTheVideo>(this);
+    stopWaitingForTheVideo();
 }
 
 // Each video that is asked for plays and pays, and a real one plays for many steps: so no other is asked for until the
 // network has answered, whether it showed the video or not.
 void AdColonyButtonComponent::onTapped() {
     if (std::exchange(mIsVideoAsked, true)) return;
+    // The answer may come on another thread, so a later ask, not the answer, makes this wait moot.
+    runAfterDelay(LONGEST_VIDEO_SECONDS, [this, ask = ++mAsks] {
+        if (ask == mAsks) stopWaitingForTheVideo();
+    });
     globals().getAdManager().showAdColonyAd(mZoneId);
 }
+
+void AdColonyButtonComponent::stopWaitingForTheVideo() { mIsVideoAsked = false; }
 
 void AdColonyButtonComponent::onAvailabilityChanged(bool isAvailable, const std::string& zoneId) {
     if (zoneId == mZoneId) getTouch().setEnabled(isAvailable);
@@ -60,7 +83,7 @@ void AdColonyButtonComponent::onAvailabilityChanged(bool isAvailable, const std:
 
 void AdColonyButtonComponent::onAttemptFinished(bool wasShown, const std::string& zoneId) {
     if (zoneId != mZoneId) return;
-    mIsVideoAsked = false;
+    stopWaitingForTheVideo();
     if (!wasShown) return;
     UIUtilities::runOnUiThread(
         [] { globals().getStateManager().pushState(globals().getSceneFactory().createSceneState(FINISHED_DIALOG)); });

@@ -17,6 +17,9 @@ public:
     void activateGameboardConstraint();
     void deactivateGameboardConstraint();
 
+    /// x, y, x, y and so on.
+    const std::vector<int>& getGridIndicesAllowed() const { return mGridIndicesAllowed; }
+
 protected:
     void onRegisterSerializedMembers() override;
     void onAddedToScene() override;

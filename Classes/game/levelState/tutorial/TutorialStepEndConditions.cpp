@@ -1,16 +1,57 @@
 #include "game/levelState/tutorial/TutorialStepEndConditions.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/components/touch/KeyboardComponent.h"
+#include "engine/utilities/StringUtilities.h"
 #include "game/configData/BaseItem.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
+#include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
 #include "game/levelState/gameboard/WordRestrictions.h"
+#include "game/levelState/tiles/LetterTileComponent.h"
+#include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 #include "game/levelState/tutorial/TutorialStepComponent.h"
 
 namespace game {
+namespace {
+
+using Cells = GameboardComponent::GridSpaces;
+
+bool isNextTo(const GridSpaceComponent& one, const GridSpaceComponent& other) {
+    return &one != &other && std::abs(one.getGridX() - other.getGridX()) <= 1 &&
+           std::abs(one.getGridY() - other.getGridY()) <= 1;
+}
+
+char lowerLetterIn(const GridSpaceComponent& cell) {
+    const char letter = LetterTileComponent::letterOf(cell.getTileObject());
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// Whether a swipe through touching cells of `cells`, each at most once, after `path`, can spell the rest of `word`.
+bool canSpellOnFrom(const Cells& cells, std::string_view word, std::vector<const GridSpaceComponent*>& path) {
+    if (path.size() == word.size()) return true;
+    for (const GridSpaceComponent* const cell : cells) {
+        if (!cell || !cell->getTileObject() || lowerLetterIn(*cell) != word[path.size()]) continue;
+        if (std::ranges::find(path, cell) != path.end() || (!path.empty() && !isNextTo(*path.back(), *cell))) continue;
+        path.push_back(cell);
+        if (canSpellOnFrom(cells, word, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+bool canSpell(const Cells& cells, std::string_view word) {
+    std::vector<const GridSpaceComponent*> path;
+    return canSpellOnFrom(cells, word, path);
+}
+
+}  // namespace
 
 REGISTER_SERIALIZED_TYPE(PlayWordTutorialStepEndCondition);
 REGISTER_SERIALIZED_TYPE(ActivateBonusTileTutorialStepEndCondition);
@@ -54,6 +95,37 @@ void PlayWordTutorialStepEndCondition::onRegisterSerializedMembers() {
     SceneComponent::onRegisterSerializedMembers();
     registerMember<&PlayWordTutorialStepEndCondition::mWord>("Word");
     registerMember<&PlayWordTutorialStepEndCondition::mLength>("Length");
+}
+
+void PlayWordTutorialStepEndCondition::onAddedToScene() {
+    BaseWordTutorialStepEndCondition::onAddedToScene();
+    if (mWord.empty()) return;
+    // Any move ends on a board at rest, and the step begins on one.
+    requireRootComponent<GameboardComponent>("No GameboardComponent found!")
+        .getEnterIdleStateSignal()
+        .connect<&PlayWordTutorialStepEndCondition::endUnlessTheWordIsThere>(this);
+    endUnlessTheWordIsThere();
+}
+
+void PlayWordTutorialStepEndCondition::onRemovedFromScene() {
+    BaseWordTutorialStepEndCondition::onRemovedFromScene();
+    if (const auto* const board = getRootComponent<GameboardComponent>()) {
+        board->getEnterIdleStateSignal().disconnect<&PlayWordTutorialStepEndCondition::endUnlessTheWordIsThere>(this);
+    }
+}
+
+void PlayWordTutorialStepEndCondition::endUnlessTheWordIsThere() {
+    if (!hasBeenMet() && !canAllowedCellsSpellWord()) meet();
+}
+
+bool PlayWordTutorialStepEndCondition::canAllowedCellsSpellWord() const {
+    const auto* const constraint = getOwner()->getComponent<ConstrainGameboardInteractionComponent>();
+    if (!constraint || constraint->getGridIndicesAllowed().empty()) return true;
+    const GameboardComponent::GridSpaces cells =
+        getRootComponent<GameboardComponent>()->getGridSpaces(constraint->getGridIndicesAllowed());
+    std::string word = mWord;
+    engine::StringUtilities::convertToLower(word);
+    return canSpell(cells, word);
 }
 
 auto PlayWordTutorialStepEndCondition::createRestrictions(WordFormationComponent& wordFormation) const -> Restrictions {

@@ -43,12 +43,20 @@ private:
 };
 
 /// Asks for one particular word, or for one of a particular length.
+///
+/// A particular word that the cells of the step's board constraint can no longer spell, whatever changed them, ends
+/// the step too: the board would refuse every other word, and the player could never leave it.
 class PlayWordTutorialStepEndCondition : public BaseWordTutorialStepEndCondition {
 protected:
     void onRegisterSerializedMembers() override;
+    void onAddedToScene() override;
+    void onRemovedFromScene() override;
     Restrictions createRestrictions(WordFormationComponent& wordFormation) const override;
 
 private:
+    void endUnlessTheWordIsThere();
+    bool canAllowedCellsSpellWord() const;
+
     std::string mWord;
     int mLength = -1;
 };

@@ -11,7 +11,8 @@ import java.util.Map;
 
 /**
  * Stands in for the rewarded-video network. Its videos play for "adVideoSeconds" of the host's clock, none at first,
- * and are shown or refused as the settings say.
+ * and are shown or refused as the settings say; "dialog.ad=silent" takes the request and never answers, as a network
+ * does that has lost its client.
  */
 public final class AdColonyManager {
     /** The game's zone, and the handles of its three native listeners. */
@@ -20,6 +21,7 @@ public final class AdColonyManager {
     private static final int VIDEO_STARTED = 1;
     private static final int VIDEO_FINISHED = 2;
     private static final int VIDEO_NOT_SHOWN = 3;
+    private static final String SILENT = "silent";
     private static final String REWARD_CURRENCY = "token";
     private static final int REWARD_AMOUNT = 5;
     private static final Journal VIDEOS = new Journal("videos");
@@ -45,7 +47,7 @@ public final class AdColonyManager {
 
     public static void showAdColonyAd(String zone) {
         Client asking = client;
-        if (asking == null) {
+        if (asking == null || Dialog.AD.setting().equals(SILENT)) {
             return;
         }
         // The game thanks the player for every video that finishes, so one that cannot be paid must not start. A
