@@ -21,6 +21,7 @@ protected:
 
 private:
     std::optional<WordList::Word> getWordToDisplay() const;
+    std::vector<int> drawLengths() const;
     bool isWordAlreadyShowing() const;
 
     std::vector<float> mWordLengthLikelihood;  ///< From the minimum length upwards.
