@@ -10,11 +10,13 @@
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/levelState/LevelNames.h"
+#include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/BombHazardTileComponent.h"
 #include "game/levelState/hazards/CountdownTriggerComponent.h"
 #include "game/levelState/hazards/SpreadingHazardComponent.h"
+#include "game/levelState/hints/HintFormationComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
@@ -489,6 +491,41 @@ TEST_F(HazardTest, AWordThroughALockIsListedAtEveryAngleButOfferedOnlyWhereItOpe
     EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "fox");
     stepSeconds(1.0f);
     screenshot("tilt-lock-inspiration");
+}
+
+/// The tiles move at a turn, and the word that was bought must not go with them.
+TEST_F(HazardTest, ABoughtInspirationShowsAWordThatCanBePlayedAfterEachTurn) {
+    setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    useWords({"cat", "fox"}, {"cat"});
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
+    startLevel({"XXXX", "CAtX", "FOXX"});
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
+    tap("InspirationButton");
+    step(2);
+    tap("ConfirmPowerUp");
+    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+
+    /// The word under the overlays, which must lie on its tiles.
+    const auto shown = [this] {
+        const WordList::Word& word = component<PowerUpManagerComponent>().getPreviousInspirationWord();
+        const auto* const overlays = board().getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME);
+        EXPECT_TRUE(overlays && overlays->size() == word.path.size());
+        for (std::size_t i = 0; overlays && i < std::min(overlays->size(), word.path.size()); ++i) {
+            const SceneObject* const tile = tileAt(word.path[i].x, word.path[i].y);
+            EXPECT_TRUE(std::ranges::any_of(
+                *overlays, [&](const SceneObject* overlay) { return overlay->getPosition() == tile->getPosition(); }))
+                << word.text << " " << i;
+        }
+        EXPECT_TRUE(component<GameboardInformationComponent>().isWordPlayableNow(word)) << word.text;
+        return word.text;
+    };
+    EXPECT_EQ(shown(), "cat") << "the word that everybody knows";
+    tilt(Direction::Left);
+    EXPECT_EQ(shown(), "fox") << "the lock has shut";
+    tilt(Direction::Down);
+    EXPECT_EQ(shown(), "fox") << "and stays while it can be played";
+    EXPECT_EQ(gameGlobals().getItemManager().getQuantity("items/powerUps/InspirationPowerUp"), 0);
+    EXPECT_FALSE(component<HintFormationComponent>().isEnabled());
 }
 
 TEST_F(HazardTest, NoWordIsListedThroughLocksThatFaceDifferentWays) {

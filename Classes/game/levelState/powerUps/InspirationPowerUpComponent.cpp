@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/globals/Globals.h"
-#include "engine/globals/SceneFactory.h"
 #include "engine/utilities/TimeUtilities.h"
 #include "game/configData/PowerUpItem.h"
 #include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
-#include "game/levelState/gameboard/InspirationGameboardOverlayComponent.h"
 #include "game/levelState/hints/WordChoice.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 
@@ -41,10 +38,11 @@ void InspirationPowerUpComponent::showDescription() {
     BasePowerUpComponent::showDescription();
 }
 
-std::optional<WordList::Word> InspirationPowerUpComponent::getWordToDisplay() const {
+std::optional<WordList::Word> InspirationPowerUpComponent::getWordToDisplay() {
     const auto& information =
         requireRootComponent<GameboardInformationComponent>("No GameboardInformationComponent defined!");
-    return WordChoice(information).choose(drawLengths(), getPowerUpManager().getPreviousInspirationWord());
+    mLengths = drawLengths();
+    return WordChoice(information).choose(mLengths, getPowerUpManager().getPreviousInspirationWord());
 }
 
 /// Every length that has a weight, each drawn in its turn by the weights of those that are left.
@@ -72,25 +70,9 @@ bool InspirationPowerUpComponent::canActivatePowerUp() const {
 
 void InspirationPowerUpComponent::performPowerUpAction() {
     ENGINE_ASSERT(mWord, "Cannot perform inspiration powerup without a word!");
-    GameboardComponent& board = getGameboard();
-    if (board.getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME))
-        board.removeOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME);
-
-    const int length = static_cast<int>(mWord->path.size());
-    for (int i = 0; i < length; ++i) {
-        engine::SceneObject* const tile = board.getTileObject(mWord->path[i].x, mWord->path[i].y);
-        for (const std::string& arrowPath : mInspirationArrowPaths) {
-            engine::globals()
-                .getSceneFactory()
-                .createSceneObject(arrowPath)
-                ->requireComponent<InspirationGameboardOverlayComponent>(
-                    "No InspirationGameboardOverlayComponent defined!")
-                .addToGameboard(tile, getSceneRoot(), i, length, mStartAnimationDelaySeconds,
-                                mIntervalBetweenLoopSeconds, mIntervalBetweenTileSeconds,
-                                mIntervalAfterLastTileSeconds);
-        }
-    }
-    getPowerUpManager().setInspirationWord(*mWord);
+    getPowerUpManager().showInspiration(
+        *mWord, {mInspirationArrowPaths, mStartAnimationDelaySeconds, mIntervalBetweenLoopSeconds,
+                 mIntervalBetweenTileSeconds, mIntervalAfterLastTileSeconds, mLengths});
     LOG(Trace) << "Inspiration Word: " << mWord->text;
 }
 
