@@ -20,7 +20,7 @@ public:
     /// Tries the lengths in order within each kind of word. `previous` is chosen again only when the best kind that
     /// holds it holds no other; with nothing at all to offer, there is no word.
     std::optional<WordList::Word> choose(const std::vector<int>& lengths, const WordList::Word& previous = {}) const;
-    /// Another path that spells `text`: one that can be played now, or else any, as `mustBePlayableNow` asks.
+    /// The first listed path that spells `text`; only one that can be played now when `mustBePlayableNow`.
     std::optional<WordList::Word> find(const std::string& text, bool mustBePlayableNow) const;
     bool isPlayableNow(const WordList::Word& word) const;
 
