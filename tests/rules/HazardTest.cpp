@@ -493,7 +493,8 @@ TEST_F(HazardTest, AWordThroughALockIsListedAtEveryAngleButOfferedOnlyWhereItOpe
     screenshot("tilt-lock-inspiration");
 }
 
-/// The tiles move at a turn, and the word that was bought must not go with them.
+/// A turn changes the board, and the word that was bought must not go with that change: once the lock on its path has
+/// shut, a word that can be played takes its place.
 TEST_F(HazardTest, ABoughtInspirationShowsAWordThatCanBePlayedAfterEachTurn) {
     setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
     useWords({"cat", "fox"}, {"cat"});
