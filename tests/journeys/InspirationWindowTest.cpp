@@ -33,8 +33,8 @@ constexpr stage::Color3 GLOW_GOLD{255, 195, 50};
 constexpr int GOLD_TOLERANCE = 16;
 /// Well below what the outlines of a word of three letters add, at their brightest.
 constexpr std::size_t LEAST_GLOW = 1500;
-/// Longer than a round of the outlines' pulse.
-constexpr auto PULSE = std::chrono::seconds(5);
+/// Two rounds of the outlines' pulse, or more, so that a slow capture still sees one at its brightest.
+constexpr auto PULSE = std::chrono::seconds(8);
 
 /// A phone whose player has won every level before Kyoto's third, and keeps an inspiration bought earlier.
 void reachKyotosThirdLevel(const std::filesystem::path& data) {
