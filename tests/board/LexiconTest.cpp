@@ -127,6 +127,18 @@ TEST_F(LexiconTest, TheShippedDictionaryRefusesWordsWhoseCommonestSenseIsCrude) 
                "nude",   "penis",   "vagina",  "sperm",    "condom", "sodomy", "redneck"});
 }
 
+// Nor does a hint or the inspiration ever show a word of sexual violence, everyday word or not.
+TEST_F(LexiconTest, TheShippedDictionaryRefusesWordsWhoseCommonestSenseIsSexualViolence) {
+    mLexicon.initialize();
+    const std::initializer_list<std::string> refused = {"rape",     "raped",     "rapes",      "raping",
+                                                        "rapist",   "rapists",   "molest",     "molested",
+                                                        "molester", "molesting", "molestation"};
+    expectValid(false, refused);
+    for (const std::string& word : refused) EXPECT_FALSE(mLexicon.isCommon(word)) << word;
+    expectValid(true, {"rapeseed", "rapine", "rapt", "rapier", "grape", "drapes", "scraped", "therapist", "trapeze"});
+    EXPECT_TRUE(mLexicon.isCommon("grape"));
+}
+
 class LexiconBuilderTest : public LexiconTest {
 protected:
     int build(const std::string& source, const std::string& additions, const std::string& removals) {

@@ -306,6 +306,17 @@ TEST_F(WordsTest, TheInspirationShowsAWordThatEverybodyKnowsBeforeAnyOther) {
     EXPECT_TRUE(words.contains(next) && next != "oat") << "then any other word of that length: " << next;
 }
 
+// Four letters come first in the hint's order, but a rare word puzzles more than it helps.
+TEST_F(WordsTest, TheWordHintStirsAWordThatEverybodyKnowsBeforeARareOneOfAPreferredLength) {
+    useDictionary({"adit", "cat"});
+    setResource("data/lexicon/common", tools::encodeTrie({"cat"}));
+    startLevel({"ADIT", "CATQ"});
+    Recorder<float> everyday(*tileAt(0, 0), "FadeIn"), rare(*tileAt(0, 1), "FadeIn");
+    stepSeconds(10.5f);
+    EXPECT_EQ(everyday.count(), 1);
+    EXPECT_EQ(rare.count(), 0);
+}
+
 TEST_F(WordsTest, ABagDealsItsWholeDistributionAndAShuffleKeepsTheShareOfVowels) {
     boot();
     LetterBag small(false, {{"a", 2}, {"B", 1}});

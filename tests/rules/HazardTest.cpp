@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/rendering/SpriteComponent.h"
 #include "engine/components/touch/Touchable.h"
@@ -5,18 +7,23 @@
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/UserStatsManager.h"
 #include "engine/utilities/FileUtilities.h"
+#include "game/globals/GameGlobals.h"
+#include "game/globals/ItemManager.h"
 #include "game/levelState/LevelNames.h"
+#include "game/levelState/gameboard/BaseGameboardOverlayComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/BombHazardTileComponent.h"
 #include "game/levelState/hazards/CountdownTriggerComponent.h"
 #include "game/levelState/hazards/SpreadingHazardComponent.h"
+#include "game/levelState/hints/HintFormationComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tiles/TileMovementComponent.h"
 #include "rules/RulesTest.h"
 #include "support/Json.h"
+#include "tools/lexicon/TrieEncoder.h"
 
 namespace game {
 namespace {
@@ -50,6 +57,12 @@ protected:
         board().getGridSpace(x, y)->addTileObject(tile);
         engine::setTouchable(tile, true);
         return tile;
+    }
+
+    /// In place of the shipped dictionary, and of its words that everybody knows.
+    void useWords(const std::set<std::string>& words, const std::set<std::string>& everyday) {
+        setResource("data/lexicon/lexicon", tools::encodeTrie(words));
+        setResource("data/lexicon/common", tools::encodeTrie(everyday));
     }
 
     bool isUsable(int x, int y) const { return tileComponent<TileComponent>(x, y).canBeUsedInWordFormation(); }
@@ -248,7 +261,7 @@ TEST_F(HazardTest, TheLessonOfEachTileThatCannotJoinAWordSaysSo) {
     defineHazard('i', "letterTile", 'T', "{}", true);
     defineHazard('c', "crustTile", 'T');
     defineHazard('k', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
-    startLevel({"CAiO", "CAcX", "CAkX"});  // OX keeps the board from a shuffle while the lock is shut
+    startLevel({"CAiX", "CAcX", "CAkX"});
     const struct {
         int row;
         const char* lesson;
@@ -414,7 +427,7 @@ TEST_F(HazardTest, ALockOpensWhenItsArrowArrivesAndShutsAtOnceDroppingTheSwipe) 
     startLevel({"XXXX", "CAtg"});
     EXPECT_FALSE(isUsable(2, 0));
     EXPECT_TRUE(isUsable(3, 0));
-    EXPECT_FALSE(isListed("cat")) << "not until the device is turned";
+    EXPECT_TRUE(isListed("cat")) << "the player can tilt";
 
     turnDevice(Direction::Right);
     EXPECT_FALSE(isUsable(3, 0));
@@ -433,43 +446,94 @@ TEST_F(HazardTest, ALockOpensWhenItsArrowArrivesAndShutsAtOnceDroppingTheSwipe) 
     EXPECT_THAT(playedWords(), IsEmpty());
 }
 
+/// The board's list decides shuffles and the end for want of words, and the player can turn the device.
+TEST_F(HazardTest, ABoardWhoseOnlyWordNeedsATurnIsNeitherShuffledNorLost) {
+    useWords({"cat"}, {"cat"});
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
+    startLevel({"XXX", "CAt"});
+    const Rows dealt = rows();
+    stepSeconds(3.0f);
+    EXPECT_FALSE(find("objects/levels/tileSwap/tileSwapAnnouncement"));
+    EXPECT_EQ(rows(), dealt);
+    EXPECT_FALSE(isCovered());
+
+    tilt(Direction::Right);
+    stepSeconds(1.0f);
+    playWord("CAT");
+    EXPECT_THAT(playedWords(), ElementsAre("CAT"));
+}
+
 /// The hints and the inspiration take their words from the list, so a word through a shut lock would send the player
-/// to a tile that takes no part until the device is turned, with nothing to say so.
-TEST_F(HazardTest, AWordThroughALockIsListedAndOfferedOnlyAtTheAngleThatOpensIt) {
+/// to a tile that takes no part until the device is turned, while another word can be played at once.
+TEST_F(HazardTest, AWordThroughALockIsListedAtEveryAngleButOfferedOnlyWhereItOpens) {
     setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    useWords({"cat", "fox"}, {"cat", "fox"});
     defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
     startLevel({"XXXX", "CAtX", "FOXX"});
-    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 4, "test");
-    const auto passesTheLock = [](const WordList::Word& word) {
-        return std::ranges::count(word.path, WordList::GridSpaceLocation{2, 1}) > 0;
-    };
-    for (const Direction gravity : {Direction::Down, Direction::Left, Direction::Up, Direction::Right}) {
+    for (const Direction gravity : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
         SCOPED_TRACE(static_cast<int>(gravity));
         tilt(gravity);
-        stepSeconds(1.0f);
-        const bool isOpen = gravity == Direction::Right;
-        EXPECT_EQ(isListed("cat"), isOpen);
+        EXPECT_TRUE(isListed("cat"));
         EXPECT_TRUE(isListed("fox"));
-
-        skip(600ms);
-        tap("InspirationButton");
-        step(2);
-        tap("ConfirmPowerUp");
-        ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
-        const WordList::Word& offered = component<PowerUpManagerComponent>().getPreviousInspirationWord();
-        EXPECT_FALSE(offered.text.empty());
-        if (!isOpen) EXPECT_FALSE(passesTheLock(offered)) << offered.text;
+        Recorder<float> lockHinted(*tileAt(2, 1), "FadeIn"), foxHinted(*tileAt(0, 0), "FadeIn");
+        stepSeconds(11.0f);
+        if (gravity != Direction::Right) {
+            EXPECT_EQ(lockHinted.count(), 0);
+            EXPECT_EQ(foxHinted.count(), 1);
+        }
     }
+
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
+    tap("InspirationButton");
+    step(2);
+    tap("ConfirmPowerUp");
+    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+    EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "fox");
     stepSeconds(1.0f);
     screenshot("tilt-lock-inspiration");
+}
+
+/// A turn changes the board, and the word that was bought must not go with that change: once the lock on its path has
+/// shut, a word that can be played takes its place.
+TEST_F(HazardTest, ABoughtInspirationShowsAWordThatCanBePlayedAfterEachTurn) {
+    setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    useWords({"cat", "fox"}, {"cat"});
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
+    startLevel({"XXXX", "CAtX", "FOXX"});
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
+    tap("InspirationButton");
+    step(2);
+    tap("ConfirmPowerUp");
+    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+
+    /// The word under the overlays, which must lie on its tiles.
+    const auto shown = [this] {
+        const WordList::Word& word = component<PowerUpManagerComponent>().getPreviousInspirationWord();
+        const auto* const overlays = board().getOverlay(BaseGameboardOverlayComponent::OVERLAY_NAME);
+        EXPECT_TRUE(overlays && overlays->size() == word.path.size());
+        for (std::size_t i = 0; overlays && i < std::min(overlays->size(), word.path.size()); ++i) {
+            const SceneObject* const tile = tileAt(word.path[i].x, word.path[i].y);
+            EXPECT_TRUE(std::ranges::any_of(
+                *overlays, [&](const SceneObject* overlay) { return overlay->getPosition() == tile->getPosition(); }))
+                << word.text << " " << i;
+        }
+        EXPECT_TRUE(component<GameboardInformationComponent>().isWordPlayableNow(word)) << word.text;
+        return word.text;
+    };
+    EXPECT_EQ(shown(), "cat") << "the word that everybody knows";
+    tilt(Direction::Left);
+    EXPECT_EQ(shown(), "fox") << "the lock has shut";
+    tilt(Direction::Down);
+    EXPECT_EQ(shown(), "fox") << "and stays while it can be played";
+    EXPECT_EQ(gameGlobals().getItemManager().getQuantity("items/powerUps/InspirationPowerUp"), 0);
+    EXPECT_FALSE(component<HintFormationComponent>().isEnabled());
 }
 
 TEST_F(HazardTest, NoWordIsListedThroughLocksThatFaceDifferentWays) {
     defineHazard('u', "tiltLockTile", 'A', R"({"TiltLockHazardTileComponent": {"TileDirection": 0}})");
     defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
     defineHazard('p', "tiltLockTile", 'P', R"({"TiltLockHazardTileComponent": {"TileDirection": 0}})");
-    startLevel({"OXp", "Cut"});
-    tilt(Direction::Up);
+    startLevel({"XXp", "Cut"});
     EXPECT_FALSE(isListed("cat"));
     EXPECT_TRUE(isListed("cap"));
 }

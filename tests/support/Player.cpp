@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -16,7 +15,6 @@
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
-#include "game/levelState/hazards/MinimumWordLengthHazardTileComponent.h"
 #include "game/levelState/hazards/TiltLockHazardTileComponent.h"
 #include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
@@ -24,7 +22,6 @@
 #include "game/levelState/tutorial/TutorialStepComponent.h"
 #include "game/levelState/tutorial/TutorialStepEndConditions.h"
 #include "stage/core/Clock.h"
-#include "support/PlainWordSearch.h"
 #include "support/WordAppraiser.h"
 
 namespace support {
@@ -233,13 +230,9 @@ void Player::tilt(Direction gravity) {
     waitForTurn();
 }
 
-/// Those whose tiles take touches, the shortest first. The board lists only the words that can be played as the device
-/// stands, and a player also sees those that a turn would open, so the words are searched afresh under the rules that
-/// hold at every angle.
+/// Those whose tiles take touches, the shortest first.
 std::vector<Path> Player::findCommonWords() const {
-    game::GameboardComponent& board = mLevel.board();
-    PlainWordSearch search;
-    const game::WordList& list = search.run(board);
+    const game::WordList& list = mLevel.component<game::GameboardInformationComponent>().getAvailableWordList();
     const auto takesTouches = [this](Cell cell) {
         const engine::SceneObject& tile = *mLevel.tileAt(cell.x, cell.y);
         return tile.getComponent<engine::TouchComponent>()->isEnabled();
@@ -248,26 +241,14 @@ std::vector<Path> Player::findCommonWords() const {
     for (int length = 2; length <= static_cast<int>(game::WordList::MAX_WORD_LENGTH); ++length) {
         const auto* const words = list.getWordsOfLength(length);
         if (!words) continue;
-        for (game::WordList::Word word : *words) {
-            if (!commonWords().contains(word.text) || !canOpenAllLocksAtOnce(word) ||
-                !game::MinimumWordLengthHazardTileComponent::isWordPlayable(board, word))
-                continue;
+        for (const game::WordList::Word& word : *words) {
+            if (!commonWords().contains(word.text)) continue;
             Path path;
             for (const auto& place : word.path) path.push_back({place.x, place.y});
             if (std::ranges::all_of(path, takesTouches)) paths.push_back(std::move(path));
         }
     }
     return paths;
-}
-
-bool Player::canOpenAllLocksAtOnce(const game::WordList::Word& word) const {
-    std::optional<Direction> opening;
-    return std::ranges::all_of(word.path, [&](const game::WordList::GridSpaceLocation place) {
-        const auto* const lock = mLevel.tileAt(place.x, place.y)->getComponent<game::TiltLockHazardTileComponent>();
-        if (!lock) return true;
-        if (!opening) opening = lock->getTileDirection();
-        return lock->getTileDirection() == *opening;
-    });
 }
 
 std::vector<Path> Player::notice(std::vector<Path> words) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/levelState/gameboard/WordList.h"
 #include "support/Level.h"
 
 namespace support {
@@ -61,7 +60,6 @@ private:
     std::vector<Level::Path> notice(std::vector<Level::Path> words);
     std::optional<Move> choose(const std::vector<Level::Path>& words, bool mayTilt) const;
     bool canSwipe(const Level::Path& word, game::Direction gravity) const;
-    bool canOpenAllLocksAtOnce(const game::WordList::Word& word) const;
 
     Level& mLevel;
     std::uint32_t mSeed;

@@ -89,6 +89,14 @@ bool GameboardInformationComponent::doesWordPassFilters(WordList::Word& word) co
     return std::ranges::all_of(mFilters, [&](Filter filter) { return filter(*mGameboard, word); });
 }
 
+void GameboardInformationComponent::addPlayableNowCheck(Check check) {
+    if (std::ranges::find(mPlayableNowChecks, check) == mPlayableNowChecks.end()) mPlayableNowChecks.push_back(check);
+}
+
+bool GameboardInformationComponent::isWordPlayableNow(const WordList::Word& word) const {
+    return std::ranges::all_of(mPlayableNowChecks, [&](Check check) { return check(*mGameboard, word); });
+}
+
 void GameboardInformationComponent::onTileStartedClearing(SceneObject* tile) {
     const char letter = LetterTileComponent::letterOf(tile);
     if (isOnBoard(letter)) --mLetterCounts[placeInAlphabet(letter)];

@@ -18,6 +18,7 @@ public:
     using Signal = engine::SignalDispatcher<>;
     /// False hides the word.
     using Filter = bool (*)(GameboardComponent& gameboard, WordList::Word& word);
+    using Check = bool (*)(const GameboardComponent& gameboard, const WordList::Word& word);
 
     void findAllWords();
     void onGameboardTilesMoved();
@@ -29,6 +30,12 @@ public:
     /// Adding one again changes nothing.
     void addFilterFunction(Filter filter);
     bool doesWordPassFilters(WordList::Word& word) const;
+
+    /// A listed word may still wait for the player to do something first, such as to turn the device so that a lock on
+    /// its path opens. Such a check leaves the list alone: hints and the inspiration only prefer the words that pass.
+    /// Adding one again changes nothing.
+    void addPlayableNowCheck(Check check);
+    bool isWordPlayableNow(const WordList::Word& word) const;
 
     /// Unlike the word list, these two keep up with tiles that clear.
     bool doesBoardContainAnyLettersInPhrase(const std::string& phrase) const;
@@ -56,6 +63,7 @@ private:
     WordList mAvailableWordList;
     std::array<int, 'z' - 'a' + 1> mLetterCounts{};
     std::vector<Filter> mFilters;
+    std::vector<Check> mPlayableNowChecks;
     bool mHasUpdatingTiles = false;
     int mTilesMutating = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/components/rendering/FollowSpineSlotComponent.h"
 #include "engine/components/rendering/SpineAnimationComponent.h"
@@ -71,8 +72,10 @@ engine::SpineAnimationComponent& TiltLockHazardTileComponent::getArrow() const {
 }
 
 void TiltLockHazardTileComponent::onAddedToScene() {
-    requireRootComponent<GameboardInformationComponent>("No gameboard information component defined.")
-        .addFilterFunction(&isWordPlayable);
+    auto& information =
+        requireRootComponent<GameboardInformationComponent>("No gameboard information component defined.");
+    information.addFilterFunction(&isWordPlayable);
+    information.addPlayableNowCheck(&isWordOpen);
     const GameboardComponent& gameboard = getGameboard();
     gameboard.getGravityChangedSignal().connect<&Self::setTileStateForGravity>(this);
     gameboard.getGravityChangedSignal().connect<&Self::deselectAllTileOnRotate>(this);
@@ -102,8 +105,20 @@ void TiltLockHazardTileComponent::takeControlOfArrow() {
     arrow.getSkeletonAnimation()->unscheduleUpdate();
 }
 
-// The arrow plays no part: the list is searched as the board comes to rest after a turn, while the arrow still turns.
 bool TiltLockHazardTileComponent::isWordPlayable(GameboardComponent& gameboard, WordList::Word& word) {
+    std::optional<Direction> needed;
+    for (const WordList::GridSpaceLocation cell : word.path) {
+        const engine::SceneObject* const tile = gameboard.getTileObject(cell.x, cell.y);
+        const auto* const lock = tile ? tile->getComponent<Self>() : nullptr;
+        if (!lock) continue;
+        if (needed && needed != lock->mTileDirection) return false;
+        needed = lock->mTileDirection;
+    }
+    return true;
+}
+
+// The arrow plays no part: the list is searched as the board comes to rest after a turn, while the arrow still turns.
+bool TiltLockHazardTileComponent::isWordOpen(const GameboardComponent& gameboard, const WordList::Word& word) {
     return std::ranges::all_of(word.path, [&](const WordList::GridSpaceLocation cell) {
         const engine::SceneObject* const tile = gameboard.getTileObject(cell.x, cell.y);
         const auto* const lock = tile ? tile->getComponent<Self>() : nullptr;
@@ -114,7 +129,8 @@ bool TiltLockHazardTileComponent::isWordPlayable(GameboardComponent& gameboard, 
 void TiltLockHazardTileComponent::setTileStateForGravity(Direction gravity) {
     setRotationForGravity(gravity);
     setSelectableForGravity(gravity);
-    // The words that this lock lets through change with gravity, even when no tile falls.
+    // Which words can be played without a turn changes with gravity, even when no tile falls, and the hints choose
+    // again once the board has been searched.
     getGameboard().markGameboardDirty();
 }
 

@@ -23,9 +23,11 @@ public:
     /// Faces a random way, unless the scene file names one.
     TiltLockHazardTileComponent();
 
-    /// The word search's filter: false for a word through a lock that gravity keeps shut, so that the board's list
-    /// holds only what can be played as the device stands.
+    /// The word search's filter: false for a word whose locks cannot all be open at once. Gravity plays no part, since
+    /// the player can tilt.
     static bool isWordPlayable(GameboardComponent& gameboard, WordList::Word& word);
+    /// Whether every lock on the word's path faces the way that gravity pulls now, so that no turn is needed.
+    static bool isWordOpen(const GameboardComponent& gameboard, const WordList::Word& word);
 
     Direction getTileDirection() const { return mTileDirection; }
     bool isTileSelectable(Direction gravity) const { return gravity == mTileDirection && mArrowAngle == mTargetAngle; }

@@ -7,12 +7,12 @@
 #include "engine/globals/PreferencesManager.h"
 #include "engine/globals/StateManager.h"
 #include "engine/scenesCore/SceneState.h"
-#include "engine/utilities/Chance.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/TileSelectionComponent.h"
 #include "game/levelState/gameboard/WordFormationComponent.h"
 #include "game/levelState/hints/HintData.h"
+#include "game/levelState/hints/WordChoice.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
 #include "stage/actions/Action.h"
@@ -62,13 +62,8 @@ WordFormationComponent& HintFormationComponent::getWordFormation() const {
 }
 
 void HintFormationComponent::chooseHintWord() {
-    mHintWord = {};
-    for (const int length : mHintData->getWordLengthSelectionOrder()) {
-        if (const auto* const words = getInformation().getAvailableWordList().getWordsOfLength(length)) {
-            mHintWord = (*words)[engine::randomIndex(words->size())];
-            return;
-        }
-    }
+    mHintWord =
+        WordChoice(getInformation()).choose(mHintData->getWordLengthSelectionOrder()).value_or(WordList::Word{});
 }
 
 void HintFormationComponent::startHintTimer() {

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Lays arrows along one long playable word, a different one from last time where there is a choice.
+/// Lays arrows along one long playable word, a different one from last time where there is a choice. The level's
+/// power-up manager keeps it on show once the power-up has gone.
 class InspirationPowerUpComponent : public BasePowerUpComponent {
 public:
     InspirationPowerUpComponent() { setRequiresUserConfrimation(true); }
@@ -20,7 +21,8 @@ protected:
     void showDescription() override;
 
 private:
-    std::optional<WordList::Word> getWordToDisplay() const;
+    std::optional<WordList::Word> getWordToDisplay();
+    std::vector<int> drawLengths() const;
     bool isWordAlreadyShowing() const;
 
     std::vector<float> mWordLengthLikelihood;  ///< From the minimum length upwards.
@@ -34,6 +36,7 @@ private:
     float mIntervalAfterLastTileSeconds = 1.0f;
 
     std::optional<WordList::Word> mWord;  ///< A copy: the board rebuilds its list at every change.
+    std::vector<int> mLengths;            ///< In the order in which they were tried for it.
 };
 
 }  // namespace game
