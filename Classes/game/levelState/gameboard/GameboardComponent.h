@@ -225,6 +225,8 @@ private:
     void onStartingTileLanded(engine::SceneObject* tile);
 
     bool isTiltEnabled() const;
+    void onTiltEnabledChanged();
+    void followTheDevice(bool follows);
     void onOrientationChanged();
     void takeTurnWhileHeld();
 
