@@ -144,6 +144,21 @@ TEST_F(ScreensOverATurnedLevelTest, EveryDialogOpensUprightForTheDeviceOverATurn
     }
 }
 
+// A card whose turning is switched off leaves the screen to turn as a whole, as if it had nothing of its own.
+TEST_F(ScreensOverATurnedLevelTest, AScreenWhoseOnlyTurningPartIsOffTurnsAsAWhole) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    tilt(Direction::Right);
+    const auto screen = pushScene(R"({"children": {"Card": {"position": [320, 568], "components": {
+        "RotateOnDeviceOrientationChangeComponent": {"ShouldIgnoreExperiment": true, "IsEnabled": false}},
+        "children": {"Note": {"base": "objects/UI/common/boldText",
+            "components": {"LabelComponent": {"Text": "One moment..."}}}}}}})");
+    step();
+    const TextAngles texts = readTexts(*screen);
+    EXPECT_THAT(texts.read, Gt(0));
+    EXPECT_THAT(texts.askew, IsEmpty());
+}
+
 // A screen keeps what it was given over a level when it opens again, from a pool or as the loading transition opens
 // itself again over the next screen; wherever the window no longer follows the device, it must stand as it was made.
 TEST_F(ScreensOverATurnedLevelTest, AScreenThatTurnedOverALevelStandsAsMadeWhereNothingTurns) {
