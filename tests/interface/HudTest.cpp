@@ -5,8 +5,12 @@
 #include "game/levelState/hud/BonusTileFormationUIComponent.h"
 #include "game/levelState/hud/GolfObjectiveHudComponent.h"
 #include "game/levelState/hud/HangmanObjectiveHudComponent.h"
+#include "stage/files/Files.h"
 #include "stage/scene/ClippingNode.h"
 #include "stage/scene/Director.h"
+#include "support/Campaign.h"
+#include "support/Folders.h"
+#include "support/Json.h"
 
 namespace support {
 namespace {
@@ -122,6 +126,87 @@ TEST_F(HudTest, StarsFillBetweenTheirThresholds) {
     EXPECT_EQ(instancesOf("Burst", get("Score")).size(), 1u);
     status().addToScore(1500);
     EXPECT_THAT(widths(), ElementsAre(48, 48, 24));
+}
+
+/// The shipped level's thresholds of its stars, as JSON.
+std::string masteryLevelsOf(const std::string& level) {
+    const auto file = buildFolder() / "resources/data/content" / (level + ".json");
+    const Json::Value description = parseJson(stage::files::readText(file.string()).value());
+    return jsonText(description["components"]["LevelStatusManagerComponent"]["MasteryLevels"]);
+}
+
+/// How each star of the ring looks, from the first: 'E' earned, whole; 'F' filling, in part and in the filling look;
+/// '.' empty; '?' anything else.
+std::string ringLooks(const Level& level) {
+    std::string looks;
+    for (const std::string star : {"1", "2", "3"}) {
+        const stage::Node& earned = level.get("HudStarFill" + star);
+        const stage::Node& filling = level.get("HudStarFilling" + star);
+        const float shown = revealedWidth(level.get("HudStar" + star));
+        const float whole = earned.getChildren().front()->getContentSize().width;
+        if (shown == 0) {
+            looks += '.';
+        } else if (shown == whole && earned.isVisible() && !filling.isVisible()) {
+            looks += 'E';
+        } else if (shown < whole && filling.isVisible() && !earned.isVisible()) {
+            looks += 'F';
+        } else {
+            looks += '?';
+        }
+    }
+    return looks;
+}
+
+// A star looks earned once the score earns it, as the level's card counts stars, and not while it is only nearly
+// full: on every shipped level a point short of each threshold leaves that star filling, and the threshold turns it.
+TEST_F(HudTest, EachShippedLevelsRingLooksEarnedForJustTheStarsThatTheLevelAwards) {
+    for (const auto& [number, level] : campaignLevels()) {
+        SCOPED_TRACE(level);
+        const std::string thresholds = masteryLevelsOf(level);
+        startLevel(WORDS, R"({"LevelStatusManagerComponent": {"MasteryLevels": )" + thresholds + "}}");
+        EXPECT_EQ(ringLooks(*this), "...");
+
+        struct Step {
+            int threshold;
+            int short_;
+            const char* looks;
+        };
+        for (const Step& step : {Step{0, 1, "F.."}, Step{0, 0, "E.."}, Step{1, 1, "EF."}, Step{1, 0, "EE."},
+                                 Step{2, 1, "EEF"}, Step{2, 0, "EEE"}}) {
+            const unsigned score = parseJson(thresholds)[step.threshold].asUInt() - step.short_;
+            status().addToScore(score - status().getScore());
+            EXPECT_EQ(ringLooks(*this), step.looks) << score;
+            EXPECT_EQ(std::ranges::count(ringLooks(*this), 'E'), status().getMasteryLevelAchieved()) << score;
+        }
+    }
+}
+
+// Paris's first level won at 2380 earns one star, with the second 92 % full: the ring shows one earned star, and its
+// second looks unlike the first, as the card shows one.
+TEST_F(HudTest, TheFirstLevelWonAt2380ShowsOneEarnedStarInTheRingAsOnItsCard) {
+    constexpr unsigned SCORE = 2380;
+    constexpr unsigned POINTS_FOR_CAT = 93;  ///< With every letter worth 1.
+    setConfig("gameboard/tileScoreData", R"({"TileScoreData": {"TileScoreValues": [1]}})");
+    buildLevel(describeLevel(WORDS, R"({"TileGameModeComponent": {"NumberOfTilesToClear": 3},
+        "LevelStatusManagerComponent": {"NumberOfMoves": 1, "MasteryLevels": )" +
+                                        masteryLevelsOf(LEVEL) + "}}"));
+    showLevel();
+    waitForBoard();
+    status().addToScore(SCORE - POINTS_FOR_CAT);
+    playWord("CAT");
+    screenshot("paris-1-ring-at-2380");
+    const stage::Color4 first = colorAt(get("HudStar1").getWorldPosition());
+    const stage::Color4 second = colorAt(get("HudStar2").getWorldPosition());
+    EXPECT_GT(std::abs(first.r - second.r) + std::abs(first.g - second.g) + std::abs(first.b - second.b), 90)
+        << "the middles of the earned star and of the filling one look alike";
+
+    waitForDialog("levelWonDialog");
+    stepSeconds(1.0f);
+    ASSERT_EQ(status().getScore(), SCORE);
+    screenshot("paris-1-won-at-2380");
+    EXPECT_TRUE(isShown("StarOn1"));
+    EXPECT_FALSE(isShown("StarOn2"));
+    EXPECT_EQ(ringLooks(*this), "EF.");
 }
 
 TEST_F(HudTest, TheMeterPreviewsASwipeAndKeepsItsCellsWhileTheWordClears) {

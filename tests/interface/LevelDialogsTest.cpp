@@ -2,6 +2,8 @@
 
 #include "engine/components/rendering/DisplayNodes.h"
 #include "engine/components/touch/TouchComponent.h"
+#include "engine/components/ui/scroll/RotatableScrollView.h"
+#include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/components/utility/ValueRegistryComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
@@ -518,6 +520,38 @@ TEST_F(LevelDialogsTest, FriendsReplaceTheLoginPanelOnceALoginSucceeds) {
     EXPECT_EQ(textOf("First/Name"), "Maximilian...");
     EXPECT_EQ(textOf("First/Points"), "999999");
     EXPECT_EQ(textOf("First/Rank"), "1");
+}
+
+TEST_F(LevelDialogsTest, TheWonDialogsFriendsStripShowsFiveFriendsWholeAndScrollsToTheRest) {
+    server.removeFacebookUsers();
+    win();
+    stepSeconds(0.7f);
+    for (const char* name : {"Ada", "Bo", "Cy", "Dee", "Eve"}) server.setScore(server.facebookUser(name), LEVEL, 900);
+    logIn();
+    stepSeconds(2.0f);
+    screenshot("dialog-won-five-friends");
+
+    const stage::Rect view =
+        object("Scroller").getComponent<engine::ScrollViewComponent>()->getScrollView()->getViewRect();
+    const auto isWhollyInView = [&view](const engine::SceneObject& part) {
+        const stage::Node* const image = engine::findDisplayNode(part);
+        if (!image) throw std::runtime_error(part.getName() + " shows nothing");
+        const stage::Size size = image->getContentSize();
+        return view.contains(image->convertToWorldSpace({})) &&
+               view.contains(image->convertToWorldSpace({size.width, size.height}));
+    };
+    const auto cells = get("Cells").getChildren();
+    ASSERT_EQ(cells.size(), 6u);
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        cells[place]->setName("Place" + std::to_string(place));
+        for (const char* part : {"Rim", "Name", "Points"}) {
+            EXPECT_EQ(isWhollyInView(object("Place" + std::to_string(place) + "/" + part)), place < 5)
+                << "place " << place << ", " << part;
+        }
+    }
+    swipe({centerOf("Place3/Rim"), centerOf("Place1/Rim"), centerOf("Place0/Rim")});
+    stepSeconds(1.0f);
+    EXPECT_TRUE(isWhollyInView(object("Place5/Rim")) && isWhollyInView(object("Place5/Points")));
 }
 
 TEST_F(LevelDialogsTest, ThePlayerTakesTheLastPlaceShownOnlyOnALevelThatTheyHaveBeaten) {

@@ -15,6 +15,7 @@
 #include "support/Folders.h"
 #include "support/Game.h"
 #include "support/GameWindow.h"
+#include "support/Json.h"
 #include "support/Process.h"
 
 using namespace support;
@@ -387,6 +388,80 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWor
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+}
+
+/// Paris's first level with its own thresholds of stars, on a board of four rows whose lowest spells CAT, where the
+/// upright window shows it, and where the HUD's ring and the won card show their stars.
+namespace firstLevelWonAt2390 {
+
+constexpr WindowPoint LETTERS[] = {{240, 758}, {320, 758}, {400, 758}};
+constexpr Sight BOARD{LETTERS[2], {0, 0, 0}};      ///< The stem of the T.
+constexpr WindowPoint NEXT_ON_THE_CARD{240, 650};  ///< Left of its word.
+/// The ring's first star, and the lower left of its second, which the dim under the card leaves apart: gold, and the
+/// pale look of a star that is only filling.
+constexpr Sight EARNED_FIRST_STAR{{510, 52}, {107, 71, 63}};
+constexpr Sight FILLING_SECOND_STAR{{538, 46}, {106, 90, 110}};
+constexpr stage::Color3 EARNED_STAR_THERE{100, 59, 64};
+
+/// CAT, 140 points with the shipped letters, wins it in the first of ten moves, and the nine moves left become
+/// fireworks of 250, for 2390: past the first threshold, 1000, and 93 % of the way to the second, 2500.
+inline void lay(const std::filesystem::path& data) {
+    const auto shipped = buildFolder() / "resources/data/content/states/levels/paris/1.json";
+    const std::string thresholds =
+        jsonText(parseJson(stage::files::readText(shipped.string())
+                               .value())["components"]["LevelStatusManagerComponent"]["MasteryLevels"]);
+    std::string tiles;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const char letter = y == 0 ? "CAT"[x] : 'Q';
+            tiles +=
+                (tiles.empty() ? "" : ", ") + ('"' + std::to_string(x) + "," + std::to_string(y)) +
+                R"(": {"base": "objects/levels/tiles/letterTile", "components": {"LetterTileComponent": {"LetterOverride": ")" +
+                letter + R"("}}})";
+        }
+    }
+    writeFile(data / "files/data/content/states/levels/paris/1.json",
+              R"({"base": "objects/levels/baseLevel", "components": {
+        "BonusTileFormationComponent": {"IsEnabled": false},
+        "LetterBagManagerComponent": {"LetterBags": {"Drop": {"LetterBag": {
+            "UseDefaultLetterDistribution": false, "LetterDistributionOverrides": {"A": 1, "E": 1, "T": 1}}}}},
+        "GameboardComponent": {"TotalWidth": 3, "TotalHeight": 4, "TilesMap": {)" +
+                  tiles + R"(}},
+        "LevelStatusManagerComponent": {"NumberOfMoves": 10, "TiltEnabled": false, "MasteryLevels": )" +
+                  thresholds +
+                  R"(},
+        "TileGameModeComponent": {"NumberOfTilesToClear": 3}}})");
+}
+
+}  // namespace firstLevelWonAt2390
+
+class FirstLevelWonAt2390JourneyTest : public RealWindowJourneyTest {
+protected:
+    FirstLevelWonAt2390JourneyTest() : RealWindowJourneyTest(SCREEN_SIDE, firstLevelWonAt2390::lay) {}
+};
+
+// The card of a level won with one star has one lit, and so has the HUD's ring under it, though its second star is
+// nearly full.
+TEST_F(FirstLevelWonAt2390JourneyTest, TheRingUnderTheCardShowsTheOneStarThatTheCardShows) {
+    using namespace firstLevelWonAt2390;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    startLevel(BOARD);
+    screen->glide(LETTERS);
+    screen->release();
+
+    waitFor(NEXT_ON_THE_CARD, shipped::GREEN_BUTTON);
+    waitFor(EARNED_FIRST_STAR.point, EARNED_FIRST_STAR.color);
+    waitFor(FILLING_SECOND_STAR.point, FILLING_SECOND_STAR.color);
+    look("first-level-won-with-one-star");
+    EXPECT_FALSE(looksLike(screen->colorAt(FILLING_SECOND_STAR.point), EARNED_STAR_THERE))
+        << "the second star looks earned";
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
 TEST_F(NarrowDisplayJourneyTest, TheTurnedLevelStaysWhollyOnTheScreen) {

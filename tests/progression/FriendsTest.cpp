@@ -168,6 +168,29 @@ TEST_F(InboxTest, AGiftIsReturnedAndACompanionRemembersItsSender) {
     EXPECT_EQ(countRequests("DELETE"), 2);
 }
 
+// The card before a level shows no more companions than may be held, so it must never hold more.
+TEST_F(InboxTest, CompanionsFillTheSetAndTheRestWaitForRoom) {
+    constexpr auto COMPANIONS = RequestInboxUtilities::TRAVEL_COMPANIONS_KEY;
+    for (const char* name : {"Ada", "Dee", "Eve"}) receive(server.facebookUser(name), "travel_companions_gift");
+    receive(bea, "travel_companions_gift");
+    receive(cal, "travel_companions_gift");
+    refresh();
+    items().setQuantity(COMPANIONS, 1, "");
+    EXPECT_EQ(inbox().getNumberOfRequestsCanAccept(), 2);
+    acceptAll();
+    EXPECT_EQ(items().getQuantity(COMPANIONS), 3u);
+    EXPECT_THAT(items().getItemExtraData(COMPANIONS), SizeIs(2));
+    EXPECT_THAT(types(), ElementsAre(Type::TravelCompanionGift, Type::TravelCompanionGift, Type::TravelCompanionGift));
+    EXPECT_FALSE(inbox().canAcceptAnyRequests());
+
+    // One used: one more fits, from the tap on a single gift as from accepting all.
+    items().setQuantity(COMPANIONS, 2, "");
+    RequestInboxUtilities::performActionForRequests(inbox().getAllInboxRequests(), Type::TravelCompanionGift, {}, "",
+                                                    "");
+    EXPECT_EQ(items().getQuantity(COMPANIONS), 3u);
+    EXPECT_THAT(items().getItemExtraData(COMPANIONS), SizeIs(3));
+}
+
 TEST_F(InboxTest, AGiftLastsADayFromItsFirstSightingAndLiftsTheThrottleOnce) {
     engine::RequestManager& requests = globals().getRequestManager();
     const std::string gift = receive(bea, "life_gift");

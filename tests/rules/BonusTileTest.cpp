@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/components/rendering/LabelComponent.h"
@@ -16,8 +18,10 @@
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "rules/RulesTest.h"
+#include "stage/files/Files.h"
 #include "stage/scene/Sprite.h"
 #include "stage/skeleton/SkeletonNode.h"
+#include "support/Folders.h"
 #include "support/Json.h"
 
 namespace game {
@@ -311,23 +315,26 @@ TEST_F(BonusTileTest, ACrossBeamRunsEachWayAsFarAsItsLineClears) {
     waitForIdle();
 }
 
+/// A cell's grid coordinates, or a step between cells.
+using GridPoint = std::pair<int, int>;
+
 // What a turn's bonus beams were drawn over, against what the turn cleared.
 class BonusBeamTest : public BonusTileTest {
 protected:
-    static constexpr float CELL = 80.0f;
-
-    /// Steps through a turn's explosions, noting each cell whose tile clears and each cell that a beam's middle covers,
-    /// and where a beam's far end reaches beyond the middle of the last cleared cell on its way: it must stay in that
-    /// cell, and reach no other cell, hole or frame.
+    /// Steps through a turn's explosions, noting each cell whose tile clears, each cell that a beam's middle covers,
+    /// and each way that a beam takes from its tile. A beam must end on the edge of the last cell that it clears that
+    /// way: its far corners stay in that cell in every frame, reaching no other cell, hole or frame, and at its
+    /// fullest they touch the cell's edge.
     void watchTheTurn() {
         for (int frame = 0; frame < 40; ++frame) {
             step();
             noteClearing();
             for (const auto& cell : cellsUnderABeam()) mBeamed.insert(cell);
-            for (const BeamPicture& beam : beamsShown()) noteOverreach(beam);
+            for (const BeamPicture& beam : beamsShown()) noteEnd(beam);
             if (frame == 16 && !mScreenshot.empty()) screenshot(mScreenshot);
         }
         waitForIdle();
+        judgeTheEnds();
     }
 
     /// The board from the top, 'x' on each cell of the set and 'o' on the exploding bonus tiles.
@@ -342,11 +349,23 @@ protected:
         return drawn;
     }
 
-    std::set<std::pair<int, int>> mOrigins, mCleared, mBeamed;
-    std::set<std::string> mOverreaches;
+    void forgetTheTurn() { mOrigins.clear(), mCleared.clear(), mBeamed.clear(), mEnds.clear(), mFaults.clear(); }
+
+    std::set<GridPoint> mOrigins, mCleared, mBeamed;
+    std::set<std::string> mFaults;
     std::string mScreenshot;
 
 private:
+    /// A pixel either way.
+    static constexpr float TOLERANCE = 1.0f;
+
+    /// Where a beam's far corners stood in one frame, on its way from a tile.
+    struct End {
+        GridPoint origin;
+        GridPoint step;
+        stage::Vec2 corners[2];
+    };
+
     void noteClearing() {
         for (int x = 0; x < board().getGridWidth(); ++x) {
             for (int y = 0; y < board().getGridHeight(); ++y) {
@@ -356,49 +375,104 @@ private:
         }
     }
 
-    /// The cell, hole or frame at a point.
-    std::string placeAt(stage::Vec2 point) const {
-        const stage::Vec2 corner =
-            board().getGridSpace(0, 0)->getOwner()->getWorldPosition() - stage::Vec2{CELL, CELL} / 2;
-        const int x = static_cast<int>(std::floor((point.x - corner.x) / CELL));
-        const int y = static_cast<int>(std::floor((point.y - corner.y) / CELL));
-        if (x < 0 || y < 0 || x >= board().getGridWidth() || y >= board().getGridHeight()) return "frame";
-        return std::to_string(x) + "," + std::to_string(y);
-    }
-
-    std::pair<int, int> cellAt(stage::Vec2 point) const {
-        const std::string place = placeAt(point);
-        const auto comma = place.find(',');
-        return {std::stoi(place.substr(0, comma)), std::stoi(place.substr(comma + 1))};
-    }
-
-    void noteOverreach(const BeamPicture& beam) {
-        const stage::Vec2 start = beam.toWorld.apply({beam.rect.minX(), beam.rect.center().y});
-        const stage::Vec2 end = beam.toWorld.apply({beam.rect.maxX(), beam.rect.center().y});
-        const stage::Vec2 way = (end - start).normalized();
-        const stage::Vec2 across{-way.y, way.x};
-        const auto origin = cellAt(start);
-        mOrigins.insert(origin);
-
-        const int stepX = static_cast<int>(std::lround(way.x * 1.4f));
-        const int stepY = static_cast<int>(std::lround(way.y * 1.4f));
-        int steps = 0;
-        while (mCleared.contains({origin.first + (steps + 1) * stepX, origin.second + (steps + 1) * stepY})) ++steps;
-        const float lastMiddle = static_cast<float>(steps) * CELL * std::hypot(stepX, stepY);
-        const std::string lastCell =
-            std::to_string(origin.first + steps * stepX) + "," + std::to_string(origin.second + steps * stepY);
-
-        // A point a pixel in from each far corner, so that a beam that ends on a cell's edge stays in the cell.
-        const stage::Vec2 farEdge = end - way;
-        const float halfWidth = beam.toWorld.applyToOffset({0.0f, beam.rect.size.height}).length() / 2 - 1.0f;
-        for (const stage::Vec2 point : {farEdge + across * halfWidth, farEdge - across * halfWidth}) {
-            if ((point - start).dot(way) <= lastMiddle) continue;
-            if (const std::string place = placeAt(point); place != lastCell) {
-                mOverreaches.insert("from " + std::to_string(origin.first) + "," + std::to_string(origin.second) +
-                                    " into " + place);
+    /// A cell's side, in the world.
+    float cellSize() const {
+        const auto& cells = board().getAllGridSpaces();
+        for (const GridSpaceComponent* const a : cells) {
+            for (const GridSpaceComponent* const b : cells) {
+                if (a->getGridY() != b->getGridY() || a->getGridX() == b->getGridX()) continue;
+                const float apart = b->getOwner()->getWorldPosition().x - a->getOwner()->getWorldPosition().x;
+                return std::abs(apart / static_cast<float>(b->getGridX() - a->getGridX()));
             }
         }
+        throw std::runtime_error("No row of the board has two cells");
     }
+
+    /// In the world, whether the cell is a hole or not, or lies beyond the board.
+    stage::Vec2 middleOf(GridPoint cell) const {
+        const GridSpaceComponent* const any = board().getAllGridSpaces().front();
+        const stage::Vec2 offset{static_cast<float>(cell.first - any->getGridX()),
+                                 static_cast<float>(cell.second - any->getGridY())};
+        return any->getOwner()->getWorldPosition() + offset * cellSize();
+    }
+
+    GridPoint cellAt(stage::Vec2 point) const {
+        const stage::Vec2 fromFirst = (point - middleOf({0, 0})) / cellSize();
+        return {static_cast<int>(std::lround(fromFirst.x)), static_cast<int>(std::lround(fromFirst.y))};
+    }
+
+    /// The cell, hole or frame at a point.
+    std::string placeAt(stage::Vec2 point) const {
+        const auto [x, y] = cellAt(point);
+        if (!board().isWithinGrid(x, y)) return "the frame";
+        return (board().getGridSpace(x, y) ? "" : "the hole ") + nameOf({x, y});
+    }
+
+    static std::string nameOf(GridPoint cell) { return std::to_string(cell.first) + "," + std::to_string(cell.second); }
+
+    static std::string nameOfWay(GridPoint step) {
+        static const std::map<GridPoint, const char*> names = {
+            {{0, 1}, "up"},    {{1, 1}, "up and right"},    {{1, 0}, "right"}, {{1, -1}, "down and right"},
+            {{0, -1}, "down"}, {{-1, -1}, "down and left"}, {{-1, 0}, "left"}, {{-1, 1}, "up and left"}};
+        const auto found = names.find(step);
+        return found != names.end() ? found->second : "nowhere";
+    }
+
+    void noteEnd(const BeamPicture& beam) {
+        const stage::Rect& rect = beam.rect;
+        const stage::Vec2 start = beam.toWorld.apply({rect.minX(), rect.center().y});
+        const stage::Vec2 way = (beam.toWorld.apply({rect.maxX(), rect.center().y}) - start).normalized();
+        const GridPoint origin = cellAt(start);
+        mOrigins.insert(origin);
+        mEnds.push_back(
+            {origin,
+             {static_cast<int>(std::lround(way.x * 1.4f)), static_cast<int>(std::lround(way.y * 1.4f))},
+             {beam.toWorld.apply({rect.maxX(), rect.minY()}), beam.toWorld.apply({rect.maxX(), rect.maxY()})}});
+    }
+
+    /// The last cell that the turn cleared on a way from a tile, or the tile's own when it cleared none.
+    GridPoint lastClearedFrom(GridPoint origin, GridPoint step) const {
+        GridPoint cell = origin;
+        while (mCleared.contains({cell.first + step.first, cell.second + step.second})) {
+            cell = {cell.first + step.first, cell.second + step.second};
+        }
+        return cell;
+    }
+
+    void judgeTheEnds() {
+        const float halfCell = cellSize() / 2;
+        std::map<std::pair<GridPoint, GridPoint>, float> fullest;
+        for (const End& end : mEnds) {
+            const std::string beam = "the beam from " + nameOf(end.origin) + " " + nameOfWay(end.step);
+            const GridPoint last = lastClearedFrom(end.origin, end.step);
+            if (last == end.origin) {
+                mFaults.insert(beam + " clears nothing");
+                continue;
+            }
+            // How far each corner lies from the last cell's middle, along the axes that the beam crosses. A corner
+            // that has passed the middle must lie in the cell.
+            float& reach = fullest.try_emplace({end.origin, end.step}, -halfCell).first->second;
+            const stage::Vec2 way =
+                stage::Vec2{static_cast<float>(end.step.first), static_cast<float>(end.step.second)};
+            for (const stage::Vec2 corner : end.corners) {
+                const stage::Vec2 out = corner - middleOf(last);
+                const bool isPastTheMiddle = out.dot(way) > 0.0f;
+                if (isPastTheMiddle && std::max(std::abs(out.x), std::abs(out.y)) > halfCell + TOLERANCE) {
+                    mFaults.insert(beam + " reaches past " + nameOf(last) + " into " + placeAt(corner));
+                }
+                if (end.step.first != 0) reach = std::max(reach, out.x * way.x);
+                if (end.step.second != 0) reach = std::max(reach, out.y * way.y);
+            }
+        }
+        for (const auto& [beam, reach] : fullest) {
+            if (reach >= halfCell - TOLERANCE) continue;
+            const GridPoint last = lastClearedFrom(beam.first, beam.second);
+            mFaults.insert("the beam from " + nameOf(beam.first) + " " + nameOfWay(beam.second) + " stops " +
+                           std::to_string(std::lround(halfCell - reach)) + " short of the edge of " + nameOf(last));
+        }
+    }
+
+    std::vector<End> mEnds;
 };
 
 // Each line's beam ends on the edge of the last cell that it clears: before a hole, before a shield that it only hits,
@@ -414,15 +488,15 @@ TEST_F(BonusBeamTest, EachLinesBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
         SCOPED_TRACE(test.pattern);
         defineBonus('t', test.pattern, 'T');
         startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
+        forgetTheTurn();
         mOrigins = {{3, 3}};
-        mCleared.clear(), mBeamed.clear(), mOverreaches.clear();
         mScreenshot = std::string("bonus-beam-ends-") + test.pattern;
 
         tileComponent<TileComponent>(3, 3).trigger();
         watchTheTurn();
         EXPECT_EQ(picture(mCleared), test.cleared);
         EXPECT_EQ(picture(mBeamed), test.cleared);
-        EXPECT_THAT(mOverreaches, IsEmpty());
+        EXPECT_THAT(mFaults, IsEmpty());
     }
 }
 
@@ -442,8 +516,129 @@ TEST_F(BonusBeamTest, AWordThroughTwoKindsOfBonusTileDrawsTheBeamsOfWhatItClears
     const char* const cleared = ".xx..x. ..x.x.. xxooxxx ....x.. .....x. ......x .......";
     EXPECT_EQ(picture(mCleared), cleared);
     EXPECT_EQ(picture(mBeamed), cleared);
-    EXPECT_THAT(mOverreaches, IsEmpty());
+    EXPECT_THAT(mFaults, IsEmpty());
 }
+
+/// The board of a shipped level, rows from the top: a hole where it has one and a letter tile on each of its cells,
+/// which spell CAT along each row, so that the board has words and is not shuffled.
+struct BoardShape {
+    std::string level;
+    support::Level::Rows rows;
+    int cameraX = 0;
+    int cameraY = 0;
+};
+
+std::vector<BoardShape> shippedBoardShapes() {
+    const std::filesystem::path levels = support::buildFolder() / "resources/data/content/states/levels";
+    std::vector<BoardShape> shapes;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(levels)) {
+        if (file.path().extension() != ".json") continue;
+        const Json::Value level = support::parseJson(stage::files::readText(file.path().string()).value());
+        const Json::Value& board = level["components"]["GameboardComponent"];
+        const int width = board["TotalWidth"].asInt();
+        const int height = board["TotalHeight"].asInt();
+        const std::string grid = board["GridDefinition"].asString();
+        BoardShape shape{std::filesystem::path(file.path()).lexically_relative(levels).replace_extension(),
+                         support::Level::Rows(height), board["CameraStartingX"].asInt(),
+                         board["CameraStartingY"].asInt()};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                shape.rows[static_cast<std::size_t>(height - 1 - y)] += "CAT"[x % 3];
+                const auto index = static_cast<std::size_t>(x + y * width);
+                const bool isHole = index < grid.size() && grid[index] == '2' &&
+                                    !board["GridSpacesMap"].isMember(std::to_string(x) + "," + std::to_string(y));
+                if (isHole) shape.rows[static_cast<std::size_t>(height - 1 - y)][static_cast<std::size_t>(x)] = '#';
+            }
+        }
+        shapes.push_back(std::move(shape));
+    }
+    std::ranges::sort(shapes, {}, &BoardShape::level);
+    return shapes;
+}
+
+/// Where a bonus tile of a line stands in the middle of each stretch of two cells or more along that line, with a
+/// letter tile on every other cell, and the picture of what they clear together, as `BonusBeamTest::picture` draws it.
+struct Stretches {
+    support::Level::Rows rows;
+    std::vector<GridPoint> origins;
+    std::string cleared;
+};
+
+/// Only the cells in the camera's window can be played, so a line stops at its edge too.
+Stretches stretchesOf(const BoardShape& shape, GridPoint step) {
+    constexpr int VISIBLE_WIDTH = 7;
+    constexpr int VISIBLE_HEIGHT = 8;
+    const int height = static_cast<int>(shape.rows.size());
+    const int width = static_cast<int>(shape.rows.front().size());
+    const auto mark = [&](Stretches& stretches, int x, int y) -> char& {
+        return stretches.rows[static_cast<std::size_t>(height - 1 - y)][static_cast<std::size_t>(x)];
+    };
+    const auto isPlayable = [&](int x, int y) {
+        return x >= shape.cameraX && x < shape.cameraX + VISIBLE_WIDTH && x < width && y >= shape.cameraY &&
+               y < shape.cameraY + VISIBLE_HEIGHT && y < height &&
+               shape.rows[static_cast<std::size_t>(height - 1 - y)][static_cast<std::size_t>(x)] != '#';
+    };
+
+    Stretches stretches{shape.rows, {}, {}};
+    Stretches picture{support::Level::Rows(height, std::string(width, '.')), {}, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isPlayable(x, y) || isPlayable(x - step.first, y - step.second)) continue;
+            std::vector<GridPoint> cells;
+            for (int along = 0; isPlayable(x + along * step.first, y + along * step.second); ++along) {
+                cells.emplace_back(x + along * step.first, y + along * step.second);
+            }
+            if (cells.size() < 2) continue;
+            const auto origin = cells[cells.size() / 2];
+            stretches.origins.push_back(origin);
+            mark(stretches, origin.first, origin.second) = 't';
+            for (const auto& [cellX, cellY] : cells) mark(picture, cellX, cellY) = 'x';
+            mark(picture, origin.first, origin.second) = 'o';
+        }
+    }
+    for (const std::string& row : picture.rows) stretches.cleared += (stretches.cleared.empty() ? "" : " ") + row;
+    return stretches;
+}
+
+class ShippedBoardBeamTest : public BonusBeamTest, public WithParamInterface<BoardShape> {};
+
+// On every shipped board, the bonus tiles of one line explode together, one in the middle of each stretch of cells
+// along that line: every beam, each of the eight ways, must end on the edge of the last cell of its stretch.
+TEST_P(ShippedBoardBeamTest, EveryBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
+    const BoardShape& shape = GetParam();
+    struct Line {
+        const char* pattern;
+        GridPoint step;
+    };
+    for (const Line& line : {Line{"HorizontalLine", {1, 0}}, Line{"VerticalLine", {0, 1}},
+                             Line{"RightDiagonalLine", {1, 1}}, Line{"LeftDiagonalLine", {-1, 1}}}) {
+        SCOPED_TRACE(line.pattern);
+        const Stretches stretches = stretchesOf(shape, line.step);
+        defineBonus('t', line.pattern, 'T');
+        startLevel(stretches.rows, R"({"GameboardComponent": {"CameraStartingX": )" + std::to_string(shape.cameraX) +
+                                       R"(, "CameraStartingY": )" + std::to_string(shape.cameraY) + "}}");
+        forgetTheTurn();
+        mOrigins = {stretches.origins.begin(), stretches.origins.end()};
+        mScreenshot = "bonus-beams-" + shape.level.substr(0, shape.level.find('/')) + "-" +
+                      shape.level.substr(shape.level.find('/') + 1) + "-" + line.pattern;
+
+        for (const auto& [x, y] : stretches.origins) tileComponent<TileComponent>(x, y).trigger();
+        watchTheTurn();
+        EXPECT_EQ(picture(mCleared), stretches.cleared);
+        EXPECT_EQ(picture(mBeamed), stretches.cleared);
+        EXPECT_THAT(mFaults, IsEmpty());
+    }
+}
+
+void PrintTo(const BoardShape& shape, std::ostream* out) { *out << shape.level; }
+
+std::string nameOfShape(const TestParamInfo<BoardShape>& info) {
+    std::string name = info.param.level;
+    name[name.find('/')] = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedBoardBeamTest, ValuesIn(shippedBoardShapes()), nameOfShape);
 
 class FinaleTest : public BonusTileTest {
 protected:

@@ -15,6 +15,7 @@ using support::User;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class InboxTest : public support::FriendsScreenTest {
@@ -57,6 +58,23 @@ TEST_F(InboxTest, GiftsFillTheLivesAndARequestSendsOne) {
 
     press("DisabledAcceptAllButton");
     EXPECT_THAT(states(), testing::EndsWith("requestInbox.energyFullDialog"));
+}
+
+// The veil over a gift that the player has no room for hides the row whole, or both texts would be hard to read.
+TEST_F(InboxTest, AGiftWithNoRoomIsVeiledFromEdgeToEdge) {
+    bootLoggedIn(5);
+    receive(cy, "life_gift");
+    openInbox();
+    ASSERT_TRUE(inRow("Requests", 0, "Veil").isVisible());
+    screenshot("inbox-veiled-gift");
+
+    const stage::Color3 veil{76, 66, 107};
+    // Clear of the veil's own two lines: its corners, the sender's picture, the gift's icon and the time left.
+    for (const stage::Vec2 place : {stage::Vec2{-195, 45}, stage::Vec2{-180, -2}, stage::Vec2{160, 40},
+                                    stage::Vec2{176, -40}, stage::Vec2{195, -45}}) {
+        EXPECT_THAT(support::colorAt(middleOfRow("Requests", 0) + place), support::LooksLike(veil))
+            << place.x << ", " << place.y;
+    }
 }
 
 TEST_F(InboxTest, AcceptAllTakesWhatThereIsRoomForAndCloses) {
@@ -149,6 +167,47 @@ TEST_F(InboxTest, AGiftCountsDownForADayAndThenGoes) {
     waitForRest();
     EXPECT_THAT(column("Requests", "Heading"), ElementsAre("Help your friend!"));
     EXPECT_FALSE(isShown("Veil"));
+}
+
+// The gate opened offline, so its five helpers' answers wait on Facebook. The map deletes them while the fetch that it
+// starts at the same time is on its way, and that fetch must not bring them back to be deleted once more.
+TEST_F(InboxTest, HelpLeftFromAnOfflineLaunchIsDeletedOnceWithoutAnError) {
+    bootLoggedIn(5, {"Ada", "Dee", "Eve"});
+    for (const char* name : {"Ada", "Bo", "Cy", "Dee", "Eve"}) {
+        server.sendRequest(server.facebookUser(name), alex, R"({"type": "zone_gate_gift", "request_id": "paris_1"})");
+    }
+    restartHost();
+    setOnline(false);
+    boot();
+    win(1, 5, 2);
+    progression().setHighestUnlockedLevelName(PARIS, paris(6));
+    openMap();
+
+    restartHost();
+    setOnline(true);
+    boot();
+    server.fail("DELETE /graph", support::Fault::Slow);
+    for (int visit = 0; visit < 3; ++visit) openMap();
+    settle();
+    EXPECT_EQ(server.requests("DELETE /graph").size(), 5u);
+    EXPECT_THAT(server.requestsTo(alex), IsEmpty());
+    EXPECT_THAT(inbox().getZoneGateResponses("paris_1"), IsEmpty());
+    EXPECT_THAT(log(), Not(HasSubstr("E/Brevark")));
+}
+
+TEST_F(InboxTest, AnAcceptedGiftThatAFetchStillListsStaysAccepted) {
+    bootLoggedIn(3);
+    receive(bo, "life_gift");
+    openInbox();
+    server.fail("DELETE /graph", support::Fault::Slow);
+    // As when the window has the focus back at the moment of the tap.
+    inbox().refreshRequests();
+    touchRowAtOnce("Requests", 0);
+    settle();
+    waitForRest();
+    EXPECT_EQ(items().getQuantity(LIVES), 4u);
+    EXPECT_THAT(inbox().getAllInboxRequests(), IsEmpty());
+    EXPECT_EQ(badge(), "");
 }
 
 TEST_F(InboxTest, TheLastRowOfALongInboxCountsTheRestAndKeepsNothingOfItsCell) {

@@ -70,6 +70,32 @@ TEST_F(PromptsTest, TheDailyGiftAndItsTweetPayOnceADay) {
     EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 2x10");
 }
 
+// The tweet's bonus waits in the dialog that the claim leaves open; alone it is no reason to open the dialog unasked.
+TEST_F(PromptsTest, AClaimedGiftStaysClaimedOnTheDaysLaterLaunchesAndTheNextDayBringsTheNext) {
+    winAndOpenTheMap();
+    ASSERT_EQ(currentState(), "dailyBonus");
+    press("ClaimButton");
+    press("DoneButton");
+    EXPECT_TRUE(holds("LoginStreakEligibleConditional")) << "the tweet is still to come";
+    EXPECT_FALSE(holds("LoginStreakEligibleConditional", R"({"IncludeTweet": false})"));
+
+    for (const auto later : {2h, 9h}) {
+        restartHost();
+        advanceClock(later);
+        boot();
+        openMap();
+        EXPECT_EQ(states(), "paris") << later.count() << " hours later";
+    }
+    restartHost();
+    advanceClock(1h);
+    boot();
+    openMap();
+    ASSERT_EQ(states(), "paris.dailyBonus") << "the next day";
+    EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 2x10");
+    EXPECT_TRUE(isShown("ClaimButton"));
+    screenshot("daily-gift-next-day");
+}
+
 // Continue lies hidden under Claim, so the second click of a double click on Claim was not on it.
 TEST_F(PromptsTest, ADoubleClickOnClaimTakesTheGiftOnceAndLeavesItsDialogOpen) {
     const auto before = winAndOpenTheMap();

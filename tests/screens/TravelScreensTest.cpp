@@ -463,6 +463,26 @@ TEST_F(TravelScreensTest, EveryLandmarksBubbleOpensWhollyOnTheScreenWhereverTheM
     }
 }
 
+// A landmark's button takes a touch that slips a little, and the map follows the slip: its glide must not carry the
+// bubble back out of the window once the map has slid it in.
+TEST_F(TravelScreensTest, ABubbleOpenedByATouchThatSlippedDownStaysWhollyOnTheScreen) {
+    boot();
+    openMap();
+    const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+    RotatableScrollView& scroller = *componentOf<engine::ScrollViewComponent>("Scroller").getScrollView();
+    scroller.setContentOffset(scroller.getContentOffset() + stage::Vec2{0, 120 - centerOf("Windmill").y});
+    step();
+    const stage::Vec2 landmark = centerOf("Windmill");
+    touchDown(landmark + stage::Vec2{0, 60});
+    for (float slip = 10; slip <= 40; slip += 10) touchMove(landmark + stage::Vec2{0, 60 - slip});
+    touchUp(landmark + stage::Vec2{0, 20});
+    waitForRest();
+    ASSERT_TRUE(isShown("Bubble"));
+    const stage::Rect bubble = engine::UIUtilities::getBounds(&get("Bubble"), false);
+    EXPECT_TRUE(screen.contains(bubble.origin) && screen.contains({bubble.maxX(), bubble.maxY()}))
+        << testing::PrintToString(bubble);
+}
+
 // A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with
 // its landmark while the finger is down, and while the map glides on after the finger has flicked it.
 TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDraggedAndGlides) {
@@ -488,3 +508,31 @@ TEST_F(TravelScreensTest, AnOpenBubbleStaysBesideItsLandmarkWhileTheMapIsDragged
 }
 
 }  // namespace
+
+// Where a level leaves travel companions out, the card says so beside the padlock rather than showing them.
+TEST_F(TravelScreensTest, TheStartCardSaysWhyItsCompanionsAreLocked) {
+    boot();
+    game::gameGlobals().getItemManager().setQuantity("items/powerUps/TravelCompanionsPowerUp", 2, "");
+    progression().setCurrentCityName(CAIRO);
+    progression().setHighestUnlockedLevelName(CAIRO, "states/levels/cairo/17");
+    openMap();
+    const struct {
+        const char* node;
+        const char* card;
+        bool isLocked;
+    } levels[] = {{"Level7", "cairo.levelStartDialog_17", true}, {"Level6", "cairo.levelStartDialog_16", false}};
+    for (const auto& [node, card, isLocked] : levels) {
+        SCOPED_TRACE(card);
+        press(node);
+        ASSERT_EQ(states(), card);
+        EXPECT_EQ(isShown("CompanionsButton/LockedNote"), isLocked);
+        EXPECT_EQ(isShown("CompanionsButton/Count"), !isLocked);
+        EXPECT_FALSE(isShown("LineBlasterButton/LockedNote"));
+        if (isLocked) {
+            EXPECT_EQ(textOf("CompanionsButton/LockedNote"), "Not on this level");
+            screenshot("start-card-companions-locked");
+        }
+        press("CloseButton");
+        ASSERT_EQ(states(), "cairo");
+    }
+}

@@ -124,6 +124,7 @@ void RequestInboxManager::rebuildInbox(const Requests& requests) {
         return !canHaveMultipleRequestsOfType(request.type) && !seen.emplace(request.senderId, request.type).second;
     };
     for (const Request& request : requests) {
+        if (mDeletedIds.contains(request.id)) continue;
         if (isJunk(request) || isRepeat(request)) {
             discard(request);
         } else if (request.type == Type::ZoneGift) {
@@ -155,11 +156,16 @@ bool RequestInboxManager::canAcceptAnyRequests() const {
 
 RequestInboxManager::Requests RequestInboxManager::findAcceptableRequests() const {
     unsigned lives = gameGlobals().getItemManager().getQuantity(ItemManager::ENERGY_KEY);
+    unsigned companionsRoom = Vocabulary::getRoomForTravelCompanions();
     Requests acceptable;
     for (const Request& request : mInboxRequests) {
         if (Vocabulary::doesRequestGrantLife(request.type)) {
             if (lives >= Vocabulary::FULL_SET_OF_LIVES && !Vocabulary::allowUnneededLifeClaims()) continue;
             ++lives;
+        } else if (Vocabulary::doesRequestGrantTravelCompanion(request.type)) {
+            // Those beyond the set stay, to be taken once some have been used.
+            if (companionsRoom == 0) continue;
+            --companionsRoom;
         }
         acceptable.push_back(request);
     }
@@ -207,7 +213,7 @@ void RequestInboxManager::sendRequestMFSHelper() { engine::UIUtilities::enableAl
 
 /// Deletes it on Facebook, and forgets what the saved game knows of it.
 void RequestInboxManager::discard(const Request& request) {
-    globals().getRequestManager().deleteFBRequest(request.id, {});
+    if (mDeletedIds.insert(request.id).second) globals().getRequestManager().deleteFBRequest(request.id, {});
     mRequestExpirationTimes.erase(request.id);
     std::erase(mLifeGiftIds, request.id);
     globals().getBlobStorageManager().saveBlob();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ private:
 
     Requests mInboxRequests;
     std::map<std::string, Requests> mZoneGateResponses;
+    /// The requests that this launch has deleted on Facebook. A fetch that crossed their deletion still lists them, and
+    /// must not bring them back to be shown, accepted or deleted again.
+    std::set<std::string> mDeletedIds;
     bool mIsFetchInProgress = false;
 
     /// By request id: when the player first saw it, as decimal seconds of the device's clock.

@@ -103,11 +103,14 @@ void acceptLives(RequestArgs& args, const Listener& listener) {
 }
 
 void acceptTravelCompanions(const RequestArgs& args, const Listener& listener) {
-    if (!RequestInboxUtilities::shouldBeEnabled(args.answeredType)) return;
+    const std::size_t room = RequestInboxUtilities::getRoomForTravelCompanions();
+    if (room == 0) return;
 
+    // The set is the most that friends may give, however many answered.
+    const std::size_t taken = std::min(args.friendIds.size(), room);
     const std::string key = RequestInboxUtilities::TRAVEL_COMPANIONS_KEY;
-    items().addToQuantity(key, static_cast<int>(args.friendIds.size()), "travel_companions_accept");
-    for (const std::string& sender : args.friendIds) items().addItemExtraData(key, sender);
+    items().addToQuantity(key, static_cast<int>(taken), "travel_companions_accept");
+    for (std::size_t i = 0; i < taken; ++i) items().addItemExtraData(key, args.friendIds[i]);
     invokeIfWanted(listener, args, engine::RESULT_SUCCESS);
 }
 
@@ -170,9 +173,14 @@ std::string RequestInboxUtilities::getDescriptionTextForRequest(const Request& r
 
 bool RequestInboxUtilities::shouldBeEnabled(Type type) {
     if (doesRequestGrantLife(type)) return items().getQuantity(ItemManager::ENERGY_KEY) < FULL_SET_OF_LIVES;
-    if (!doesRequestGrantTravelCompanion(type)) return true;
+    return !doesRequestGrantTravelCompanion(type) || getRoomForTravelCompanions() > 0;
+}
+
+unsigned RequestInboxUtilities::getRoomForTravelCompanions() {
     const BaseItem* const companions = items().getItem(TRAVEL_COMPANIONS_KEY);
-    return companions && items().getQuantity(TRAVEL_COMPANIONS_KEY) < companions->getMaximumTotalAmount();
+    if (!companions) return 0;
+    const unsigned held = items().getQuantity(TRAVEL_COMPANIONS_KEY);
+    return held < companions->getMaximumTotalAmount() ? companions->getMaximumTotalAmount() - held : 0;
 }
 
 std::string RequestInboxUtilities::getDisableTitle(Type type) {

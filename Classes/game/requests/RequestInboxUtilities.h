@@ -41,6 +41,8 @@ public:
 
     /// False for a gift that the player has no room for. The two texts say so.
     static bool shouldBeEnabled(Type type);
+    /// How many more travel companions the player may take from friends.
+    static unsigned getRoomForTravelCompanions();
     static std::string getDisableTitle(Type type);
     static std::string getDisableDescription(Type type);
     /// Whether lives may be accepted, and lost, by a player who has a full set.

@@ -25,8 +25,14 @@ bool LevelBeatenConditional::checkCondition() {
     return gameGlobals().getLevelProgressionManager().isLevelBeaten(mLevelName);
 }
 
+void LoginStreakEligibleConditional::registerSerializedMembers() {
+    BaseSerializedConditional::registerSerializedMembers();
+    registerMember<&LoginStreakEligibleConditional::mIncludeTweet>("IncludeTweet");
+}
+
 bool LoginStreakEligibleConditional::checkCondition() {
-    return gameGlobals().getLoginStreakManager().isEligibleForAnyGift();
+    LoginStreakManager& streak = gameGlobals().getLoginStreakManager();
+    return streak.isEligibleForAnyGift() && (mIncludeTweet || streak.isEligibleForDailyBonus());
 }
 
 }  // namespace game

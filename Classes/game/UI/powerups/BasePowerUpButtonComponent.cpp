@@ -36,6 +36,7 @@ void BasePowerUpButtonComponent::onRegisterSerializedMembers() {
     registerMember<&BasePowerUpButtonComponent::mQuantityLabel>("QuantityLabel");
     registerMember<&BasePowerUpButtonComponent::mPowerupSprite>("PowerupSprite");
     registerMember<&BasePowerUpButtonComponent::mUnlockedView>("UnlockedView");
+    registerMember<&BasePowerUpButtonComponent::mLockedView>("LockedView");
     registerMember<&BasePowerUpButtonComponent::mDisabledSprite>("DisabledSprite");
     registerMember<&BasePowerUpButtonComponent::mDisabledSpriteAtlas>("DisabledSpriteAtlas");
     registerMember<&BasePowerUpButtonComponent::mDisableTouchOnDisableComponent>("DisableTouchOnDisableComponent");
@@ -51,6 +52,7 @@ void BasePowerUpButtonComponent::onInitialize() {
 
 void BasePowerUpButtonComponent::onAddedToScene() {
     // Only now is it certain which level the button is for, so what initialization decided is decided again.
+    setVisible(mLockedView, !canPowerUpsBeUsed());
     if (!canPowerUpsBeUsed()) {
         showSpriteSoon(LOCKED_POWERUP_PATH, LOCKED_POWERUP_ATLAS);
         setEnabled(false);

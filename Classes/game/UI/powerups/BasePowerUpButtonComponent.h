@@ -43,6 +43,7 @@ private:
     std::string mPowerUp;  ///< The bare name, such as "HammerPowerUp".
     engine::WeakPtr<engine::SceneObject> mPowerupSprite;
     engine::WeakPtr<engine::SceneObject> mUnlockedView;
+    engine::WeakPtr<engine::SceneObject> mLockedView;  ///< Says why, where the level forbids the power-up.
     std::string mDisabledSprite;
     std::string mDisabledSpriteAtlas;
     bool mDisableTouchOnDisableComponent = true;

@@ -33,6 +33,7 @@ void BonusBeamComponent::onRegisterSerializedMembers() {
     SceneComponent::onRegisterSerializedMembers();
     registerMember<&BonusBeamComponent::mHalfBeam>("HalfBeam");
     registerMember<&BonusBeamComponent::mHalfBeamLength>("HalfBeamLength");
+    registerMember<&BonusBeamComponent::mHalfBeamWidth>("HalfBeamWidth");
     registerMember<&BonusBeamComponent::mCellSize>("CellSize");
 }
 
@@ -54,10 +55,11 @@ void BonusBeamComponent::reachTo(const std::vector<const GridSpaceComponent*>& c
 }
 
 // A straight beam ends on the last cell's far edge. A slanted one crosses its last cell corner to corner, so it stops
-// where its own corners, a cell apart, meet that cell's edges, and covers nothing beyond.
+// where its own corners meet that cell's two far edges: its end, as wide as the beam, then lies across the cell's far
+// corner, half the beam's width short of it.
 float BonusBeamComponent::pastTheLastMiddle(int direction) const {
     const float halfCell = mCellSize / 2;
-    return isSlanted(direction) ? halfCell * (std::numbers::sqrt2_v<float> - 1.0f) : halfCell;
+    return isSlanted(direction) ? halfCell * std::numbers::sqrt2_v<float> - mHalfBeamWidth / 2 : halfCell;
 }
 
 void BonusBeamComponent::addHalf(int direction, float length) {

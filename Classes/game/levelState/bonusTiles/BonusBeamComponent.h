@@ -15,9 +15,10 @@ namespace game {
 class GridSpaceComponent;
 
 /// Draws a bonus line's beam from its tile to the farthest cell that the line clears on each side, so that a beam
-/// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears. The beam's
-/// picture must be a cell wide at most, so that a straight beam stays in its row or column and a slanted one ends
-/// inside its last cell.
+/// stops where a gap or a shield stops the line, and a combined tile's beam runs every way that it clears. Each beam
+/// ends on the edge of the last cell that it clears. The beam's picture must be a cell wide at most, so that a straight
+/// beam stays in its row or column, and at its fullest reach it must be as wide as `HalfBeamWidth` says, so that a
+/// slanted one meets its last cell's edges with its corners.
 class BonusBeamComponent : public engine::SceneComponent {
 public:
     /// Call once its owner stands in the scene, over the exploding tile.
@@ -34,6 +35,7 @@ private:
 
     std::string mHalfBeam;           ///< A scene file that draws one half along its x axis, out from its origin.
     float mHalfBeamLength = 560.0f;  ///< How far that half reaches at its fullest, unscaled.
+    float mHalfBeamWidth = 72.8f;    ///< How wide that half is while it reaches its fullest.
     float mCellSize = 80.0f;
     std::vector<stage::Ref<engine::SceneObject>> mHalves;
 };

@@ -19,6 +19,7 @@ REGISTER_SERIALIZED_TYPE(MasteryStarUIComponent);
 void MasteryStarUIComponent::onRegisterSerializedMembers() {
     SceneComponent::onRegisterSerializedMembers();
     registerMember<&MasteryStarUIComponent::mView>("View");
+    registerMember<&MasteryStarUIComponent::mFillingView>("FillingView");
     registerMember<&MasteryStarUIComponent::mStarNumber>("StarNumber");
     registerMember<&MasteryStarUIComponent::mMasteryGainParticles>("MasteryGainParticles");
 }
@@ -31,6 +32,7 @@ void MasteryStarUIComponent::onInitialize() {
     auto* const clippingNode = stage::make<stage::ClippingNode>(mStencil);
     getOwner()->addChild(clippingNode);
     clippingNode->addChild(mView);
+    if (mFillingView) clippingNode->addChild(mFillingView);
 }
 
 void MasteryStarUIComponent::onAddedToScene() {
@@ -54,8 +56,15 @@ void MasteryStarUIComponent::onRemovedFromScene() {
 
 void MasteryStarUIComponent::onScoreUpdated(unsigned score) {
     const stage::Size size = hud::getSpriteSize(*mView, "View must have a sprite");
+    const float fill = getFillForScore(score);
     mStencil->setPositionX(-size.width / 2);
-    mStencil->setTextureRect({{}, {size.width * getFillForScore(score), size.height}});
+    mStencil->setTextureRect({{}, {size.width * fill, size.height}});
+
+    // The same score earns the star on the level's card, so only a whole star may look earned.
+    if (!mFillingView) return;
+    const bool isEarned = score >= mUpperThreshold;
+    mView->setVisible(isEarned);
+    mFillingView->setVisible(!isEarned);
 }
 
 void MasteryStarUIComponent::onMasteryLevelGained(unsigned level) {

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// One of the HUD's three stars. It fills from the left as the score climbs from the star before it to its own.
+/// One of the HUD's three stars. It fills from the left as the score climbs from the star before it to its own. Until
+/// its own is reached the fill shows `FillingView`, where there is one, and only an earned star shows `View`, whole.
 class MasteryStarUIComponent : public engine::SceneComponent {
 protected:
     void onRegisterSerializedMembers() override;
@@ -21,6 +22,7 @@ private:
     float getFillForScore(unsigned score) const;
 
     engine::SceneObject* mView = nullptr;
+    engine::SceneObject* mFillingView = nullptr;  ///< Drawn like `View`, in a look that does not read as earned.
     unsigned mStarNumber = 1;
     std::string mMasteryGainParticles;
 

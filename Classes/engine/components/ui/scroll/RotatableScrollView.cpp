@@ -151,8 +151,10 @@ void RotatableScrollView::relocateContainer(bool animated) {
     if (offset != getContentOffset()) setContentOffset(offset, animated);
 }
 
+// A scroll to a target takes the content over from the glide, as a finger does: a tap that slipped may both start a
+// glide and ask for such a scroll, and the glide would carry the content on past the target.
 void RotatableScrollView::deaccelerateScrolling() {
-    if (mIsDragging) {
+    if (mIsDragging || isAnimatingScroll()) {
         unschedule(DECELERATION_TIMER);
         return;
     }
