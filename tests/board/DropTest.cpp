@@ -44,9 +44,11 @@ TEST_F(DropTest, TilesFallTheSameWayUnderEveryGravity) {
         {"a hole at the top lets nothing in", true, {"#", "."}, {"#", "."}},
         {"a tile slides under a fixed one", false, {"Ax", "B."}, {".*", "BA"}},
         {"also from the other side", true, {"xA", ".B"}, {"*Z", "AB"}},
+        {"and round a hole", false, {"A#", "B."}, {".#", "BA"}},
         {"straight down beats sliding", false, {"Ax", ".."}, {".*", "A."}},
         {"a cell waits for the tile above it", false, {"C.", ".A", ".B"}, {"..", ".A", "CB"}},
         {"a sealed cell stays empty", true, {"xxx", "A.B"}, {"***", "A.B"}},
+        {"a cell under a sealed one takes from the side", true, {"##.", "...", "..."}, {"##Z", ".ZZ", "ZZZ"}},
     };
     refillWith("Z");
     for (const Case& test : cases) {

@@ -196,26 +196,27 @@ void GameboardComponent::startQueuedMoves() {
     }
 }
 
-// Looks at each position once: the routes up through an empty board multiply by three with every row.
+// Follows the ways by which the drop brings tiles: straight down through a shaft that lets them, or diagonally. A shaft
+// closed by a hole brings nothing, not even from the edge beyond it, so the cells below it must not wait for it.
+// Looks at each cell once: the routes up through an empty board multiply by three with every row.
 bool GameboardComponent::willGridSpaceBeRefilled(int x, int y) const {
-    const Step up(Direction::Up, mGravity);
-    std::vector<Coordinate> open{{x, y}};
-    std::set<Coordinate> seen;
+    std::vector<const GridSpaceComponent*> open{getGridSpace(x, y)};
+    std::set<const GridSpaceComponent*> seen;
     while (!open.empty()) {
-        std::tie(x, y) = open.back();
+        const GridSpaceComponent* const gridSpace = open.back();
         open.pop_back();
-        if (!isWithinGrid(x, y) || !seen.emplace(x, y).second) continue;
+        if (!gridSpace || !seen.insert(gridSpace).second) continue;
 
-        if (const SceneObject* const tile = getTileObject(x, y)) {
+        if (const SceneObject* const tile = gridSpace->getTileObject()) {
             if (TileMovementComponent::ofMovable(tile)) return true;
-        } else if (isCoordinateAtTopOfGrid(x, y)) {
-            if (mDrop.spawnsNewTiles) return true;
-        } else {
-            for (const Direction diagonal : {Direction::UpRight, Direction::UpLeft}) {
-                const GridSpaceComponent* const cell = getAdjacentGridSpace(x, y, diagonal);
-                if (cell) open.emplace_back(cell->getGridX(), cell->getGridY());
-            }
-            open.emplace_back(x + up.dx, y + up.dy);
+            continue;
+        }
+        if (const Shaft shaft = lookUpFrom(*gridSpace); shaft.isOpen) {
+            if (!shaft.source && mDrop.spawnsNewTiles) return true;
+            open.push_back(shaft.source);
+        }
+        for (const Direction diagonal : {Direction::UpRight, Direction::UpLeft}) {
+            open.push_back(getAdjacentGridSpace(gridSpace, diagonal));
         }
     }
     return false;
