@@ -245,9 +245,10 @@ TEST_F(TrapWatchInALevelTest, ATextOverATurnedLevelThatDoesNotTurnWithTheDeviceI
     EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "a dialog that turns";
     tap("Button");
 
-    pushScene(dialog(R"("Card": {"position": [320, 568], "components": {
+    const std::string halfTurning = dialog(R"("Card": {"position": [320, 568], "components": {
         "RotateOnDeviceOrientationChangeComponent": {"ShouldIgnoreExperiment": true}}, "children": {)" +
-                     button(R"("position": [0, 0])") + "}}"));
+                                           button(R"("position": [0, 0])") + "}}");
+    pushScene(halfTurning);
     stepSeconds(TrapWatch::DRAWING_INTERVAL.count() / 2.0f);
     EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "drawn once before it could turn";
     stepSeconds(3.0f);
@@ -255,6 +256,10 @@ TEST_F(TrapWatchInALevelTest, ATextOverATurnedLevelThatDoesNotTurnWithTheDeviceI
                 ElementsAre(AllOf(HasSubstr("drawn askew for the device"), HasSubstr("\"One moment..."))));
     stepSeconds(3.0f);
     EXPECT_THAT(watch.takeTraps(), IsEmpty()) << "once for each screen";
+
+    pushScene(halfTurning);
+    stepSeconds(3.0f);
+    EXPECT_THAT(watch.takeTraps(), ElementsAre(HasSubstr("\"One moment..."))) << "another screen, with the same text";
 }
 
 }  // namespace

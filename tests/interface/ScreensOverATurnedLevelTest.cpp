@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/rendering/DisplayNodes.h"
+#include "engine/components/touch/TouchComponent.h"
 #include "engine/components/ui/mfs/MFSStateParameters.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
@@ -13,6 +15,7 @@
 #include "engine/globals/StateManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
 #include "engine/scenesCore/SceneState.h"
+#include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
 #include "game/UI/levelState/LevelWonDialogComponent.h"
 #include "game/configData/BaseLoseEndConditionDialogData.h"
 #include "game/configData/PowerUpItem.h"
@@ -21,6 +24,7 @@
 #include "game/levelState/LevelStateParameters.h"
 #include "game/mapState/LevelStartDialogStateParameters.h"
 #include "stage/scene/Director.h"
+#include "stage/text/Label.h"
 #include "support/Folders.h"
 #include "support/LevelTest.h"
 #include "support/Upright.h"
@@ -43,6 +47,10 @@ const std::set<std::string> NEVER_OVER_A_LEVEL = {
     "states/UI/initialization/landingPageState",     // what the start leads to, with every other screen closed
     "states/UI/maps/progression/zoneGateDialog",     // about a gate, which only the map shows
 };
+
+/// A screen whose objects are anchored to the window keep their places there as the screen turns as a whole, so that
+/// they lie off the turned screen: the map's list of cities, which only the map opens.
+const std::set<std::string> ANCHORED_TO_THE_WINDOW = {"states/UI/maps/citySelector"};
 
 /// Every other scene under the folder of dialogs, by the name that opens it, so that one added later has its row too.
 std::vector<std::string> dialogStates() {
@@ -96,6 +104,25 @@ const std::map<std::string, Preparation> PREPARATIONS = {
      }},
 };
 
+/// The texts of a screen that lie outside every object that turns itself with the device, when one does: such a screen
+/// turns by those objects alone, and a text beside them would stay as it stands.
+std::vector<std::string> textsBesideWhatTurns(const stage::Node& root) {
+    bool turnsItself = false;
+    std::vector<std::string> beside;
+    const std::function<void(const stage::Node&, bool)> visit = [&](const stage::Node& node, bool isTurned) {
+        const auto* const object = dynamic_cast<const engine::SceneObject*>(&node);
+        const auto* const turning =
+            object ? object->getComponent<game::RotateOnDeviceOrientationChangeComponent>() : nullptr;
+        if (turning && turning->followsTheDevice()) turnsItself = isTurned = true;
+        if (!isTurned && dynamic_cast<const stage::Label*>(&node)) {
+            beside.push_back(node.getParent() ? node.getParent()->getName() : node.getName());
+        }
+        for (const auto& child : node.getChildren()) visit(*child, isTurned);
+    };
+    visit(root, false);
+    return turnsItself ? beside : std::vector<std::string>();
+}
+
 class ScreensOverATurnedLevelTest : public LevelTest {
 protected:
     /// Opens the dialog as the game would, over whatever is open.
@@ -111,6 +138,38 @@ protected:
 
     static void close(const std::shared_ptr<engine::IState>& state) {
         engine::globals().getStateManager().removeState(state);
+    }
+
+    /// The buttons of the state, shown and switched on, that do not lie wholly on the screen. Whatever covers the
+    /// whole screen, as a dialog's backdrop that takes the touches around its card, is no button.
+    static std::vector<std::string> buttonsOffTheScreen(const engine::SceneState& state) {
+        const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+        std::vector<std::string> off;
+        const std::function<void(const stage::Node&)> visit = [&](const stage::Node& node) {
+            if (!node.isVisible()) return;
+            const auto* const object = dynamic_cast<const engine::SceneObject*>(&node);
+            const auto* const touch = object ? object->getComponent<engine::TouchComponent>() : nullptr;
+            const stage::Node* const image = object ? engine::findImageNode(*object) : nullptr;
+            if (touch && touch->isEnabled() && image) {
+                const stage::Rect box = boxOnScreen(*image);
+                if (!holds(box, screen) && !holds(screen, box)) off.push_back(object->getName());
+            }
+            for (const auto& child : node.getChildren()) visit(*child);
+        };
+        visit(*state.getRoot());
+        return off;
+    }
+
+    /// The smallest upright box on the screen that holds the node's content, however it is turned.
+    static stage::Rect boxOnScreen(const stage::Node& node) {
+        const stage::Size size = node.getContentSize();
+        const auto corner = [&](float x, float y) { return node.convertToWorldSpace({x, y}); };
+        return stage::Rect::spanning(corner(0, 0), corner(size.width, size.height))
+            .united(stage::Rect::spanning(corner(size.width, 0), corner(0, size.height)));
+    }
+
+    static bool holds(const stage::Rect& outer, const stage::Rect& inner) {
+        return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
     }
 
     /// Where the node's content lies on the screen, as its lower left and upper right corners.
@@ -134,6 +193,10 @@ TEST_F(ScreensOverATurnedLevelTest, EveryDialogOpensUprightForTheDeviceOverATurn
             const TextAngles texts = readTexts(*state);
             EXPECT_THAT(texts.read, Gt(0)) << "nothing to read";
             EXPECT_THAT(texts.askew, IsEmpty());
+            if (!ANCHORED_TO_THE_WINDOW.contains(dialog)) {
+                EXPECT_THAT(texts.outside, IsEmpty());
+                EXPECT_THAT(buttonsOffTheScreen(*state), IsEmpty());
+            }
             if (gravity == Direction::Right) {
                 stepSeconds(0.5f);
                 screenshot("over-a-turned-level-" + fs::path(dialog).filename().string());
@@ -142,6 +205,30 @@ TEST_F(ScreensOverATurnedLevelTest, EveryDialogOpensUprightForTheDeviceOverATurn
             step();
         }
     }
+}
+
+// A screen that turns by a card of its own turns nothing else: whatever it has to read must stand on that card.
+TEST_F(ScreensOverATurnedLevelTest, AScreenThatTurnsByItsOwnCardHoldsEveryTextOnIt) {
+    boot();
+    for (const std::string& dialog : dialogStates()) {
+        const auto state = engine::globals().getSceneFactory().createSceneState(dialog);
+        EXPECT_THAT(textsBesideWhatTurns(*state->getRoot()), IsEmpty()) << dialog;
+    }
+}
+
+// A card whose turning is switched off leaves the screen to turn as a whole, as if it had nothing of its own.
+TEST_F(ScreensOverATurnedLevelTest, AScreenWhoseOnlyTurningPartIsOffTurnsAsAWhole) {
+    unlockTilt();
+    startLevel({"CATS", "DOGS"});
+    tilt(Direction::Right);
+    const auto screen = pushScene(R"({"children": {"Card": {"position": [320, 568], "components": {
+        "RotateOnDeviceOrientationChangeComponent": {"ShouldIgnoreExperiment": true, "IsEnabled": false}},
+        "children": {"Note": {"base": "objects/UI/common/boldText",
+            "components": {"LabelComponent": {"Text": "One moment..."}}}}}}})");
+    step();
+    const TextAngles texts = readTexts(*screen);
+    EXPECT_THAT(texts.read, Gt(0));
+    EXPECT_THAT(texts.askew, IsEmpty());
 }
 
 // A screen keeps what it was given over a level when it opens again, from a pool or as the loading transition opens

@@ -130,7 +130,11 @@ constexpr WindowPoint CRATE{160, 878};           ///< Of three hits, in the bott
 constexpr WindowPoint CRATE_EDGE{135, 853};      ///< Where no letter reaches on the tile that takes its place.
 
 constexpr stage::Color3 NODE_CORAL{240, 108, 101};
+constexpr WindowPoint CORNER_CRATE{80, 878};        ///< Which the hammer leaves, and which never falls.
 constexpr stage::Color3 DIMMED_BAR{135, 131, 121};  ///< Under a lesson.
+constexpr stage::Color3 BAR{17, 73, 76};
+constexpr stage::Color3 TAP_TO_CONTINUE_TEXT{51, 40, 79};
+constexpr stage::Color3 CRATE_TURNED_RIGHT{200, 146, 105};  ///< Where the corner crate shows its boards.
 constexpr stage::Color3 TILE_FACE{255, 247, 231};
 
 }  // namespace paris8
@@ -138,25 +142,29 @@ constexpr stage::Color3 TILE_FACE{255, 247, 231};
 class ReturningPlayerJourneyTest : public RealWindowJourneyTest {
 protected:
     ReturningPlayerJourneyTest() : RealWindowJourneyTest(SCREEN_SIDE, winFirstSevenLevels) {}
+
+    /// From the landing page to level 8's first lesson.
+    void startLevelEight() {
+        waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+        screen->click(shipped::PLAY_ON_LANDING_PAGE);
+        // A new day brings a gift first. On a busy machine it may come long after the map, and its button lies where
+        // the start card's Play will, so the map is not touched until the gift has come and gone.
+        if (screen->becomes(paris8::DAILY_GIFT_BUTTON, shipped::GREEN_BUTTON, true, PATIENCE)) {
+            screen->click(paris8::DAILY_GIFT_BUTTON);
+            waitFor(paris8::DAILY_GIFT_BUTTON, shipped::ORANGE_BUTTON);
+            screen->click(paris8::DAILY_GIFT_BUTTON);
+        }
+        waitFor(paris8::NODE_FACE, paris8::NODE_CORAL);
+        screen->click(paris8::NODE_ON_MAP);
+        waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
+        screen->click(shipped::PLAY_IN_LEVEL_START);
+        waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    }
 };
 
 TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
-    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
-    screen->click(shipped::PLAY_ON_LANDING_PAGE);
-    // A new day brings a gift first. On a busy machine it may come long after the map, and its button lies where the
-    // start card's Play will, so the map is not touched until the gift has come and gone.
-    if (screen->becomes(paris8::DAILY_GIFT_BUTTON, shipped::GREEN_BUTTON, true, PATIENCE)) {
-        screen->click(paris8::DAILY_GIFT_BUTTON);
-        waitFor(paris8::DAILY_GIFT_BUTTON, shipped::ORANGE_BUTTON);
-        screen->click(paris8::DAILY_GIFT_BUTTON);
-    }
-    waitFor(paris8::NODE_FACE, paris8::NODE_CORAL);
-    screen->click(paris8::NODE_ON_MAP);
-    waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
-    screen->click(shipped::PLAY_IN_LEVEL_START);
-
     // The lessons on crates and on the hammer that they give each wait for a tap: anywhere, and then on the hammer.
-    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    startLevelEight();
     const auto continueAndPickTheHammer = [&] {
         // The lesson on the hammer lights its button.
         clickAndWatch(shipped::TAP_TO_CONTINUE, paris8::HAMMER_BUTTON);
@@ -172,6 +180,31 @@ TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
+// Level 8 tilts, and its lessons hold the tilt: the arrow turns nothing while a card is up, neither the window nor the
+// board, the HUD and the lesson in it. Once the lessons are over, the whole level turns with the window.
+TEST_F(ReturningPlayerJourneyTest, TheArrowTurnsNothingWhileLevelEightsHammerLessonIsUp) {
+    startLevelEight();
+    // The card on crates ends on a tap once it offers to continue; the hammer's card offers nothing over the bar.
+    waitFor(shipped::TAP_TO_CONTINUE, paris8::TAP_TO_CONTINUE_TEXT);
+    repeatUntil([&] { screen->click(shipped::TAP_TO_CONTINUE); }, shipped::TAP_TO_CONTINUE, paris8::BAR);
+    press("Right");
+    // The bubble stands where it stood, and the window takes the clicks below after the arrow.
+    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    look("hammer-lesson-right");
+    EXPECT_EQ(windowSize(), "640x1136") << "after Right on the hammer's card";
+    repeatUntil([&] { screen->click(paris8::HAMMER_BUTTON); }, paris8::HAMMER_BUTTON, paris8::DIMMED_BAR);
+
+    press("Right");
+    screen->click(paris8::CRATE);
+    waitFor(paris8::CRATE_EDGE, paris8::TILE_FACE);
+    EXPECT_EQ(windowSize(), "640x1136") << "after Right on the card that asks for a crate";
+    look("hammer-lesson-right-smashed");
+
+    turn("Right", true);
+    waitFor(turnedRight(paris8::CORNER_CRATE), paris8::CRATE_TURNED_RIGHT);
+    look("level-8-turned-after-its-lessons");
 }
 
 TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordInALevelThatDoesNotTurnAndClosesTheWindow) {

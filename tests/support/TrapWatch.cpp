@@ -226,12 +226,15 @@ std::string TrapWatch::findAskew() {
 }
 
 void TrapWatch::lookForAskew() {
-    std::string askew = findAskew();
-    if (askew.empty() || askew != mAskew) mIsAskewNoted = false;
-    if (!askew.empty() && askew == mAskew && !std::exchange(mIsAskewNoted, true)) {
+    const std::string askew = findAskew();
+    const std::shared_ptr<engine::SceneState> top = engine::globals().getStateManager().getCurrentSceneState();
+    // Another screen may show the same texts, and its texts may change while it stays.
+    const bool wasAskew = !mAskewScreen.expired() && mAskewScreen.lock() == top;
+    if (askew.empty() || !wasAskew) mIsAskewNoted = false;
+    if (!askew.empty() && wasAskew && !std::exchange(mIsAskewNoted, true)) {
         mTraps.push_back(askew + ", in " + mGame.states());
     }
-    mAskew = std::move(askew);
+    mAskewScreen = askew.empty() ? std::weak_ptr<engine::SceneState>() : top;
 }
 
 void TrapWatch::onFrame(std::chrono::microseconds elapsed) {

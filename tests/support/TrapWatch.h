@@ -1,8 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class SceneState;
+}
 
 namespace support {
 
@@ -39,7 +44,7 @@ public:
     bool waitForAnswer();
 
     /// The traps found since the last call, each with the states that were open. A trap counts once, until something
-    /// answers again; so does a screen drawn askew, until another is on top.
+    /// answers again; so does a screen drawn askew, until another screen is on top, whatever its texts.
     std::vector<std::string> takeTraps();
 
     /// What is drawn askew for the device on the screen on top, while the window follows the device; empty when all is
@@ -59,7 +64,7 @@ private:
     bool mIsDrawn = true;                                     ///< As the last drawing found.
     std::string mLastStates;                                  ///< As they were after the last frame that had any.
     bool mIsTrapNoted = false;
-    std::string mAskew;  ///< As the last drawing found it.
+    std::weak_ptr<engine::SceneState> mAskewScreen;  ///< The screen on top, if the last drawing found it askew.
     bool mIsAskewNoted = false;
     std::vector<std::string> mTraps;
 };

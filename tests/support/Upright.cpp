@@ -37,6 +37,8 @@ void readFrom(const stage::Node& node, const stage::Rect& screen, float upright,
                 angles.askew.push_back("\"" + label->getString() + "\" at " + std::to_string(static_cast<int>(angle)) +
                                        " degrees");
             }
+        } else {
+            angles.outside.push_back("\"" + label->getString() + "\"");
         }
     }
     for (const auto& child : node.getChildren()) readFrom(*child, screen, upright, angles);
@@ -51,11 +53,14 @@ float angleOnScreen(const stage::Node& node) {
 }
 
 TextAngles readTexts(const engine::SceneState& state) {
+    return readTexts(state, engine::globals().getOrientationManager().getScreenRotationAngle());
+}
+
+TextAngles readTexts(const engine::SceneState& state, float upright) {
     TextAngles angles;
     if (!state.getRoot()) return angles;
     const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
-    const float upright = engine::globals().getOrientationManager().getScreenRotationAngle();
-    readFrom(*state.getRoot(), screen, upright, angles);
+    readFrom(*state.getRoot(), screen, nearestQuarter(upright), angles);
     return angles;
 }
 

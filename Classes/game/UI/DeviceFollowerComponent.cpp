@@ -6,6 +6,7 @@
 namespace game {
 
 void DeviceFollowerComponent::onAddedToScene() {
+    onStartFollowing();
     auto& orientations = engine::globals().getOrientationManager();
     orientations.getOrientationChangedSignal().connectOnce<&DeviceFollowerComponent::onOrientationChanged>(this);
     followOrientation(orientations.getOrientation());
@@ -17,6 +18,7 @@ void DeviceFollowerComponent::onRemovedFromScene() {
             .getOrientationChangedSignal()
             .disconnect<&DeviceFollowerComponent::onOrientationChanged>(this);
     }
+    onStopFollowing();
 }
 
 }  // namespace game

@@ -12,9 +12,13 @@ public:
     virtual void followOrientation(engine::DeviceOrientation orientation) = 0;
 
 protected:
-    /// A subclass that overrides these calls them: after its own setup when added, before its own reset when removed.
-    void onAddedToScene() override;
-    void onRemovedFromScene() override;
+    /// As the owner enters the scene, before the first orientation.
+    virtual void onStartFollowing() {}
+    /// As the owner leaves the scene, once no turn reaches it any more.
+    virtual void onStopFollowing() {}
+
+    void onAddedToScene() final;
+    void onRemovedFromScene() final;
 
 private:
     void onOrientationChanged(engine::DeviceOrientation orientation) { followOrientation(orientation); }

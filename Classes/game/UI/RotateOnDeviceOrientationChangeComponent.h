@@ -11,7 +11,8 @@ namespace game {
 class RotateOnDeviceOrientationChangeComponent : public engine::SceneComponent {
 public:
     void rotateOwner(engine::DeviceOrientation orientation);
-    bool followsTheDevice() const { return mShouldIgnoreExperiment; }
+    /// Whether it turns its owner now: a component that is off leaves it as it stands.
+    bool followsTheDevice() const { return mShouldIgnoreExperiment && isEnabled(); }
 
 protected:
     void onRegisterSerializedMembers() override;

@@ -16,11 +16,12 @@ namespace {
 
 using Self = TurnScreensOverLevelComponent;
 
-bool hasPartThatTurns(const stage::Node& node) {
+bool holdsAnObjectThatTurnsItself(const stage::Node& node) {
     const auto* const object = dynamic_cast<const engine::SceneObject*>(&node);
     const auto* const turning = object ? object->getComponent<RotateOnDeviceOrientationChangeComponent>() : nullptr;
     if (turning && turning->followsTheDevice()) return true;
-    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return hasPartThatTurns(*child); });
+    return std::ranges::any_of(node.getChildren(),
+                               [](const auto& child) { return holdsAnObjectThatTurnsItself(*child); });
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void TurnScreensOverLevelComponent::onScenePushed(engine::SceneState* state) {
     engine::SceneObject* const root = state->getRoot();
     // A level that opens over this one, as on a retry, follows the device by itself; so does a screen turned already.
     if (!root || root->getComponent<Self>() || root->getComponent<TurnedScreenComponent>()) return;
-    if (!hasPartThatTurns(*root)) root->addComponent<TurnedScreenComponent>();
+    if (!holdsAnObjectThatTurnsItself(*root)) root->addComponent<TurnedScreenComponent>();
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ bool fillsTheScreen(Node& node, const stage::Transform& rootFromWorld, const Rec
 
 REGISTER_SERIALIZED_TYPE(TurnedScreenComponent);
 
-void TurnedScreenComponent::onAddedToScene() {
+void TurnedScreenComponent::onStartFollowing() {
     mScreen = stage::Director::getInstance().getVisibleSize();
     // The root turns and shrinks about the middle of the screen, and stands where it stood while upright.
     engine::SceneObject& root = *getOwner();
@@ -48,11 +48,9 @@ void TurnedScreenComponent::onAddedToScene() {
     root.setAnchorPoint({0.5f, 0.5f});
     root.setPosition(mScreen.width / 2, mScreen.height / 2);
     findFills();
-    DeviceFollowerComponent::onAddedToScene();
 }
 
-void TurnedScreenComponent::onRemovedFromScene() {
-    DeviceFollowerComponent::onRemovedFromScene();
+void TurnedScreenComponent::onStopFollowing() {
     // A pooled screen may open again where nothing turns, so it leaves upright.
     followOrientation(engine::DeviceOrientation::Portrait);
     mFills.clear();

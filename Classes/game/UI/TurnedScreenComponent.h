@@ -16,8 +16,8 @@ public:
     void followOrientation(engine::DeviceOrientation orientation) override;
 
 protected:
-    void onAddedToScene() override;
-    void onRemovedFromScene() override;
+    void onStartFollowing() override;
+    void onStopFollowing() override;
 
 private:
     /// Where a child that fills the screen stands while the screen is upright.

@@ -14,16 +14,14 @@ using engine::DeviceOrientation;
 
 REGISTER_SERIALIZED_TYPE(UprightOnScreenComponent);
 
-void UprightOnScreenComponent::onAddedToScene() {
+void UprightOnScreenComponent::onStartFollowing() {
     mAnchor = getOwner()->getComponent<engine::AnchorComponent>();
     ENGINE_ASSERT(mAnchor, "UprightOnScreenComponent needs an AnchorComponent beside it");
     mUprightFractions = {mAnchor->getScreenWidthPercentage(), mAnchor->getScreenHeightPercentage()};
     mUprightOffset = mAnchor->getOffset();
-    DeviceFollowerComponent::onAddedToScene();
 }
 
-void UprightOnScreenComponent::onRemovedFromScene() {
-    DeviceFollowerComponent::onRemovedFromScene();
+void UprightOnScreenComponent::onStopFollowing() {
     // The object may be added again, so it leaves as it came.
     mAnchor->setScreenPercentages(mUprightFractions.x, mUprightFractions.y);
     mAnchor->setOffsets(mUprightOffset.x, mUprightOffset.y);

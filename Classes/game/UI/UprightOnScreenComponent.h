@@ -17,8 +17,8 @@ public:
     void followOrientation(engine::DeviceOrientation orientation) override;
 
 protected:
-    void onAddedToScene() override;
-    void onRemovedFromScene() override;
+    void onStartFollowing() override;
+    void onStopFollowing() override;
 
 private:
     engine::AnchorComponent* mAnchor = nullptr;

@@ -1,6 +1,7 @@
 #include "game/levelState/LevelStatusManagerComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/globals/Config.h"
 #include "engine/globals/Globals.h"
@@ -78,6 +79,10 @@ std::string LevelStatusManagerComponent::getCurrentLevelName() const { return pr
 bool LevelStatusManagerComponent::isTiltEnabled() const {
     const std::string& level = engine::config<engine::SerializedString>(TILT_LOCK_BY_TUTORIAL_CONFIG_DATA).getValue();
     return mIsTiltEnabled && (level.empty() || progression().isLevelUnlocked(level));
+}
+
+void LevelStatusManagerComponent::setTiltEnabled(bool enabled) {
+    if (std::exchange(mIsTiltEnabled, enabled) != enabled) mTiltEnabledChangedSignal();
 }
 
 // Score

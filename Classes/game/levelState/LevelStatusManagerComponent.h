@@ -30,7 +30,8 @@ public:
 
     /// Also false until the player has reached the level that teaches tilting.
     bool isTiltEnabled() const;
-    void setTiltEnabled(bool enabled) { mIsTiltEnabled = enabled; }
+    /// A lesson holds the tilt with this, and lets it go.
+    void setTiltEnabled(bool enabled);
 
     // Score
 
@@ -115,6 +116,8 @@ public:
     const CountSignal& getTilesClearedChangedSignal() const { return mTilesClearedChangedSignal; }
     const CountSignal& getNumberOfMovesUpdatedSignal() const { return mNumberOfMovesUpdatedSignal; }
     const engine::SignalDispatcher<>& getLevelFailedSignal() const { return mLevelFailedSignal; }
+    /// Each time `setTiltEnabled` changes the flag.
+    const engine::SignalDispatcher<>& getTiltEnabledChangedSignal() const { return mTiltEnabledChangedSignal; }
 
 protected:
     void onRegisterSerializedMembers() override;
@@ -145,6 +148,7 @@ private:
     CountSignal mTilesClearedChangedSignal;
     CountSignal mNumberOfMovesUpdatedSignal;
     engine::SignalDispatcher<> mLevelFailedSignal;
+    engine::SignalDispatcher<> mTiltEnabledChangedSignal;
 };
 
 }  // namespace game

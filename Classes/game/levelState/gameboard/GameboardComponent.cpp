@@ -228,18 +228,31 @@ bool GameboardComponent::isTiltEnabled() const {
 }
 
 void GameboardComponent::onEnabled() {
-    if (!isTiltEnabled()) return;
-    engine::AccelerometerManager& accelerometer = engine::globals().getAccelerometerManager();
-    accelerometer.setAccelerometerEnabled(true);
-    accelerometer.getOrientationChangedSignal().connectOnce<&GameboardComponent::onOrientationChanged>(this);
+    mLevelStatusComponent->getTiltEnabledChangedSignal().connectOnce<&GameboardComponent::onTiltEnabledChanged>(this);
+    followTheDevice(isTiltEnabled());
 }
 
 void GameboardComponent::onDisabled() {
     if (engine::Globals::isDestructing()) return;
+    followTheDevice(false);
+}
+
+// The game follows the device, and the window turns with it, exactly while this board takes the turns. A lesson that
+// holds the tilt therefore holds the window and everything over the level as well, rather than leave the board and
+// the HUD lying on their side in a turned window.
+void GameboardComponent::onTiltEnabledChanged() { followTheDevice(isEnabled() && isTiltEnabled()); }
+
+void GameboardComponent::followTheDevice(bool follows) {
     engine::AccelerometerManager& accelerometer = engine::globals().getAccelerometerManager();
-    accelerometer.getOrientationChangedSignal().disconnect<&GameboardComponent::onOrientationChanged>(this);
+    const auto& turns = accelerometer.getOrientationChangedSignal();
+    if (follows) {
+        accelerometer.setAccelerometerEnabled(true);
+        turns.connectOnce<&GameboardComponent::onOrientationChanged>(this);
+        return;
+    }
+    turns.disconnect<&GameboardComponent::onOrientationChanged>(this);
     // On a retry the next level has been built, and listens, before this one is destroyed.
-    if (accelerometer.getOrientationChangedSignal().getSize() == 0) accelerometer.setAccelerometerEnabled(false);
+    if (turns.getSize() == 0) accelerometer.setAccelerometerEnabled(false);
 }
 
 void GameboardComponent::onOrientationChanged() {

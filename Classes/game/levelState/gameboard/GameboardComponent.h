@@ -233,6 +233,8 @@ private:
     void onStartingTileLanded(engine::SceneObject* tile);
 
     bool isTiltEnabled() const;
+    void onTiltEnabledChanged();
+    void followTheDevice(bool follows);
     void onOrientationChanged();
     void takeTurnWhileHeld();
 
