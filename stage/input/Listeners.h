@@ -45,7 +45,8 @@ private:
 ///
 /// The second tap of a double tap cannot land on what the first brought or moved under the finger: the dispatcher
 /// offers it only to a listener that heard the first and stands where it stood then (`takesTap`). One that swallows
-/// touches and is passed over still keeps that touch from everything behind it.
+/// touches and is passed over still keeps that touch from everything behind it. A touch that was not offered and then
+/// strays too far to be a tap is offered from its start, as a swipe or a drag of what lies under it.
 class TouchListener : public NodeListener {
 public:
     /// A listener that has moved less than this, in points, since the first tap still lies under the finger as it did.

@@ -44,6 +44,10 @@ public:
     std::uint64_t getFirstTap() const { return mFirstTap; }
     void setFirstTap(std::uint64_t number) { mFirstTap = number; }
 
+    /// Puts the touch back where it began, for a listener that is to hear it from its start only now; `moveTo` then
+    /// brings it on to where it is.
+    void rewind() { mPrevious = mCurrent = mStart; }
+
 private:
     Vec2 toView(Vec2 world) const { return {world.x, mViewHeight - world.y}; }
 

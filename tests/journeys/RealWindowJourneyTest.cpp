@@ -356,6 +356,48 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWor
     EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
 }
 
+/// A new player whose first level, the one of CAT, opens with a lesson's card that a tap anywhere closes.
+class LessonCardJourneyTest : public RealWindowJourneyTest {
+protected:
+    LessonCardJourneyTest()
+        : RealWindowJourneyTest(SCREEN_SIDE, [](const std::filesystem::path& data) {
+              catLevel::lay(data, 1, false);
+              const std::filesystem::path level = data / "files/data/content/states/levels/paris/1.json";
+              std::string text = stage::files::readText(level.string()).value();
+              const std::string components = R"("components": {)";
+              text.insert(text.find(components) + components.size(), R"(
+        "OverlayComponent": {"LayerName": "OverlayLayer_3"}, "GameboardIdleTransitionConditionComponent": {},
+        "TutorialComponent": {"Name": "bonusMeter", "TutorialSteps": ["objects/tutorial/lessons/bonusMeter"]},)");
+              writeFile(level, text);
+          }) {}
+
+    static constexpr WindowPoint NEXT_ON_WON_PANEL{235, 652};
+    static constexpr Sight CARD{{520, 380}, stage::WHITE};
+};
+
+// The card is closed by a click on the word's first letter, and the word is swiped from there a moment later: it is
+// played, and wins the level.
+TEST_F(LessonCardJourneyTest, ASwipeJustAfterTheClickThatClosedALessonsCardPlaysItsWord) {
+    using namespace std::chrono_literals;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    startLevel(catLevel::BOARD);
+    waitFor(CARD.point, CARD.color);
+    look("lesson-card");
+
+    screen->clickAndGlide(catLevel::LETTERS[0], 200ms, catLevel::LETTERS);
+    look("swipe-after-a-lesson-card");
+    screen->release();
+    waitFor(NEXT_ON_WON_PANEL, shipped::GREEN_BUTTON);
+    look("won-after-a-lesson-card");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
+}
+
 TEST_F(NarrowDisplayJourneyTest, TheTurnedLevelStaysWhollyOnTheScreen) {
     waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
     screen->click(shipped::PLAY_ON_LANDING_PAGE);

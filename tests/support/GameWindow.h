@@ -72,10 +72,13 @@ public:
 
     /// Presses on the first point and glides through the others, half a tile at a time, still pressed.
     void glide(std::span<const WindowPoint> points) const;
+    /// The same, that long after a click at a point.
+    void clickAndGlide(WindowPoint click, std::chrono::milliseconds gap, std::span<const WindowPoint> points) const;
     void release() const;
 
 private:
     std::string at(WindowPoint point) const;
+    std::string glideActions(std::span<const WindowPoint> points) const;
 
     const VirtualDisplay& mDisplay;
     std::string mWindow;
