@@ -135,7 +135,9 @@ void InputDispatcher::lift(int finger, TouchCallback callback) {
     lifted.touch->keepUntilFrameEnd();
     // Noted before the listeners hear it, since what they do may bring something else under the finger.
     if (callback == &TouchListener::onEnded && lifted.touch->isTap()) {
-        mLastTap = {lifted.touch->getNumber(), clock::steadyTime(), lifted.touch->getLocation()};
+        const Touch& tap = *lifted.touch;
+        const std::uint64_t firstOfRun = tap.getFirstTap() != 0 ? tap.getFirstOfRun() : tap.getNumber();
+        mLastTap = {tap.getNumber(), firstOfRun, clock::steadyTime(), tap.getLocation()};
     }
     tell(lifted.claimants, callback, lifted.touch.get());
 }
@@ -145,7 +147,7 @@ void InputDispatcher::markSecondTap(Touch& touch) const {
     if (mLastTap.touch == 0) return;
     const bool isSoon = clock::steadyTime() - mLastTap.end < Touch::DOUBLE_TAP_TIME;
     if (isSoon && touch.getLocation().distanceTo(mLastTap.location) <= Touch::TAP_SLOP)
-        touch.setFirstTap(mLastTap.touch);
+        touch.setFirstTap(mLastTap.touch, mLastTap.firstOfRun);
 }
 
 // Only a tap is kept from what the first tap uncovered: a touch that goes on to move is a swipe or a drag of whatever

@@ -66,6 +66,7 @@ private:
 
     struct Tap {
         std::uint64_t touch = 0;  ///< Its number; 0 before the first.
+        std::uint64_t firstOfRun = 0;
         std::chrono::microseconds end{};
         Vec2 location;
     };

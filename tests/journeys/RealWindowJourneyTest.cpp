@@ -301,7 +301,10 @@ protected:
               writeFile(level, text);
           }) {}
 
-    static constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
+    static constexpr WindowPoint BUY_MOVES{140, 656};          ///< Left of its words.
+    static constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
+    static constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
+    static constexpr stage::Color3 TILE_FACE{255, 248, 234};
 
     /// From the landing page into the one-move level, whose word CAT leaves it out of moves, to the offer of more.
     void playOutOfMoves() {
@@ -341,15 +344,28 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
 // it picks nothing, and the word bar keeps the word that was played.
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWordBarAsItWas) {
     using namespace std::chrono_literals;
-    constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
-    constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
-    constexpr stage::Color3 TILE_FACE{255, 248, 234};
     playOutOfMoves();
 
     screen->doubleClick(BUY_MOVES_OVER_A, 150ms);
     waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
     waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
     look("word-bar-after-a-double-click-on-moves");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+}
+
+// A quick triple click on "+5 Moves" over a tile: the offer closes after the first click, and the other two fall on the
+// tile, neither of which picks its letter, so the word bar keeps the word that was played.
+TEST_F(OutOfMovesJourneyTest, ATripleClickOnTheOfferOfMovesOverATilePicksNoLetter) {
+    using namespace std::chrono_literals;
+    playOutOfMoves();
+
+    screen->clicks(BUY_MOVES_OVER_A, 3, 150ms);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
+    waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
+    look("word-bar-after-a-triple-click-on-moves");
 
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();

@@ -23,6 +23,13 @@ protected:
         }
         throw std::runtime_error("The map shows no scroll view");
     }
+
+    /// A dialog over the point, which closes at a tap there.
+    void pushDialogAt(Vec2 point) {
+        pushScene(R"({"children": {"Cover": {"position": [)" + std::to_string(point.x) + ", " +
+                  std::to_string(point.y) + R"(], "components": {
+            "TouchComponent": {"Bounds": {"CircleBounds": {"Radius": 60}}}, "PopStateButtonComponent": {}}}}})");
+    }
 };
 
 // The player closes a level's start card, and at once drags the map from where the tap ended: only a second tap is kept
@@ -42,6 +49,28 @@ TEST_F(MapTouchesTest, ADragRightAfterTheTapThatClosedADialogMovesTheMap) {
     EXPECT_LT(map().getContentOffset().y, before - 150) << "the first step only takes up the slack";
     waitForRest();
     EXPECT_EQ(states(), "paris");
+}
+
+// A quick double, triple or quadruple click on a dialog over a level node, which closes at the first click, each click
+// pressed and lifted within a frame and the next two frames later: the dialog closes once, and no later click of the
+// run opens the level's start card, though a later tap does.
+TEST_F(MapTouchesTest, NoLaterClickOfAQuickRunOnAClosingDialogOpensTheLevelUnderIt) {
+    constexpr int FRAMES_BETWEEN_CLICKS = 2;
+    const Vec2 node = centerOf("Level1");
+    for (const int clicks : {2, 3, 4}) {
+        SCOPED_TRACE(std::to_string(clicks) + " clicks");
+        pushDialogAt(node);
+        for (int click = 0; click < clicks; ++click) {
+            support::touchDown(node);
+            support::touchUp(node);
+            step(FRAMES_BETWEEN_CLICKS);
+        }
+        waitForRest();
+        EXPECT_EQ(states(), "paris");
+    }
+    tap(node);
+    waitForRest();
+    EXPECT_EQ(currentState(), "levelStartDialog_1") << "a later tap";
 }
 
 }  // namespace

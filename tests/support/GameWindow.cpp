@@ -66,8 +66,9 @@ std::string GameWindow::at(WindowPoint point) const {
 
 void GameWindow::click(WindowPoint point) const { mDisplay.perform("mousemove " + at(point) + " click 1"); }
 
-void GameWindow::doubleClick(WindowPoint point, std::chrono::milliseconds gap) const {
-    mDisplay.perform("mousemove " + at(point) + " click --repeat 2 --delay " + std::to_string(gap.count()) + " 1");
+void GameWindow::clicks(WindowPoint point, int count, std::chrono::milliseconds gap) const {
+    mDisplay.perform("mousemove " + at(point) + " click --repeat " + std::to_string(count) + " --delay " +
+                     std::to_string(gap.count()) + " 1");
 }
 
 void GameWindow::glide(std::span<const WindowPoint> points) const { mDisplay.perform(glideActions(points)); }

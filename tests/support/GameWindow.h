@@ -68,7 +68,9 @@ public:
 
     void click(WindowPoint point) const;
     /// Two clicks at the point, the second that long after the first.
-    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const;
+    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const { clicks(point, 2, gap); }
+    /// So many clicks at the point, each that long after the one before.
+    void clicks(WindowPoint point, int count, std::chrono::milliseconds gap) const;
 
     /// Presses on the first point and glides through the others, half a tile at a time, still pressed.
     void glide(std::span<const WindowPoint> points) const;
