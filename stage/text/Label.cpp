@@ -97,6 +97,12 @@ void Label::setOutline(Color4 color, float width) {
     mPicture.reset();
 }
 
+void Label::setFigures(TextLayout::Figures figures) {
+    if (figures == mFigures) return;
+    mFigures = figures;
+    invalidate();
+}
+
 Size Label::getContentSize() const {
     const TextLayout& layout = getLayout();
     if (layout.lines.empty()) return {};
@@ -137,7 +143,7 @@ float Label::getFontScale() const { return mFontKind == FontKind::Bitmap ? 1 : m
 const TextLayout& Label::getLayout() const {
     if (!mLayout) {
         Font* font = mText.empty() ? nullptr : getFont();
-        mLayout = font ? TextLayout::of(mText, *font, getFontScale(), mDimensions.width) : TextLayout();
+        mLayout = font ? TextLayout::of(mText, *font, getFontScale(), mDimensions.width, mFigures) : TextLayout();
     }
     return *mLayout;
 }

@@ -52,6 +52,9 @@ public:
     /// The colour of the letters. The node's colour and opacity multiply it, and the outline's too.
     void setTextColor(Color4 color) { mTextColor = color; }
 
+    /// For a text that counts, such as a clock or a score, figures of one width keep it from jumping as it changes.
+    void setFigures(TextLayout::Figures figures);
+
     /// A width of 0 is no outline. It changes no measure, and bitmap fonts have none.
     void setOutline(Color4 color, float width);
     float getOutlineWidth() const { return mOutlineWidth; }
@@ -96,6 +99,7 @@ private:
     Color4 mTextColor = withAlpha(WHITE);
     Color4 mOutlineColor;
     float mOutlineWidth = 0;
+    TextLayout::Figures mFigures = TextLayout::Figures::Proportional;
 
     mutable std::optional<TextLayout> mLayout;
     std::optional<Picture> mPicture;

@@ -1,6 +1,7 @@
 #include "stage/text/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "stage/core/Utf8.h"
 #include "stage/text/Font.h"
@@ -8,10 +9,13 @@
 namespace stage {
 namespace {
 
+bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
+
 /// Sets words down one after another, starting lines as they are needed.
 class Typesetter {
 public:
-    Typesetter(Font& font, float fontSize, float wrapWidth) : mFont(font), mFontSize(fontSize), mWrapWidth(wrapWidth) {}
+    Typesetter(Font& font, float fontSize, float wrapWidth, TextLayout::Figures figures)
+        : mFont(font), mFontSize(fontSize), mWrapWidth(wrapWidth), mFigures(figures) {}
 
     void addParagraph(std::string_view text) {
         mLayout.lines.emplace_back();
@@ -49,16 +53,27 @@ private:
         std::vector<TextLayout::Letter> letters;
         while (!word.empty()) letters.push_back({utf8::takeFirst(word)});
         for (std::size_t i = 0; i < letters.size(); ++i) {
-            letters[i].x = mPen;
             const char32_t next = i + 1 < letters.size() ? letters[i + 1].character : 0;
-            mPen += mFont.getAdvance(letters[i].character, next) * mFontSize;
+            const auto [inkShift, advance] = placeOf(letters[i].character, next);
+            letters[i].x = mPen + inkShift * mFontSize;
+            mPen += advance * mFontSize;
         }
         return letters;
+    }
+
+    /// How far right of the pen the character's own place moves, and how far the pen goes on, at a font size of 1.
+    std::pair<float, float> placeOf(char32_t character, char32_t next) const {
+        if (mFigures == TextLayout::Figures::Proportional) return {0.0f, mFont.getAdvance(character, next)};
+        // Every figure kerns as a zero does, so that what stands before or after one keeps its place too.
+        if (isFigure(next)) next = U'0';
+        if (!isFigure(character)) return {0.0f, mFont.getAdvance(character, next)};
+        return {(mFont.getAdvance(U'0', 0) - mFont.getAdvance(character, 0)) / 2, mFont.getAdvance(U'0', next)};
     }
 
     Font& mFont;
     float mFontSize;
     float mWrapWidth;
+    TextLayout::Figures mFigures;
     TextLayout mLayout;
 
     // Both count from the paragraph's start, as if it were one long line.
@@ -68,9 +83,9 @@ private:
 
 }  // namespace
 
-TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
+TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth, Figures figures) {
     if (text.empty()) return {};
-    Typesetter typesetter(font, fontSize, wrapWidth);
+    Typesetter typesetter(font, fontSize, wrapWidth, figures);
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         typesetter.addParagraph(text.substr(start, end - start));

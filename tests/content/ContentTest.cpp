@@ -7,7 +7,10 @@
 #include "engine/scenesCore/SceneState.h"
 #include "engine/serialization/Serialized.h"
 #include "engine/utilities/Logger.h"
+#include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/gameMode/TowerGameModeComponent.h"
 #include "stage/core/Log.h"
+#include "stage/files/Files.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -203,6 +206,38 @@ TEST_F(ContentTest, EveryImageThatSkeletonsEmittersAndAtlasesNameExists) {
 
 TEST_F(ContentTest, EveryFileFrameSoundSceneAndRecordThatCodeNamesExists) {
     EXPECT_THAT(codeFaults(resourceFolder(), fs::path(LEXIROAM_SOURCE_FOLDER) / "Classes"), IsEmpty());
+}
+
+// The README tells players where the arrows turn the board; it must name the levels that the shipped content lets tilt.
+TEST_F(ContentTest, TheReadmeNamesTheLevelsThatTilt) {
+    std::vector<int> tilting;
+    std::vector<int> towers;
+    boot();
+    for (int number = 1; number <= 30; ++number) {
+        const char* const city = number <= 10 ? "paris" : number <= 20 ? "cairo" : "kyoto";
+        // As built, before a lesson holds the board still for a while.
+        const auto level = globals().getSceneFactory().createSceneState("states/levels/" + std::string(city) + "/" +
+                                                                        std::to_string(number));
+        const engine::SceneObject& root = *level->getRoot();
+        if (root.requireComponent<game::LevelStatusManagerComponent>("a level").isTiltEnabled())
+            tilting.push_back(number);
+        if (root.getComponent<game::TowerGameModeComponent>()) towers.push_back(number);
+    }
+    ASSERT_FALSE(tilting.empty());
+    std::vector<int> between;
+    for (int number = tilting.front(); number <= tilting.back(); ++number) {
+        if (!std::ranges::binary_search(tilting, number)) between.push_back(number);
+    }
+    EXPECT_EQ(between, towers) << "only the towers hold still among the levels that tilt";
+
+    std::string claim = "levels " + std::to_string(tilting.front()) + " to " + std::to_string(tilting.back());
+    for (std::size_t index = 0; index < between.size(); ++index) {
+        claim += index == 0 ? ", but for the towers of " : index + 1 == between.size() ? " and " : ", ";
+        claim += std::to_string(between[index]);
+    }
+    const auto readme = stage::files::readText((std::filesystem::path(LEXIROAM_SOURCE_FOLDER) / "README.md").string());
+    ASSERT_TRUE(readme);
+    EXPECT_THAT(*readme, HasSubstr("in a level that tilts (" + claim + ")"));
 }
 
 }  // namespace

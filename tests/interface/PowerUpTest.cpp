@@ -10,6 +10,8 @@
 #include "engine/utilities/StringUtilities.h"
 #include "game/UI/powerups/SelectPowerUpButtonComponent.h"
 #include "game/UI/powerups/TwitterCheckBackDialogComponent.h"
+#include "game/configData/ConfigDataUtilities.h"
+#include "game/configData/LevelMetaData.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/VirtualCurrencySpendManager.h"
@@ -313,6 +315,23 @@ TEST_F(PowerUpTest, SongbirdsThatTheEndCouldNotWaitForStopTheGame) {
     EXPECT_DEATH(tapButton("ConfirmPowerUp"), "Must have a GroupsComponent");
 }
 
+/// The shipped levels, as the start card opens them.
+class ShippedLevelsTest : public support::LevelTest {
+protected:
+    void SetUp() override { boot(); }
+
+    static ItemManager& items() { return gameGlobals().getItemManager(); }
+
+    static std::vector<std::string> shippedLevels() {
+        std::vector<std::string> levels;
+        for (int number = 1; number <= 30; ++number) {
+            const char* const city = number <= 10 ? "paris" : number <= 20 ? "cairo" : "kyoto";
+            levels.push_back("states/levels/" + std::string(city) + "/" + std::to_string(number));
+        }
+        return levels;
+    }
+};
+
 /// The parameter is the quarter turns at which the device is held as the level opens.
 class PregamePowerUpTest : public PowerUpTest, public testing::WithParamInterface<int> {};
 
@@ -346,6 +365,34 @@ TEST_P(PregamePowerUpTest, CompanionsAndALineBlasterChosenBeforehandLeaveAFullId
         std::ranges::count_if(tiles, [](auto* tile) { return tile->template getComponent<BonusTileComponent>(); }), 1);
     EXPECT_EQ(status().getNumberOfTilesCleared(), 4u);
     EXPECT_THAT(items().getItemExtraData("items/powerUps/TravelCompanionsPowerUp"), ElementsAre("ada"));
+}
+
+// On a board taller than the camera's window, the window that the level opens on is not the one that the player
+// plays in: a golf level pans from its goal up to its token. The Line Blaster lands where the player can see it.
+TEST_F(ShippedLevelsTest, ALineBlasterChosenOnTheStartCardLandsInThePlayersWindow) {
+    constexpr char POWER_UP[] = "VerticalLineBonusTilePowerUp";
+    const auto isBlaster = [](const engine::SceneObject* tile) {
+        return tile->getFileName() == "objects/levels/tiles/bonusTileVerticalLine";
+    };
+    int checked = 0;
+    for (const std::string& level : shippedLevels()) {
+        if (ConfigDataUtilities::getLevelMetaData(level).isPowerUpDisabled(POWER_UP)) continue;
+        SCOPED_TRACE(level);
+        items().setQuantity(std::string("items/powerUps/") + POWER_UP, 1, "test");
+        const auto chosen = std::make_shared<LevelStartStateParameters>();
+        chosen->addPowerUp(std::string("objects/levels/powerUps/") + POWER_UP);
+        startLevelFile(level, chosen);
+        ASSERT_TRUE(
+            stepUntil([&] { return component<PowerUpManagerComponent>().getLatestActivePowerUp() == nullptr; }));
+        waitForBoard();
+        EXPECT_EQ(std::ranges::count_if(board().getInteractableTileObjects(), isBlaster), 1);
+        if (level.ends_with("cairo/16")) {
+            stepSeconds(1);
+            screenshot("line_blaster_on_a_tall_golf_board");
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 20) << "Cairo and Kyoto sell it, Paris does not";
 }
 
 TEST_F(PowerUpTest, CompanionsClearEveryTileTheyHitWhateverCoversIt) {

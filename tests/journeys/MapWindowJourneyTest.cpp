@@ -65,6 +65,27 @@ TEST_F(MapWindowJourneyTest, TheWheelScrollsTheMapUnderThePointer) {
     waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
 }
 
+// Dragged down the window and held there before the button comes up, the map stays where the mouse left it.
+TEST_F(MapWindowJourneyTest, AMapHeldStillBeforeItIsLetGoStaysWhereItWasLeft) {
+    openMap();
+    std::vector<WindowPoint> path;
+    for (int y = 560; y <= 760; y += 20) path.push_back({320, y});
+    screen->glide(path);
+    const int x = shipped::FIRST_LEVEL_ON_MAP.x;
+    const std::optional<int> held = firstRowShowing(shipped::CORAL_NODE, x, shipped::FIRST_LEVEL_ON_MAP.y - 20, 1136);
+    ASSERT_TRUE(held);
+    ASSERT_GT(*held, shipped::FIRST_LEVEL_ON_MAP.y) << "the map has followed the mouse down";
+    // Showing the same for a while, the map has stood still under the held button.
+    waitFor({x, *held + 10}, shipped::CORAL_NODE);
+
+    screen->release();
+    waitFor({x, *held + 10}, shipped::CORAL_NODE);
+    look("held-map");
+    const std::optional<int> left = firstRowShowing(shipped::CORAL_NODE, x, shipped::FIRST_LEVEL_ON_MAP.y - 20, 1136);
+    ASSERT_TRUE(left);
+    EXPECT_NEAR(*left, *held, 2) << "the map glided on";
+}
+
 TEST_F(MapWindowJourneyTest, ADraggedMapKeepsAnOpenBubbleBesideItsLandmark) {
     openMap();
     screen->click(WINDMILL);

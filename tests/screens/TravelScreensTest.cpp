@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "engine/components/rendering/SpriteComponent.h"
+#include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/globals/StateManager.h"
 #include "engine/globals/bridge/android/AchievementService.h"
 #include "engine/globals/newAuthManager/AuthManager.h"
 #include "engine/utilities/TimeUtilities.h"
+#include "engine/utilities/UIUtilities.h"
 #include "screens/MapTest.h"
 #include "support/Stage.h"
 
@@ -17,6 +19,8 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr char KYOTO[] = "states/maps/progression/kyoto";
+/// How far below its middle a landmark's button takes a touch.
+constexpr float LANDMARK_REACH_BELOW = 35;
 
 /// The shipped landing page, maps and city selector.
 class TravelScreensTest : public support::MapTest {
@@ -398,6 +402,65 @@ TEST_F(TravelScreensTest, ALandmarksBubbleLiesOverTheMapsButtonsAndOpensBesideIt
     press("Windmill");
     ASSERT_TRUE(isShown("Bubble"));
     EXPECT_THAT(tailFromWindmill(), support::IsNear(besideIt, 1.0f));
+}
+
+// A flick glides on, but a drag that rests before the finger lifts leaves the map where the finger left it.
+TEST_F(TravelScreensTest, TheMapGlidesOnOnlyFromAFingerThatIsStillMovingAsItLifts) {
+    boot();
+    openMap();
+    for (const auto& [framesAtRest, glides] : {std::pair{0, true}, {30, false}}) {
+        SCOPED_TRACE(testing::Message() << framesAtRest << " frames at rest");
+        touchDown({320, 900});
+        for (float y = 880; y >= 700; y -= 20) touchMove({320, y});
+        step(framesAtRest);
+        const float released = centerOf("Level1").y;
+        touchUp({320, 700});
+        waitForRest();
+        const float glided = released - centerOf("Level1").y;
+        if (glides) {
+            EXPECT_GT(glided, 100);
+        } else {
+            EXPECT_EQ(glided, 0);
+        }
+        // Back to the bottom of the map, slowly.
+        touchDown({320, 200});
+        for (float y = 220; y <= 1000; y += 20) touchMove({320, y});
+        step(30);
+        touchUp({320, 1000});
+        waitForRest();
+    }
+}
+
+// A landmark that the map has scrolled down to the bottom of the window opens its bubble there all the same: the map
+// slides up until the bubble is whole, and it no longer hangs under the Home and Map buttons, out of the window.
+TEST_F(TravelScreensTest, EveryLandmarksBubbleOpensWhollyOnTheScreenWhereverTheMapHasScrolled) {
+    boot();
+    const stage::Rect screen{{}, stage::Director::getInstance().getVisibleSize()};
+    for (const char* city : {PARIS, CAIRO, KYOTO}) {
+        progression().setCurrentCityName(city);
+        openMap();
+        auto& map = componentOf<engine::ScrollViewComponent>("Scroller");
+        for (const stage::Node* landmark : get("Landmarks").getChildren()) {
+            const std::string name = landmark->getName();
+            SCOPED_TRACE(std::string(city) + " " + name);
+            // Just above the bottom of the window, where a finger can still reach its button.
+            const float lowest = LANDMARK_REACH_BELOW + 5;
+            RotatableScrollView& scroller = *map.getScrollView();
+            scroller.setContentOffset(scroller.getContentOffset() + stage::Vec2{0, lowest - centerOf(name).y});
+            step();
+            ASSERT_TRUE(screen.contains(centerOf(name)));
+            press(name);
+            ASSERT_TRUE(isShown("Bubble"));
+            const stage::Rect bubble = engine::UIUtilities::getBounds(&get("Bubble"), false);
+            EXPECT_TRUE(screen.contains(bubble.origin) && screen.contains({bubble.maxX(), bubble.maxY()}))
+                << testing::PrintToString(bubble);
+            if (name == "Windmill") screenshot("map_bubble_of_a_low_landmark");
+            pressBack();
+            waitForRest();
+            ASSERT_FALSE(isShown("Bubble"));
+        }
+        press("HomeButton");
+    }
 }
 
 // A drag that starts beside an open bubble moves the map and not the bubble's place on it: the bubble goes along with

@@ -127,7 +127,7 @@ TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
         std::vector<std::string> options;
         std::string complaint;
     } cases[] = {
-        {"phone", {"--frame-rate"}, "Usage: ./run"},
+        {"phone", {"--frame-rate"}, "Usage: lexiroam"},
         {"phone", {"--offline"}, "Cannot open a window"},
         {"phone",
          {"--offline"},
@@ -138,6 +138,19 @@ TEST_F(LauncherTest, SaysWhatIsWrongAndFails) {
         Process game(command(c.device, c.options));
         EXPECT_THAT(game.wait(), testing::AnyOf(1, 2)) << c.complaint;
         EXPECT_THAT(game.output(), AllOf(HasSubstr(c.complaint), Not(HasSubstr("\tat "))));
+    }
+}
+
+// The help names the command as the player typed it: the program itself, or ./run, which builds it and then starts it.
+TEST_F(LauncherTest, TheHelpNamesTheCommandThatWasTyped) {
+    for (const auto& [starter, usage] : {std::pair{"", "lexiroam"}, {"./run", "./run"}}) {
+        std::vector<std::string> words = command("phone", {"--help"});
+        const auto program = std::ranges::find(words, (buildFolder() / "bin/lexiroam").string());
+        if (*starter != 0) words.insert(program, std::string("LEXIROAM_COMMAND=") + starter);
+        Process help(words);
+        EXPECT_EQ(help.wait(), 0) << help.output();
+        EXPECT_THAT(help.output(), testing::StartsWith(std::string("Usage: ") + usage + " "))
+            << "started by " << starter;
     }
 }
 

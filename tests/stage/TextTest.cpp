@@ -135,6 +135,32 @@ TEST_F(LabelTest, FiguresStandAsFarApartAsTheFontsZeros) {
     }
 }
 
+// In a clock the 1 is as wide as the 0, so that nothing moves as it counts: every character stands where it stands in
+// "00:00", the colon too.
+TEST_F(LabelTest, InATextThatCountsEveryFigureTakesTheZerosPlace) {
+    Label* label = addLabel("00:00", 48);
+    label->setFigures(TextLayout::Figures::OfOneWidth);
+    label->setTextColor({255, 0, 0});
+    const float width = label->getContentSize().width;
+    const auto centres = [this] {
+        std::vector<float> middles;
+        for (const auto& [left, right] : inkColumns()) middles.push_back(static_cast<float>(left + right) / 2);
+        return middles;
+    };
+    const std::vector<float> zeros = centres();
+    ASSERT_EQ(zeros.size(), 5);
+
+    for (const std::string text : {"11:11", "10:01", "23:47", "59:58"}) {
+        label->setString(text);
+        EXPECT_FLOAT_EQ(label->getContentSize().width, width) << text;
+        const std::vector<float> shown = centres();
+        ASSERT_EQ(shown.size(), zeros.size()) << text;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            EXPECT_NEAR(shown[index], zeros[index], 1) << text[index] << " of " << text;
+        }
+    }
+}
+
 TEST_F(LabelTest, TextIsAlignedInsideItsAnchoredBox) {
     Label* label = addLabel("H");
     label->setDimensions({300, 160});

@@ -156,10 +156,11 @@ void Level::startLevel(const Rows& rows, std::string_view components) {
     waitForBoard();
 }
 
-void Level::startLevelFile(const std::string& levelName) {
+void Level::startLevelFile(const std::string& levelName, std::shared_ptr<engine::ISceneStateParameters> parameters) {
     // The samples belong to no city.
     prepareFor(levelName.starts_with("states/levels/samples/") ? "states/levels/paris/1" : levelName);
     adopt(globals().getSceneFactory().createSceneState(levelName));
+    if (parameters) mBuiltLevel->setSceneStateParameters(std::move(parameters));
     showLevel();
     waitForBoard();
 }

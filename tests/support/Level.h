@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "engine/componentsCore/SceneObject.h"
+#include "engine/scenesCore/ISceneStateParameters.h"
 #include "engine/utilities/WeakPtr.h"
 #include "game/levelState/gameboard/Direction.h"
 #include "support/Game.h"
@@ -55,7 +56,9 @@ public:
 
     /// These two step until the player may swipe.
     void startLevel(const Rows& rows, std::string_view components = "{}");
-    void startLevelFile(const std::string& levelName);
+    /// With `parameters`, as the start card hands over the power-ups chosen on it.
+    void startLevelFile(const std::string& levelName,
+                        std::shared_ptr<engine::ISceneStateParameters> parameters = nullptr);
     /// Takes up the level that the game itself has opened, or is about to, and steps until the player may swipe.
     void joinLevel();
     /// Only builds, so that a test can listen before `showLevel`. Results are stored under `levelName`.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "WidgetTest.h"
 #include "engine/components/rendering/LabelComponent.h"
 #include "engine/components/rendering/LabelTimerComponent.h"
@@ -291,6 +293,19 @@ TEST_P(LabelComponentTest, ATimerCountsDownFromAnHourAtMost) {
     EXPECT_EQ(label.getString(), "01:01");
     skip(std::chrono::minutes(2));
     EXPECT_EQ(label.getString(), "01:01");
+}
+
+// A clock's text keeps its width as it counts, so that a centred one does not jump from side to side.
+TEST_P(LabelComponentTest, ATimersTextKeepsItsWidthAsItCounts) {
+    const LabelComponent& label = showLabel("[150, 50]", R"("LabelTimerComponent": {},)");
+    componentOf<LabelTimerComponent>().setDuration(11 * 60 + 12);
+    std::set<float> widths;
+    for (int second = 0; second < 14; ++second) {
+        stepSeconds(1);
+        widths.insert(label.getLabel()->getBoundingBox().size.width);
+    }
+    EXPECT_EQ(label.getString(), "10:58");
+    EXPECT_THAT(widths, testing::SizeIs(1)) << "from 11:11 to 10:58";
 }
 
 TEST_P(LabelComponentTest, ASystemFontHangsFromTheTopUnlessToldAndOtherFontsKeepTheNodesCentre) {

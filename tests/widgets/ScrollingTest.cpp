@@ -60,6 +60,38 @@ TEST_F(ScrollViewTest, ADragStartsAfterSomeSlackKeepsToItsAxisAndGlidesOn) {
     EXPECT_NEAR(offset(), -400, 1);
 }
 
+// The glide takes the finger's motion only while it is recent: a finger that rests before it lifts lets go of the
+// content where it stands, however fast it moved before, and one that lands on a gliding view holds it.
+TEST_F(ScrollViewTest, AFingerThatRestsBeforeItLiftsFlingsNothing) {
+    const std::pair<int, bool> cases[] = {{0, true}, {3, true}, {9, false}, {30, false}};
+    for (const auto& [framesAtRest, glides] : cases) {
+        SCOPED_TRACE(testing::Message() << framesAtRest << " frames at rest");
+        view->setContentOffset({0, -1000});
+        touchDown({200, 100});
+        for (float y = 130; y <= 250; y += 30) {
+            touchMove({200, y});
+            step();
+        }
+        step(framesAtRest);
+        const float released = offset();
+        touchUp({200, 250});
+        stepSeconds(2);
+        EXPECT_EQ(offset() > released + 100, glides) << "from " << released << " to " << offset();
+        if (!glides) EXPECT_EQ(offset(), released);
+    }
+
+    view->setContentOffset({0, -1000});
+    dragBy({200, 100}, {0, 30});
+    touchUp({200, 150});
+    step(5);
+    touchDown({200, 200});
+    step(30);
+    const float held = offset();
+    touchUp({200, 200});
+    stepSeconds(2);
+    EXPECT_EQ(offset(), held) << "a finger that lands on the glide holds it, and lets go of it still";
+}
+
 TEST_F(ScrollViewTest, PastAnEdgeTheContentResistsAndThenSpringsBack) {
     dragBy({200, 0}, {0, 10});
     touchMove({200, 130});
@@ -348,6 +380,20 @@ TEST_F(TableViewTest, OnlyAnUndisturbedTapReportsItsRow) {
         touchUp(secondRow);
         EXPECT_EQ(events.take(), expected);
     }
+}
+
+// The store, the inbox and the lists of friends are tables, and glide as the map does.
+TEST_F(TableViewTest, AListHeldStillBeforeTheFingerLiftsStaysPut) {
+    touchDown({100, 50});
+    for (float y = 80; y <= 200; y += 30) {
+        touchMove({100, y});
+        step();
+    }
+    step(30);
+    const Vec2 released = table->getContentOffset();
+    touchUp({100, 200});
+    stepSeconds(2);
+    EXPECT_EQ(table->getContentOffset(), released);
 }
 
 TEST_F(TableViewTest, TheSpaceAroundTheRowsIsNoRow) {

@@ -26,12 +26,12 @@ void RollingCounterComponent::beginRollingCounter(int from, int to) {
 void RollingCounterComponent::rollingUpdate(float seconds) {
     mElapsedSeconds = std::min(mElapsedSeconds + seconds, mRollingDurationInSeconds);
     if (mElapsedSeconds == mRollingDurationInSeconds) {
-        mLabel->setString(std::to_string(mTo), true);
+        mLabel->setCount(std::to_string(mTo));
         stopRolling();
         trigger(mRollingFinishedTriggers);
     } else if (mSecondsSinceWrite >= mIncrementFrequencyInSeconds) {
         const float rolled = static_cast<float>(mTo - mFrom) * mElapsedSeconds / mRollingDurationInSeconds;
-        mLabel->setString(std::to_string(mFrom + static_cast<int>(rolled)), true);
+        mLabel->setCount(std::to_string(mFrom + static_cast<int>(rolled)));
         mSecondsSinceWrite = 0.0f;
     } else {
         mSecondsSinceWrite += seconds;

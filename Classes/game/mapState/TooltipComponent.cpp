@@ -1,11 +1,14 @@
 #include "game/mapState/TooltipComponent.h"
 
+#include <algorithm>
+
 #include "engine/components/touch/Touchable.h"
 #include "engine/components/ui/scroll/ScrollViewComponent.h"
 #include "engine/globals/Globals.h"
 #include "engine/globals/SceneFactory.h"
 #include "engine/globals/TrackingVocabulary.h"
 #include "game/mapState/TooltipTextboxComponent.h"
+#include "stage/scene/Director.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,8 @@ const engine::ScrollViewComponent* scrollViewAround(const engine::SceneObject& l
 
 /// In front of everything else on the screen, its buttons included, as a popup lies.
 constexpr int BUBBLE_Z_ORDER = 10000;
+/// Between a bubble that the map has slid into the window and the window's edge.
+constexpr float SCREEN_MARGIN = 16.0f;
 
 }  // namespace
 
@@ -53,6 +58,7 @@ void TooltipComponent::onButtonTapped() {
         createTextbox();
     }
     bubbleOf(*mTextbox).setActive(true);
+    bringTextboxOnScreen();
     TooltipTextboxComponent::track(engine::tracking::BUTTON, engine::tracking::CLICK, mTrackName);
 }
 
@@ -81,6 +87,28 @@ void TooltipComponent::placeTextbox() const {
     if (!mTextbox) return;
     const stage::Vec2 origin = getOwner()->getParent()->convertToWorldSpace({});
     mTextbox->setPosition(mTextbox->getParent()->convertToNodeSpace(origin));
+}
+
+// A landmark near an edge of the window would open its bubble partly off it, so the map slides until the bubble is
+// whole, as far as the map goes; the bubble rides along.
+void TooltipComponent::bringTextboxOnScreen() const {
+    const engine::ScrollViewComponent* const view = scrollViewAround(*getOwner());
+    if (!view) return;
+    const stage::Rect box = bubbleOf(*mTextbox).getOpenBoxBounds();
+    const stage::Size screen = stage::Director::getInstance().getVisibleSize();
+    float rise = 0.0f;
+    if (box.minY() < 0.0f) {
+        rise = SCREEN_MARGIN - box.minY();
+    } else if (box.maxY() > screen.height) {
+        rise = screen.height - SCREEN_MARGIN - box.maxY();
+    }
+    if (rise == 0.0f) return;
+
+    RotatableScrollView& scroller = *view->getScrollView();
+    const float along = (scroller.convertToNodeSpace({0.0f, rise}) - scroller.convertToNodeSpace({})).y;
+    stage::Vec2 offset = scroller.getContentOffset();
+    offset.y = std::clamp(offset.y + along, scroller.minContainerOffset().y, scroller.maxContainerOffset().y);
+    if (offset != scroller.getContentOffset()) scroller.setContentOffset(offset, true);
 }
 
 void TooltipComponent::removeTextbox() {

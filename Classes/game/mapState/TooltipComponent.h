@@ -22,6 +22,7 @@ private:
     void onButtonTapped();
     void createTextbox();
     void placeTextbox() const;
+    void bringTextboxOnScreen() const;
 
     std::string mTextBoxPath;
     std::string mTitle;

@@ -1,6 +1,7 @@
 #include "game/mapState/TooltipTextboxComponent.h"
 
 #include "engine/components/rendering/LabelComponent.h"
+#include "engine/components/rendering/RenderingComponent.h"
 #include "engine/components/touch/KeyboardComponent.h"
 #include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
@@ -76,6 +77,15 @@ void TooltipTextboxComponent::setActive(bool active) {
     if (auto* const keyboard = getKeyboard()) keyboard->setEnabled(active);
     if (active) trigger(mOpenTriggers, OPEN_LIST);
     if (!mTaxonomyName.empty()) track(tracking::TEXT_BUBBLE, active ? tracking::VIEW : tracking::CLOSE, mTaxonomyName);
+}
+
+stage::Rect TooltipTextboxComponent::getOpenBoxBounds() const {
+    const auto* const look = mBox->getComponentDynamic<engine::RenderingComponent>();
+    const stage::Rect shape = look ? look->getContentRoot()->getBoundingBox() : stage::Rect{};
+    const stage::Node& parent = *mBox->getParent();
+    const stage::Vec2 origin = mBox->getPosition();
+    return stage::Rect::spanning(parent.convertToWorldSpace(origin + shape.origin),
+                                 parent.convertToWorldSpace(origin + stage::Vec2{shape.maxX(), shape.maxY()}));
 }
 
 void TooltipTextboxComponent::onBackgroundTapped() {

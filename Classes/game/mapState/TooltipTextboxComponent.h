@@ -29,6 +29,9 @@ public:
 
     void setActive(bool active);
 
+    /// Where the box lies in the world once it has opened, at its full size, whatever its animation shows now.
+    stage::Rect getOpenBoxBounds() const;
+
     /// Fires once the closing has played.
     const engine::SignalDispatcher<>& getBackgroundTappedSignal() const { return mBackgroundTappedSignal; }
 

@@ -18,7 +18,7 @@ void CurrencyQuantityLabelUpdateComponent::onInitialize() {
 void CurrencyQuantityLabelUpdateComponent::setLabelToTokenAmount() {
     if (!getOwner()->isInScene()) return;
     auto& label = getOwner()->requireComponent<engine::LabelComponent>("There must be a label component defined!");
-    label.setString(std::to_string(gameGlobals().getVirtualCurrencySpendManager().getDisplayTokenBalance()), false);
+    label.setCount(std::to_string(gameGlobals().getVirtualCurrencySpendManager().getDisplayTokenBalance()), false);
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ void RequestInboxTableViewCellComponent::showTimeRemaining() {
     const RequestInboxManager& inbox = gameGlobals().getRequestInboxManager();
     const bool isCounting = inbox.doesRequestExpire(mRequestId);
     engine::LabelComponent& label = labelOf(mTimeRemainingObject, "mTimeRemainingObject");
-    label.setString(isCounting ? inbox.getFormattedTimeRemainingForRequestID(mRequestId) : "", false);
+    label.setCount(isCounting ? inbox.getFormattedTimeRemainingForRequestID(mRequestId) : "", false);
 }
 
 }  // namespace game

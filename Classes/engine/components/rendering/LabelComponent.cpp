@@ -139,6 +139,11 @@ void LabelComponent::setString(const std::string& text, bool shrink) {
     if (shrink && hasBeenInitialized()) shrinkAndWrapTextToFitDimensions();
 }
 
+void LabelComponent::setCount(const std::string& text, bool shrink) {
+    mLabel->setFigures(stage::TextLayout::Figures::OfOneWidth);
+    setString(text, shrink);
+}
+
 stage::Size LabelComponent::measure(const std::string& text) {
     mLabel->setString(text);
     return mLabel->getContentSize() / getNodeUnitsPerPoint();

@@ -24,6 +24,9 @@ public:
     const std::string& getString() const { return mLabel->getString(); }
     void setString(const std::string& text, bool shrink);
     void setStringFromMessage(std::string text, bool shrink) { setString(text, shrink); }
+    /// For a text that counts, such as a clock, a score or the moves left: its figures take one width, so that it does
+    /// not jump as it changes.
+    void setCount(const std::string& text, bool shrink = true);
 
     /// The font never grows back. Wrapping turns hyphens and tabs into spaces, and ends each line with one.
     void shrinkAndWrapTextToFitDimensions();

@@ -44,7 +44,7 @@ void LabelTimerComponent::update(float seconds) {
 void LabelTimerComponent::showRemaining() {
     auto* const labelComp = getOwner()->getComponent<LabelComponent>();
     ENGINE_ASSERT(labelComp, "LabelTimerComponent must also have a LabelComponent Defined.");
-    labelComp->setString(formatTimestamp(mRemaining), true);
+    labelComp->setCount(formatTimestamp(mRemaining));
 }
 
 std::string LabelTimerComponent::formatTimestamp(float seconds) const {

@@ -12,6 +12,7 @@
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/gameboard/GridSpaceBorderComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
+#include "game/levelState/tiles/TileComponent.h"
 #include "game/utilities/GameboardUtilities.h"
 
 namespace game {
@@ -150,6 +151,30 @@ bool GameboardComponent::isCoordinateAtTopOfGrid(int x, int y) const {
 GameboardComponent::Window GameboardComponent::getWindow(int margin) const {
     const auto [x, y] = mCameraOrigin;
     return {x - margin, y - margin, x + mVisibleWidth - 1 + margin, y + mVisibleHeight - 1 + margin};
+}
+
+GameboardComponent::TileObjects GameboardComponent::getOpeningTileObjects() const {
+    const GridSpaceComponent* const destination = findTourDestination();
+    if (!destination) return getInteractableTileObjects();
+    const int x = originForCenter(destination->getGridX(), mVisibleWidth, mTotalWidth,
+                                  mLastHorizontalGravity == Direction::Right);
+    const int y =
+        originForCenter(destination->getGridY(), mVisibleHeight, mTotalHeight, mLastVerticalGravity == Direction::Up);
+    return getTileObjectsOf(getGridSpacesIn({x, y, x + mVisibleWidth - 1, y + mVisibleHeight - 1}));
+}
+
+const GridSpaceComponent* GameboardComponent::findTourDestination() const {
+    const GridSpaceComponent* const start = findMarkedGridSpace(PanCameraState::PANNING_START_POSITION_GROUP);
+    const GridSpaceComponent* const end = findMarkedGridSpace(PanCameraState::PANNING_END_POSITION_GROUP);
+    const auto isVisible = [this](const GridSpaceComponent* cell) {
+        return isGridSpaceVisible(cell->getGridX(), cell->getGridY());
+    };
+    return start && end && !(isVisible(start) && isVisible(end)) ? end : nullptr;
+}
+
+const GridSpaceComponent* GameboardComponent::findMarkedGridSpace(const std::string& group) const {
+    const auto* const members = getGroupsManager().getGroup(group);
+    return members && members->size() == 1 ? TileComponent::gridSpaceOf(members->front()) : nullptr;
 }
 
 void GameboardComponent::getInteractibleGridDimensions(int& minX, int& minY, int& maxX, int& maxY) const {

@@ -119,6 +119,14 @@ public:
     GridSpaces getVisibleGridSpaces() const { return getGridSpacesIn(getWindow(1)); }
     TileObjects getInteractableTileObjects() const { return getTileObjectsOf(getInteractableGridSpaces()); }
     TileObjects getVisibleTileObjects() const { return getTileObjectsOf(getVisibleGridSpaces()); }
+    /// Where the player first plays: in the window that the opening's tour of a board larger than the screen ends on,
+    /// or in the camera's own when there is no tour. Only for the time before the opening ends.
+    TileObjects getOpeningTileObjects() const;
+    /// The cell that the opening's tour ends on, or null for a level with no tour: the tour needs one marked cell to
+    /// start from and one to end on, and not both of them in sight.
+    const GridSpaceComponent* findTourDestination() const;
+    /// The one cell whose tile is in the group, or null.
+    const GridSpaceComponent* findMarkedGridSpace(const std::string& group) const;
 
     /// The origin is the window's lower left cell. A duration of 0 jumps.
     void moveCameraOriginTo(int x, int y, float duration);

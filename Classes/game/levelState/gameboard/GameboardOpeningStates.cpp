@@ -43,22 +43,14 @@ void GameboardComponent::PanCameraState::onTilesHaveFallenIn() {
     board().runAtNextStep([this] { pan(); });
 }
 
-const GridSpaceComponent* GameboardComponent::PanCameraState::findMarkedGridSpace(const std::string& group) const {
-    const auto* const members = board().getGroupsManager().getGroup(group);
-    return members && members->size() == 1 ? TileComponent::gridSpaceOf(members->front()) : nullptr;
-}
-
 void GameboardComponent::PanCameraState::pan() {
     GameboardComponent& gameboard = board();
-    const GridSpaceComponent* const start = findMarkedGridSpace(PANNING_START_POSITION_GROUP);
-    mDestination = findMarkedGridSpace(PANNING_END_POSITION_GROUP);
-    const auto isVisible = [&](const GridSpaceComponent* cell) {
-        return gameboard.isGridSpaceVisible(cell->getGridX(), cell->getGridY());
-    };
-    if (!start || !mDestination || (isVisible(start) && isVisible(mDestination))) {
+    mDestination = gameboard.findTourDestination();
+    if (!mDestination) {
         leave();
         return;
     }
+    const GridSpaceComponent* const start = gameboard.findMarkedGridSpace(PANNING_START_POSITION_GROUP);
     showSkipButton();
 
     ENGINE_ASSERT(engine::hasConfig(GAMEBOARD_PANNING_DATA_FILE),

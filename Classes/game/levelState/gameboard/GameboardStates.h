@@ -61,7 +61,6 @@ private:
     void onStartingGroupChanged(const GroupEvent& event);
     void onTilesHaveFallenIn();
     void pan();
-    const GridSpaceComponent* findMarkedGridSpace(const std::string& group) const;
     void showSkipButton();
     engine::TouchComponent& skipTouch() const;
     void onSkipTapped();

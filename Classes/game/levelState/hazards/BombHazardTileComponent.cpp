@@ -101,7 +101,7 @@ void BombHazardTileComponent::updateAppearance(bool initial) {
         countdown->onCount(turns, initial);
     }
     mOutline->showPieces(std::clamp(turns, 0, MAX_OUTLINE_PIECES));
-    mCountdownTimerLabel->setString(std::to_string(turns), false);
+    mCountdownTimerLabel->setCount(std::to_string(turns), false);
 }
 
 void BombHazardTileComponent::onTileCleared(SceneObject* tile) {

@@ -16,6 +16,11 @@ void setText(const engine::SceneObject& object, const std::string& text) {
     object.requireComponent<engine::LabelComponent>("A HUD label must have a LabelComponent").setString(text, true);
 }
 
+void setCount(const engine::SceneObject& object, unsigned number) {
+    object.requireComponent<engine::LabelComponent>("A HUD label must have a LabelComponent")
+        .setCount(std::to_string(number));
+}
+
 stage::Size getSpriteSize(const engine::SceneObject& object, const char* messageIfMissing) {
     return object.requireComponent<engine::SpriteComponent>(messageIfMissing).getSize();
 }

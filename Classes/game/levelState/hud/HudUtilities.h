@@ -22,6 +22,9 @@ std::shared_ptr<BaseLevelEndCondition> getDisplayedCondition(const engine::Scene
 /// Writes into the object's label, which shrinks to fit.
 void setText(const engine::SceneObject& object, const std::string& text);
 
+/// Writes a number into the object's label, whose figures then keep their places as it counts.
+void setCount(const engine::SceneObject& object, unsigned number);
+
 /// Unscaled.
 stage::Size getSpriteSize(const engine::SceneObject& object, const char* messageIfMissing);
 

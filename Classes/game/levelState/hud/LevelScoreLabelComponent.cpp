@@ -7,7 +7,7 @@ namespace game {
 
 REGISTER_SERIALIZED_TYPE(LevelScoreLabelComponent);
 
-void LevelScoreLabelComponent::updateLabel(unsigned score) { hud::setText(*getOwner(), std::to_string(score)); }
+void LevelScoreLabelComponent::updateLabel(unsigned score) { hud::setCount(*getOwner(), score); }
 
 void LevelScoreLabelComponent::onAddedToScene() {
     if (const auto* const status = getRootComponent<LevelStatusManagerComponent>()) {

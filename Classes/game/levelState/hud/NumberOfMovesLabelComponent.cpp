@@ -7,7 +7,7 @@ namespace game {
 
 REGISTER_SERIALIZED_TYPE(NumberOfMovesLabelComponent);
 
-void NumberOfMovesLabelComponent::updateLabel(unsigned moves) { hud::setText(*getOwner(), std::to_string(moves)); }
+void NumberOfMovesLabelComponent::updateLabel(unsigned moves) { hud::setCount(*getOwner(), moves); }
 
 void NumberOfMovesLabelComponent::onAddedToScene() {
     if (const auto* const status = getRootComponent<LevelStatusManagerComponent>()) {

@@ -9,6 +9,7 @@
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/hazards/SpreadingTileStartComponent.h"
+#include "game/levelState/powerUps/PowerUpManagerComponent.h"
 #include "game/levelState/tiles/LetterTileComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 
@@ -64,7 +65,11 @@ std::vector<engine::SceneObject*> AddTilePowerUpComponent::findBestCandidates() 
     std::vector<engine::SceneObject*> plain;
     std::vector<engine::SceneObject*> hazards;
     std::vector<engine::SceneObject*> onSpecialCells;
-    for (engine::SceneObject* tile : getGameboard().getInteractableTileObjects()) {
+    // One chosen on the start card comes before the opening's tour, which may take the camera elsewhere.
+    const GameboardComponent& board = getGameboard();
+    const GameboardComponent::TileObjects tiles =
+        getPowerUpManager().hasCameraPanEnded() ? board.getInteractableTileObjects() : board.getOpeningTileObjects();
+    for (engine::SceneObject* tile : tiles) {
         if (!isReplaceable(*tile)) continue;
         const auto& groups = tile->requireComponent<engine::GroupsComponent>("No TileSelectionComponent exists!");
         if (groups.isInGroup(levelGroups::HAZARD_TILE)) {

@@ -19,12 +19,16 @@ constexpr float DRAG_DAMPING = 0.35f;
 constexpr float OVERSCROLL_LIMIT = 200.0f;
 constexpr float DECELERATION_PER_FRAME = 0.95f;
 constexpr float SLOWEST_GLIDE = 1.0f;  ///< Points per frame.
+/// A finger that has rested this long before it lifts flings nothing: the glide takes the finger's motion only while
+/// it is recent.
+constexpr float RECENT_MOTION_SECONDS = 0.1f;
 constexpr float MINIMUM_ZOOM = 1.0f;
 constexpr float MAXIMUM_ZOOM = 1.0f;
 constexpr std::size_t MAX_TOUCHES = 3;
 
 constexpr char DECELERATION_TIMER[] = "deaccelerateScrolling";
 constexpr char ANIMATED_SCROLL_TIMER[] = "performedAnimatedScroll";
+constexpr char STILLNESS_TIMER[] = "timeFingerAtRest";
 constexpr char ZOOM_KEY[] = "zoomScale";
 
 // Content that is smaller than the view has its limits crossed, which `std::clamp` does not allow.
@@ -230,6 +234,9 @@ bool RotatableScrollView::onTouchBegan(Touch* touch) {
         mIsDragging = true;
         mScrollDistance = {};
         mTouchLength = 0.0f;
+        mSecondsAtRest = 0.0f;
+        mHasMovedThisFrame = false;
+        schedule(STILLNESS_TIMER, [this](float seconds) { timeFingerAtRest(seconds); });
     } else if (mTouches.size() == 2) {
         mTouchPoint = convertToNodeSpace((mTouches[0]->getLocation() + mTouches[1]->getLocation()) / 2);
         mTouchLength = getPinchLength();
@@ -249,9 +256,17 @@ void RotatableScrollView::onTouchMoved(Touch* touch) {
 
 void RotatableScrollView::onTouchEnded(Touch* touch) {
     if (isVisible() && isTracking(touch) && mTouches.size() == 1 && mIsTouchMoved && mDecelerates) {
+        // A finger that stopped before it lifted only lets the content settle.
+        if (mSecondsAtRest >= RECENT_MOTION_SECONDS) mScrollDistance = {};
         schedule(DECELERATION_TIMER, [this](float) { deaccelerateScrolling(); });
     }
     untrack(touch);
+}
+
+// The moves of a frame arrive before its time passes, so a frame in which the finger moved does not count as rest,
+// however long it took.
+void RotatableScrollView::timeFingerAtRest(float seconds) {
+    if (!std::exchange(mHasMovedThisFrame, false)) mSecondsAtRest += seconds;
 }
 
 void RotatableScrollView::onTouchCancelled(Touch* touch) { untrack(touch); }
@@ -290,6 +305,7 @@ void RotatableScrollView::untrack(const Touch* touch) {
 }
 
 void RotatableScrollView::forgetTouches() {
+    unschedule(STILLNESS_TIMER);
     mTouches.clear();
     mIsDragging = false;
     mIsTouchMoved = false;
@@ -304,6 +320,8 @@ void RotatableScrollView::drag(Vec2 point) {
     // The step that starts the drag only takes up the slack, so that the content does not jump.
     mScrollDistance = std::exchange(mIsTouchMoved, true) ? dampOutsideEdges(move) : Vec2{};
     mTouchPoint = point;
+    mSecondsAtRest = 0.0f;
+    mHasMovedThisFrame = true;
     setContentOffset(getContentOffset() + mScrollDistance);
 }
 

@@ -139,6 +139,7 @@ private:
     stage::Vec2 dampOutsideEdges(stage::Vec2 move) const;
     float getPinchLength() const;
 
+    void timeFingerAtRest(float seconds);
     void deaccelerateScrolling();
     bool isAnimatingScroll() const;
     void performedAnimatedScroll();
@@ -169,6 +170,8 @@ private:
     stage::Vec2 mTouchPoint;      ///< The finger, or the middle of two, in the view's space.
     float mTouchLength = 0.0f;    ///< Between the fingers when the pinch began; 0 without one.
     stage::Vec2 mScrollDistance;  ///< The last step of the drag, and then the glide's step for each frame.
+    float mSecondsAtRest = 0.0f;  ///< Since the drag's last step.
+    bool mHasMovedThisFrame = false;
 
     stage::Ref<stage::Action> mAnimatedScrollAction;
     std::optional<stage::Rect> mParentScissor;

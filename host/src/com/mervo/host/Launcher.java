@@ -15,7 +15,7 @@ import picocli.CommandLine.ExitCode;
 import picocli.CommandLine.Option;
 
 /** The command line. Its thread becomes the game thread. */
-@Command(name = "./run", sortOptions = false, separator = " ", usageHelpWidth = 100,
+@Command(name = "lexiroam", sortOptions = false, separator = " ", usageHelpWidth = 100,
         description = "Lexiroam, a word-puzzle game. The mouse is your finger, Escape goes back, and in a level that "
                 + "tilts the left and right arrows turn the device.")
 public final class Launcher implements Callable<Integer> {
@@ -49,6 +49,8 @@ public final class Launcher implements Callable<Integer> {
 
     public static void main(String[] arguments) {
         var commandLine = new CommandLine(new Launcher());
+        // As the player typed it: the start script says, and so does a script that starts that one.
+        commandLine.setCommandName(System.getProperty("lexiroam.command", commandLine.getCommandName()));
         commandLine.setParameterExceptionHandler((mistake, unused) -> {
             commandLine.getErr().println(mistake.getMessage());
             commandLine.usage(commandLine.getErr());
