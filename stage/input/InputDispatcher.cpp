@@ -72,19 +72,25 @@ void offer(std::function<void(KeyCode)> KeyListener::*callback, KeyCode key) {
 void InputDispatcher::touchBegan(int finger, Vec2 location) {
     lift(finger, &TouchListener::onCancelled);
 
-    Finger pressed{makeRef<Touch>(location, Director::getInstance().getVisibleSize().height), {}};
+    Finger pressed{makeRef<Touch>(location, Director::getInstance().getVisibleSize().height), {}, {}};
     markSecondTap(*pressed.touch);
-    for (const auto& listener : findListeners<TouchListener>()) {
+    const auto listeners = findListeners<TouchListener>();
+    for (auto next = listeners.begin(); next != listeners.end(); ++next) {
+        TouchListener* const listener = next->get();
         if (!listener->isListening() || !listener->onBegan) continue;
         if (isShown(listener->getNode())) listener->hear(*pressed.touch);
         // The second tap of a double tap is not offered to what the first brought or moved under the finger. What
         // swallows touches still covers whatever lies behind it.
         if (!listener->takesTap(*pressed.touch)) {
-            if (listener->swallowsTouches) break;
+            pressed.withheld.emplace_back(listener);
+            if (listener->swallowsTouches) {
+                pressed.withheld.insert(pressed.withheld.end(), std::next(next), listeners.end());
+                break;
+            }
             continue;
         }
         if (!listener->onBegan(pressed.touch)) continue;
-        pressed.claimants.push_back(listener);
+        pressed.claimants.emplace_back(listener);
         if (listener->swallowsTouches) break;
     }
     mFingers[finger] = std::move(pressed);
@@ -94,14 +100,18 @@ void InputDispatcher::touchMoved(int finger, Vec2 location) {
     const auto found = mFingers.find(finger);
     if (found == mFingers.end()) return;
 
+    found->second.touch->moveTo(location);
     // A copy, since a listener may cancel the touch.
     const Finger moved = found->second;
-    moved.touch->moveTo(location);
     tell(moved.claimants, &TouchListener::onMoved, moved.touch.get());
+    offerWithheld(finger);
 }
 
 void InputDispatcher::touchEnded(int finger, Vec2 location) {
-    if (const auto found = mFingers.find(finger); found != mFingers.end()) found->second.touch->moveTo(location);
+    if (const auto found = mFingers.find(finger); found != mFingers.end()) {
+        found->second.touch->moveTo(location);
+        offerWithheld(finger);
+    }
     lift(finger, &TouchListener::onEnded);
 }
 
@@ -125,7 +135,9 @@ void InputDispatcher::lift(int finger, TouchCallback callback) {
     lifted.touch->keepUntilFrameEnd();
     // Noted before the listeners hear it, since what they do may bring something else under the finger.
     if (callback == &TouchListener::onEnded && lifted.touch->isTap()) {
-        mLastTap = {lifted.touch->getNumber(), clock::steadyTime(), lifted.touch->getLocation()};
+        const Touch& tap = *lifted.touch;
+        const std::uint64_t firstOfRun = tap.getFirstTap() != 0 ? tap.getFirstOfRun() : tap.getNumber();
+        mLastTap = {tap.getNumber(), firstOfRun, clock::steadyTime(), tap.getLocation()};
     }
     tell(lifted.claimants, callback, lifted.touch.get());
 }
@@ -135,7 +147,35 @@ void InputDispatcher::markSecondTap(Touch& touch) const {
     if (mLastTap.touch == 0) return;
     const bool isSoon = clock::steadyTime() - mLastTap.end < Touch::DOUBLE_TAP_TIME;
     if (isSoon && touch.getLocation().distanceTo(mLastTap.location) <= Touch::TAP_SLOP)
-        touch.setFirstTap(mLastTap.touch);
+        touch.setFirstTap(mLastTap.touch, mLastTap.firstOfRun);
+}
+
+// Only a tap is kept from what the first tap uncovered: a touch that goes on to move is a swipe or a drag of whatever
+// lies under it, and the tiles, the rows and the map all take their first point from the touch's start.
+void InputDispatcher::offerWithheld(int finger) {
+    const auto found = mFingers.find(finger);
+    if (found == mFingers.end() || found->second.withheld.empty() || found->second.touch->isTap()) return;
+
+    const Ref<Touch> touch = found->second.touch;
+    const std::vector<Ref<TouchListener>> withheld = std::exchange(found->second.withheld, {});
+    const Vec2 location = touch->getLocation();
+    touch->rewind();
+    std::vector<Ref<TouchListener>> claimants;
+    for (const auto& listener : withheld) {
+        if (!listener->isListening() || !listener->onBegan) continue;
+        if (isShown(listener->getNode())) listener->hear(*touch);
+        if (!listener->onBegan(touch.get())) continue;
+        claimants.push_back(listener);
+        if (listener->swallowsTouches) break;
+    }
+    touch->moveTo(location);
+    tell(claimants, &TouchListener::onMoved, touch.get());
+
+    // A listener may have cancelled the touch meanwhile.
+    const auto still = mFingers.find(finger);
+    if (still == mFingers.end() || still->second.touch.get() != touch.get()) return;
+    auto& all = still->second.claimants;
+    all.insert(all.end(), claimants.begin(), claimants.end());
 }
 
 void InputDispatcher::keyPressed(KeyCode key) {

@@ -53,14 +53,20 @@ private:
     struct Finger {
         Ref<Touch> touch;
         std::vector<Ref<TouchListener>> claimants;
+        /// Those that the touch was not offered to, as a quick tap, and those behind them, frontmost first: they are
+        /// offered it from its start once it strays too far to be a tap.
+        std::vector<Ref<TouchListener>> withheld;
     };
 
     void lift(int finger, TouchCallback callback);
     /// Marks a touch that follows the last tap closely as the second tap of a double tap.
     void markSecondTap(Touch& touch) const;
+    /// Once the touch is no tap, offers it to the listeners that it was withheld from, as if it had begun now.
+    void offerWithheld(int finger);
 
     struct Tap {
         std::uint64_t touch = 0;  ///< Its number; 0 before the first.
+        std::uint64_t firstOfRun = 0;
         std::chrono::microseconds end{};
         Vec2 location;
     };

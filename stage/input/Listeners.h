@@ -44,8 +44,10 @@ private:
 
 ///
 /// The second tap of a double tap cannot land on what the first brought or moved under the finger: the dispatcher
-/// offers it only to a listener that heard the first and stands where it stood then (`takesTap`). One that swallows
-/// touches and is passed over still keeps that touch from everything behind it.
+/// offers it only to a listener that heard the first and stands where it stood then (`takesTap`). A quick third tap,
+/// and any after it, counts from the first of the run, so that what the first uncovered takes none of them. One that
+/// swallows touches and is passed over still keeps that touch from everything behind it. A touch that was not offered
+/// and then strays too far to be a tap is offered from its start, as a swipe or a drag of what lies under it.
 class TouchListener : public NodeListener {
 public:
     /// A listener that has moved less than this, in points, since the first tap still lies under the finger as it did.
@@ -73,8 +75,8 @@ public:
     /// Unnotes a touch heard while the listener was covered by one that took it: it was not under the finger, and is
     /// not to take the touch's second tap.
     void passOver(const Touch& touch);
-    /// Whether the touch is to be offered to this listener: any but the second tap of a double tap whose first it did
-    /// not hear where it stands now.
+    /// Whether the touch is to be offered to this listener: any but one that follows a quick tap, unless the listener
+    /// heard the first tap of that run, and the tap just before, where it stands now.
     bool takesTap(const Touch& touch) const;
     /// Forgets the touches heard, as when what lies under the finger has changed in place.
     void forgetHeard() { mHeard = mBeforeThat = {}; }
@@ -83,9 +85,14 @@ private:
     struct Heard {
         std::uint64_t touch = 0;
         Vec2 place;
+        /// The first tap of the run of quick taps that the touch follows, or the touch itself when it follows none;
+        /// 0 when the listener did not hear that first tap.
+        std::uint64_t run = 0;
     };
 
     Vec2 getPlace() const;
+    /// Whether the listener heard the tap that began that run.
+    bool hasHeardRun(std::uint64_t firstOfRun) const;
 
     Heard mHeard;       ///< The touch heard last.
     Heard mBeforeThat;  ///< The one heard before it.

@@ -42,7 +42,17 @@ public:
 
     /// The number of the tap that this touch is the second of, or 0 when it is none.
     std::uint64_t getFirstTap() const { return mFirstTap; }
-    void setFirstTap(std::uint64_t number) { mFirstTap = number; }
+    /// The number of the tap that began the run of quick taps that this touch follows: the first tap itself, unless
+    /// that was the second of another. 0 when the touch follows none.
+    std::uint64_t getFirstOfRun() const { return mFirstOfRun; }
+    void setFirstTap(std::uint64_t number, std::uint64_t firstOfRun) {
+        mFirstTap = number;
+        mFirstOfRun = firstOfRun;
+    }
+
+    /// Puts the touch back where it began, for a listener that is to hear it from its start only now; `moveTo` then
+    /// brings it on to where it is.
+    void rewind() { mPrevious = mCurrent = mStart; }
 
 private:
     Vec2 toView(Vec2 world) const { return {world.x, mViewHeight - world.y}; }
@@ -53,6 +63,7 @@ private:
     float mViewHeight;
     std::uint64_t mNumber;
     std::uint64_t mFirstTap = 0;
+    std::uint64_t mFirstOfRun = 0;
     bool mHasStrayed = false;
 
     static inline std::uint64_t sTouches = 0;

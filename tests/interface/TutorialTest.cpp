@@ -3,12 +3,16 @@
 #include "engine/globals/Globals.h"
 #include "engine/globals/TrackManager.h"
 #include "engine/globals/orientationManager/OrientationManager.h"
+#include "engine/utilities/StringUtilities.h"
 #include "game/globals/GameGlobals.h"
 #include "game/globals/ItemManager.h"
 #include "game/globals/TutorialProgressionManager.h"
 #include "game/levelState/LevelStatusManagerComponent.h"
+#include "game/levelState/gameboard/GameboardInformationComponent.h"
 #include "game/levelState/gameboard/GameboardStates.h"
 #include "game/levelState/tutorial/TutorialComponent.h"
+#include "game/levelState/tutorial/TutorialStepComponent.h"
+#include "game/levelState/tutorial/TutorialStepEndConditions.h"
 #include "stage/scene/Director.h"
 #include "support/Json.h"
 #include "support/LevelTest.h"
@@ -79,6 +83,30 @@ protected:
         return names;
     }
 
+    /// A word of three letters or more that the board offers, in capitals, and where it lies.
+    std::pair<std::string, Path> aWordOnTheBoard() const {
+        const WordList& words = component<GameboardInformationComponent>().getAvailableWordList();
+        for (int length = 3; length <= static_cast<int>(WordList::MAX_WORD_LENGTH); ++length) {
+            const std::vector<WordList::Word>* const found = words.getWordsOfLength(length);
+            for (const WordList::Word& word : found ? *found : std::vector<WordList::Word>{}) {
+                std::string text = word.text;
+                engine::StringUtilities::convertToUpper(text);
+                if (Path path = findPath(text); !path.empty()) return {text, path};
+            }
+        }
+        return {};
+    }
+
+    /// Whether a lesson's card waits for the tap that closes it.
+    bool isCardWaiting() const {
+        const auto& children = root().getChildren();
+        return std::ranges::any_of(children, [](const stage::Node* child) {
+            const auto* const step = dynamic_cast<const engine::SceneObject*>(child);
+            return step && step->getComponent<RemoveOnTapAnywhereTutorialStepEndCondition>() &&
+                   step->getComponent<TutorialStepComponent>()->isInState<TutorialStepComponent::InStepState>();
+        });
+    }
+
     const std::vector<std::string> firstLesson{"objects/tutorial/level1/intro", "objects/tutorial/level1/swipe"};
 };
 
@@ -111,6 +139,36 @@ TEST_F(TutorialTest, TheFirstLessonLeadsThroughOneWordAndCanBeSkippedOnAReplay) 
     ASSERT_TRUE(shown(SKIP_BUTTON));
     tap(shown(SKIP_BUTTON)->getWorldPosition());
     EXPECT_TRUE(isOver());
+}
+
+// The shipped lessons of levels 2 and 3 end with cards that a tap anywhere closes, and a player taps where the first
+// word is to start and swipes it from there at once. Only a tap is kept from what the tap uncovered: the swipe plays
+// its word, however soon after the tap it begins.
+TEST_F(TutorialTest, ASwipeRightAfterTheTapThatClosedALessonsCardPlaysItsWord) {
+    const std::pair<const char*, int> lessons[] = {{"paris/2", 3}, {"paris/3", 1}};
+    for (const auto& [level, cards] : lessons) {
+        for (const int framesAfterTheTap : {6, 18, 30}) {
+            SCOPED_TRACE(std::string(level) + ", " + std::to_string(framesAfterTheTap) + " frames after the tap");
+            gameGlobals().getTutorialProgressionManager().reset();
+            startLevelFile(std::string("states/levels/") + level);
+            const auto [word, path] = aWordOnTheBoard();
+            ASSERT_FALSE(path.empty()) << "the board offers no word";
+
+            for (int card = 0; card < cards; ++card) {
+                ASSERT_TRUE(stepUntil([&] { return isCardWaiting(); }, 5.0f)) << "card " << card;
+                // Read for longer than a double tap, so that the tap is not the second of the tap before.
+                stepSeconds(0.7f);
+                support::touchDown(pointOf(path.front()));
+                step();
+                support::touchUp(pointOf(path.front()));
+                step();
+            }
+            step(framesAfterTheTap - 1);
+            ASSERT_FALSE(isCardWaiting());
+            playPath(path);
+            EXPECT_THAT(playedWords(), ElementsAre(word));
+        }
+    }
 }
 
 TEST_F(TutorialTest, ABubbleStaysUprightAndWholeOnTheScreenAsTheDeviceTurns) {

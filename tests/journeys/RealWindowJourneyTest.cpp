@@ -336,7 +336,10 @@ protected:
               writeFile(level, text);
           }) {}
 
-    static constexpr WindowPoint BUY_MOVES{140, 656};  ///< Left of its words.
+    static constexpr WindowPoint BUY_MOVES{140, 656};          ///< Left of its words.
+    static constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
+    static constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
+    static constexpr stage::Color3 TILE_FACE{255, 248, 234};
 
     /// From the landing page into the one-move level, whose word CAT leaves it out of moves, to the offer of more.
     void playOutOfMoves() {
@@ -376,9 +379,6 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
 // it picks nothing, and the word bar keeps the word that was played.
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWordBarAsItWas) {
     using namespace std::chrono_literals;
-    constexpr WindowPoint BUY_MOVES_OVER_A{215, 640};   ///< On its "+", and on the A under it.
-    constexpr WindowPoint C_IN_THE_WORD_BAR{260, 250};  ///< Above its letter; sky when the bar shows one letter.
-    constexpr stage::Color3 TILE_FACE{255, 248, 234};
     playOutOfMoves();
 
     screen->doubleClick(BUY_MOVES_OVER_A, 150ms);
@@ -389,6 +389,64 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWor
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+}
+
+// A quick triple click on "+5 Moves" over a tile: the offer closes after the first click, and the other two fall on the
+// tile, neither of which picks its letter, so the word bar keeps the word that was played.
+TEST_F(OutOfMovesJourneyTest, ATripleClickOnTheOfferOfMovesOverATilePicksNoLetter) {
+    using namespace std::chrono_literals;
+    playOutOfMoves();
+
+    screen->clicks(BUY_MOVES_OVER_A, 3, 150ms);
+    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
+    waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
+    look("word-bar-after-a-triple-click-on-moves");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+}
+
+/// A new player whose first level, the one of CAT, opens with a lesson's card that a tap anywhere closes.
+class LessonCardJourneyTest : public RealWindowJourneyTest {
+protected:
+    LessonCardJourneyTest()
+        : RealWindowJourneyTest(SCREEN_SIDE, [](const std::filesystem::path& data) {
+              catLevel::lay(data, 1, false);
+              const std::filesystem::path level = data / "files/data/content/states/levels/paris/1.json";
+              std::string text = stage::files::readText(level.string()).value();
+              const std::string components = R"("components": {)";
+              text.insert(text.find(components) + components.size(), R"(
+        "OverlayComponent": {"LayerName": "OverlayLayer_3"}, "GameboardIdleTransitionConditionComponent": {},
+        "TutorialComponent": {"Name": "bonusMeter", "TutorialSteps": ["objects/tutorial/lessons/bonusMeter"]},)");
+              writeFile(level, text);
+          }) {}
+
+    static constexpr WindowPoint NEXT_ON_WON_PANEL{235, 652};
+    static constexpr Sight CARD{{520, 380}, stage::WHITE};
+};
+
+// The card is closed by a click on the word's first letter, and the word is swiped from there a moment later: it is
+// played, and wins the level.
+TEST_F(LessonCardJourneyTest, ASwipeJustAfterTheClickThatClosedALessonsCardPlaysItsWord) {
+    using namespace std::chrono_literals;
+    waitFor(shipped::PLAY_ON_LANDING_PAGE, shipped::ORANGE_BUTTON);
+    screen->click(shipped::PLAY_ON_LANDING_PAGE);
+    waitFor(shipped::FIRST_LEVEL_ON_MAP, shipped::CORAL_NODE);
+    screen->click(shipped::FIRST_LEVEL_ON_MAP);
+    startLevel(catLevel::BOARD);
+    waitFor(CARD.point, CARD.color);
+    look("lesson-card");
+
+    screen->clickAndGlide(catLevel::LETTERS[0], 200ms, catLevel::LETTERS);
+    look("swipe-after-a-lesson-card");
+    screen->release();
+    waitFor(NEXT_ON_WON_PANEL, shipped::GREEN_BUTTON);
+    look("won-after-a-lesson-card");
+
+    display.close(window);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(stage::files::readText(path("phone/lexiroam.log")).value(), Not(HasSubstr("\nE/")));
 }
 
 /// Paris's first level with its own thresholds of stars, on a board of four rows whose lowest spells CAT, where the

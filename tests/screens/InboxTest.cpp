@@ -126,8 +126,12 @@ TEST_F(InboxTest, ADoubleTapOnARequestWhoseAnswerIsOnItsWayAnswersOnce) {
     receive(bo, "gift_send");
     openInbox();
     server.fail("POST /social", support::Fault::Held);
-    // A double tap on the gift, whose life back is then on its way, and one on the ask that takes its row.
+    // A double tap on the gift, whose life back is then on its way, and one on the ask that takes its row. The ask came
+    // under the finger with the first tap on the gift, so the quick run of taps on the gift leaves it, and the next
+    // double tap is the one that lands on it.
     for (int taps = 0; taps < 4; ++taps) tap(middleOfRow("Requests", 0));
+    skip(600ms);
+    for (int taps = 0; taps < 2; ++taps) tap(middleOfRow("Requests", 0));
 
     server.heal();
     waitForRest();

@@ -73,6 +73,12 @@ TEST_F(WheelTest, ADialogOverTheMapKeepsTheWheelFromIt) {
     const float before = map.getContentOffset().y;
     turnWheel({320, 1000}, {0, -300});
     EXPECT_EQ(map.getContentOffset().y, before);
+
+    pressBack();
+    waitForRest();
+    ASSERT_EQ(currentState(), "paris");
+    turnWheel({320, 1000}, {0, -300});
+    EXPECT_NEAR(map.getContentOffset().y, before - 300, 1) << "the same turn once the dialog has gone";
 }
 
 }  // namespace

@@ -66,11 +66,21 @@ std::string GameWindow::at(WindowPoint point) const {
 
 void GameWindow::click(WindowPoint point) const { mDisplay.perform("mousemove " + at(point) + " click 1"); }
 
-void GameWindow::doubleClick(WindowPoint point, std::chrono::milliseconds gap) const {
-    mDisplay.perform("mousemove " + at(point) + " click --repeat 2 --delay " + std::to_string(gap.count()) + " 1");
+void GameWindow::clicks(WindowPoint point, int count, std::chrono::milliseconds gap) const {
+    mDisplay.perform("mousemove " + at(point) + " click --repeat " + std::to_string(count) + " --delay " +
+                     std::to_string(gap.count()) + " 1");
 }
 
-void GameWindow::glide(std::span<const WindowPoint> points) const {
+void GameWindow::glide(std::span<const WindowPoint> points) const { mDisplay.perform(glideActions(points)); }
+
+// One command, so that the gap is not stretched by starting another.
+void GameWindow::clickAndGlide(WindowPoint click, std::chrono::milliseconds gap,
+                               std::span<const WindowPoint> points) const {
+    mDisplay.perform("mousemove " + at(click) + " click 1 sleep " + std::to_string(gap.count() / 1000.0) + " " +
+                     glideActions(points));
+}
+
+std::string GameWindow::glideActions(std::span<const WindowPoint> points) const {
     std::string actions = "mousemove " + at(points.front()) + " mousedown 1 sleep 0.1";
     for (std::size_t index = 1; index < points.size(); ++index) {
         const WindowPoint from = points[index - 1];
@@ -81,7 +91,7 @@ void GameWindow::glide(std::span<const WindowPoint> points) const {
             actions += " mousemove " + at(step) + " sleep 0.05";
         }
     }
-    mDisplay.perform(actions);
+    return actions;
 }
 
 void GameWindow::release() const { mDisplay.perform("mouseup 1"); }

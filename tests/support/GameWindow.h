@@ -68,14 +68,19 @@ public:
 
     void click(WindowPoint point) const;
     /// Two clicks at the point, the second that long after the first.
-    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const;
+    void doubleClick(WindowPoint point, std::chrono::milliseconds gap) const { clicks(point, 2, gap); }
+    /// So many clicks at the point, each that long after the one before.
+    void clicks(WindowPoint point, int count, std::chrono::milliseconds gap) const;
 
     /// Presses on the first point and glides through the others, half a tile at a time, still pressed.
     void glide(std::span<const WindowPoint> points) const;
+    /// The same, that long after a click at a point.
+    void clickAndGlide(WindowPoint click, std::chrono::milliseconds gap, std::span<const WindowPoint> points) const;
     void release() const;
 
 private:
     std::string at(WindowPoint point) const;
+    std::string glideActions(std::span<const WindowPoint> points) const;
 
     const VirtualDisplay& mDisplay;
     std::string mWindow;

@@ -26,8 +26,10 @@ namespace {
 constexpr int MOVES_PER_DRAG = 4;
 constexpr int LONGEST_SWIPE = 6;
 constexpr int LONGEST_WAIT_FRAMES = 90;
-/// Frames between the two taps of a double tap: they come 17 to 67 ms apart, as from a quick finger on a busy device.
-constexpr int LONGEST_DOUBLE_TAP_GAP_FRAMES = 3;
+/// Frames between two taps of a quick run: they come 17 to 67 ms apart, as from a quick finger on a busy device.
+constexpr int LONGEST_QUICK_TAP_GAP_FRAMES = 3;
+/// A double, a triple or a quadruple tap.
+constexpr int MOST_QUICK_TAPS = 4;
 /// Beyond the screen by this much, where a finger can still land on a real device's bezel.
 constexpr float MARGIN = 20.0f;
 
@@ -97,7 +99,7 @@ void Monkey::playEvent() {
     } else if (pick < 24) {
         mGame.tap(somethingTouchable());
     } else if (pick < 30) {
-        doubleTap(somethingTouchable());
+        tapQuickly(somethingTouchable(), between(2, MOST_QUICK_TAPS));
     } else if (pick < 50) {
         fingerDown(somewhereToSwipe());
         for (int cells = between(1, LONGEST_SWIPE); cells > 0; --cells) drag(mFinger, somewhereToSwipe());
@@ -175,11 +177,11 @@ Vec2 Monkey::somewhereToSwipe() {
     return {x(mRandom), y(mRandom)};
 }
 
-void Monkey::doubleTap(Vec2 point) {
-    // Each tap presses and lifts within one frame, as a quick click does, so that the second one can land in the very
-    // frame in which the first one's action is answered.
-    for (int tap = 0; tap < 2; ++tap) {
-        if (tap > 0) mGame.step(between(0, LONGEST_DOUBLE_TAP_GAP_FRAMES));
+void Monkey::tapQuickly(Vec2 point, int taps) {
+    // Each tap presses and lifts within one frame, as a quick click does, so that the next one can land in the very
+    // frame in which the one before is answered.
+    for (int tap = 0; tap < taps; ++tap) {
+        if (tap > 0) mGame.step(between(0, LONGEST_QUICK_TAP_GAP_FRAMES));
         support::touchDown(point);
         support::touchUp(point);
         mGame.step();

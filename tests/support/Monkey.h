@@ -13,9 +13,10 @@ namespace support {
 
 class Game;
 
-/// Somebody who has never seen the game: random touches, quick double taps, swipes, back keys, turns, pauses, trips to
-/// the background and network changes, in bursts, over whatever screens they lead to. After each burst it lets go of
-/// everything and checks that a level on the screen brings its board back to rest. All along, no screen may trap it
+/// Somebody who has never seen the game: random touches, quick double, triple and quadruple taps, swipes, back keys,
+/// turns, pauses, trips to the background and network changes, in bursts, over whatever screens they lead to. After
+/// each burst it lets go of everything and checks that a level on the screen brings its board back to rest. All along,
+/// no screen may trap it
 /// (`TrapWatch`).
 class Monkey {
 public:
@@ -49,8 +50,8 @@ private:
     stage::Vec2 somethingTouchable();
     /// Over the board if a level is in front, so that swipes spell something now and then.
     stage::Vec2 somewhereToSwipe();
-    /// Two taps at one place, the second while the first one's action may still be under way.
-    void doubleTap(stage::Vec2 point);
+    /// Taps at one place, each while the action of the one before may still be under way.
+    void tapQuickly(stage::Vec2 point, int taps);
     void drag(stage::Vec2 from, stage::Vec2 to);
     void fingerDown(stage::Vec2 point);
     void fingerUp();
