@@ -540,6 +540,12 @@ TEST_F(LevelDialogsTest, TheWonDialogsFriendsStripShowsFiveFriendsWholeAndScroll
         return view.contains(image->convertToWorldSpace({})) &&
                view.contains(image->convertToWorldSpace({size.width, size.height}));
     };
+    // Names and scores stand at the card's own scale, as its title does, rather than shrunk to fit.
+    const auto scaleOf = [this](const std::string& part) {
+        const stage::Node& image = *engine::findDisplayNode(object(part));
+        const float height = image.getContentSize().height;
+        return (image.convertToWorldSpace({0, height}).y - image.convertToWorldSpace({}).y) / height;
+    };
     const auto cells = get("Cells").getChildren();
     ASSERT_EQ(cells.size(), 6u);
     for (std::size_t place = 0; place < cells.size(); ++place) {
@@ -549,6 +555,7 @@ TEST_F(LevelDialogsTest, TheWonDialogsFriendsStripShowsFiveFriendsWholeAndScroll
                 << "place " << place << ", " << part;
         }
     }
+    for (const char* part : {"Place0/Name", "Place4/Points"}) EXPECT_FLOAT_EQ(scaleOf(part), scaleOf("Title")) << part;
     swipe({centerOf("Place3/Rim"), centerOf("Place1/Rim"), centerOf("Place0/Rim")});
     stepSeconds(1.0f);
     EXPECT_TRUE(isWhollyInView(object("Place5/Rim")) && isWhollyInView(object("Place5/Points")));
@@ -581,7 +588,7 @@ TEST_F(LevelDialogsTest, ThePlayerTakesTheLastPlaceShownOnlyOnALevelThatTheyHave
     panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_SUCCESS, entries);
     EXPECT_EQ(value("getRank"), "20");
     EXPECT_EQ(get("Cells").getChildren().size(), 20u);
-    EXPECT_EQ(get("Cells").getContentSize().width, 20 * 104);
+    EXPECT_EQ(get("Cells").getContentSize().width, 20 * 91);
 
     panel.onLeaderboardDataRetrievedForTopFBFriends(engine::RESULT_FAILURE, {});
     EXPECT_FALSE(isShown("NoScores"));

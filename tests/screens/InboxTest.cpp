@@ -214,6 +214,28 @@ TEST_F(InboxTest, AnAcceptedGiftThatAFetchStillListsStaysAccepted) {
     EXPECT_EQ(badge(), "");
 }
 
+// Left on Facebook, the gift would come back on the next launch to be accepted a second time.
+TEST_F(InboxTest, AnAcceptedGiftWhoseDeletionFailedIsDeletedByTheNextFetchAndNotShownMeanwhile) {
+    bootLoggedIn(3);
+    receive(bo, "life_gift");
+    openInbox();
+    server.fail("DELETE /graph", support::Fault::Error, 1);
+    pressRow("Requests", 0);
+    settle();
+    ASSERT_THAT(server.requestsTo(alex), SizeIs(1));
+
+    inbox().refreshRequests();
+    settle();
+    EXPECT_THAT(inbox().getAllInboxRequests(), IsEmpty());
+    EXPECT_THAT(server.requestsTo(alex), IsEmpty());
+    EXPECT_EQ(server.requests("DELETE /graph").size(), 2u);
+
+    restart();
+    openInbox();
+    EXPECT_EQ(items().getQuantity(LIVES), 4u);
+    EXPECT_EQ(badge(), "");
+}
+
 TEST_F(InboxTest, TheLastRowOfALongInboxCountsTheRestAndKeepsNothingOfItsCell) {
     bootLoggedIn(5);
     for (int i = 0; i < 60; ++i) receive(bo, "life_gift");

@@ -70,30 +70,38 @@ TEST_F(PromptsTest, TheDailyGiftAndItsTweetPayOnceADay) {
     EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 2x10");
 }
 
-// The tweet's bonus waits in the dialog that the claim leaves open; alone it is no reason to open the dialog unasked.
-TEST_F(PromptsTest, AClaimedGiftStaysClaimedOnTheDaysLaterLaunchesAndTheNextDayBringsTheNext) {
+// Once the day's gift is claimed the dialog comes back by itself only for the tweet's bonus, and says that the gift has
+// been taken rather than seeming to offer it again.
+TEST_F(PromptsTest, AClaimedGiftComesBackOnlyForItsTweetAndSaysSo) {
     winAndOpenTheMap();
-    ASSERT_EQ(currentState(), "dailyBonus");
+    ASSERT_TRUE(isShown("Note"));
+    EXPECT_FALSE(isShown("ClaimedNote"));
     press("ClaimButton");
     press("DoneButton");
-    EXPECT_TRUE(holds("LoginStreakEligibleConditional")) << "the tweet is still to come";
-    EXPECT_FALSE(holds("LoginStreakEligibleConditional", R"({"IncludeTweet": false})"));
 
-    for (const auto later : {2h, 9h}) {
+    const auto launchAfter = [this](std::chrono::hours hours) {
         restartHost();
-        advanceClock(later);
+        advanceClock(hours);
         boot();
         openMap();
-        EXPECT_EQ(states(), "paris") << later.count() << " hours later";
-    }
-    restartHost();
-    advanceClock(1h);
-    boot();
-    openMap();
+    };
+    launchAfter(2h);
+    ASSERT_EQ(states(), "paris.dailyBonus") << "the tweet is still to come";
+    EXPECT_FALSE(isShown("ClaimButton"));
+    EXPECT_FALSE(isShown("Note"));
+    EXPECT_EQ(textOf("ClaimedNote"), "Today's gift is yours. Come back tomorrow!");
+    EXPECT_TRUE(isShown("TweetButton"));
+    screenshot("daily-gift-claimed-tweet-left");
+    press("TweetButton");
+    press("DoneButton");
+
+    launchAfter(2h);
+    EXPECT_EQ(states(), "paris") << "nothing is left to give today";
+    launchAfter(9h);
     ASSERT_EQ(states(), "paris.dailyBonus") << "the next day";
     EXPECT_EQ(textOf("TodayDay") + textOf("TodayQuantity"), "Day 2x10");
-    EXPECT_TRUE(isShown("ClaimButton"));
-    screenshot("daily-gift-next-day");
+    EXPECT_TRUE(isShown("ClaimButton") && isShown("Note"));
+    EXPECT_FALSE(isShown("ClaimedNote"));
 }
 
 // Continue lies hidden under Claim, so the second click of a double click on Claim was not on it.

@@ -69,6 +69,30 @@ std::string sendKeyOf(const Request& request) {
 
 }  // namespace
 
+/// One request that the inbox has asked Facebook to delete, and whether Facebook refused.
+class RequestInboxManager::Deletion : public virtual engine::Liveness {
+public:
+    explicit Deletion(std::string id) : mId(std::move(id)) { send(); }
+
+    void retryIfRefused() {
+        if (mIsRefused) send();
+    }
+
+private:
+    void send() {
+        mIsRefused = false;
+        globals().getRequestManager().deleteFBRequest(mId, mAnswer);
+    }
+    void onAnswer(int result, const std::string&) { mIsRefused = result != engine::RESULT_SUCCESS; }
+
+    std::string mId;
+    bool mIsRefused = false;
+    std::shared_ptr<engine::ResultDelegate> mAnswer = engine::ResultDelegate::create<&Deletion::onAnswer>(this);
+};
+
+RequestInboxManager::RequestInboxManager() = default;
+RequestInboxManager::~RequestInboxManager() = default;
+
 void RequestInboxManager::registerSerializedMembers() {
     registerMember<&RequestInboxManager::mRequestExpirationTimes>("RequestExpirationTimes");
     registerMember<&RequestInboxManager::mLifeGiftIds>("LifeGiftIDs");
@@ -124,7 +148,10 @@ void RequestInboxManager::rebuildInbox(const Requests& requests) {
         return !canHaveMultipleRequestsOfType(request.type) && !seen.emplace(request.senderId, request.type).second;
     };
     for (const Request& request : requests) {
-        if (mDeletedIds.contains(request.id)) continue;
+        if (const auto deletion = mDeletions.find(request.id); deletion != mDeletions.end()) {
+            deletion->second->retryIfRefused();
+            continue;
+        }
         if (isJunk(request) || isRepeat(request)) {
             discard(request);
         } else if (request.type == Type::ZoneGift) {
@@ -213,7 +240,8 @@ void RequestInboxManager::sendRequestMFSHelper() { engine::UIUtilities::enableAl
 
 /// Deletes it on Facebook, and forgets what the saved game knows of it.
 void RequestInboxManager::discard(const Request& request) {
-    if (mDeletedIds.insert(request.id).second) globals().getRequestManager().deleteFBRequest(request.id, {});
+    std::unique_ptr<Deletion>& deletion = mDeletions[request.id];
+    if (!deletion) deletion = std::make_unique<Deletion>(request.id);
     mRequestExpirationTimes.erase(request.id);
     std::erase(mLifeGiftIds, request.id);
     globals().getBlobStorageManager().saveBlob();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,9 @@ public:
 
     static constexpr char BLOB_KEY[] = "RequestInboxManager";
     static constexpr char LIVES_SENT_STAT[] = "LivesSent";
+
+    RequestInboxManager();
+    ~RequestInboxManager() override;
 
     void setupInitializationPhases(engine::InitializationManagerComponent* component) override;
 
@@ -97,9 +99,11 @@ private:
 
     Requests mInboxRequests;
     std::map<std::string, Requests> mZoneGateResponses;
-    /// The requests that this launch has deleted on Facebook. A fetch that crossed their deletion still lists them, and
-    /// must not bring them back to be shown, accepted or deleted again.
-    std::set<std::string> mDeletedIds;
+    class Deletion;
+    /// By request id: what this launch has asked Facebook to delete. A fetch that crossed a deletion still lists the
+    /// request, and must not bring it back to be shown, accepted or deleted again; one that Facebook refused is asked
+    /// again by the next fetch that lists it, or it would come back on the next launch to be accepted once more.
+    std::map<std::string, std::unique_ptr<Deletion>> mDeletions;
     bool mIsFetchInProgress = false;
 
     /// By request id: when the player first saw it, as decimal seconds of the device's clock.

@@ -25,14 +25,8 @@ bool LevelBeatenConditional::checkCondition() {
     return gameGlobals().getLevelProgressionManager().isLevelBeaten(mLevelName);
 }
 
-void LoginStreakEligibleConditional::registerSerializedMembers() {
-    BaseSerializedConditional::registerSerializedMembers();
-    registerMember<&LoginStreakEligibleConditional::mIncludeTweet>("IncludeTweet");
-}
-
 bool LoginStreakEligibleConditional::checkCondition() {
-    LoginStreakManager& streak = gameGlobals().getLoginStreakManager();
-    return streak.isEligibleForAnyGift() && (mIncludeTweet || streak.isEligibleForDailyBonus());
+    return gameGlobals().getLoginStreakManager().isEligibleForAnyGift();
 }
 
 }  // namespace game

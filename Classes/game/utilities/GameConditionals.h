@@ -25,13 +25,7 @@ private:
 /// Met while the daily bonus has a gift to give.
 class LoginStreakEligibleConditional : public engine::BaseSerializedConditional {
 protected:
-    void registerSerializedMembers() override;
     bool checkCondition() override;
-
-private:
-    /// False where only the day's own gift counts: the tweet's bonus is offered beside it, and alone would show a
-    /// gift that has been claimed already.
-    bool mIncludeTweet = true;
 };
 
 }  // namespace game
