@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <span>
@@ -456,11 +457,18 @@ namespace firstLevelWonAt2390 {
 constexpr WindowPoint LETTERS[] = {{240, 758}, {320, 758}, {400, 758}};
 constexpr Sight BOARD{LETTERS[2], {0, 0, 0}};      ///< The stem of the T.
 constexpr WindowPoint NEXT_ON_THE_CARD{240, 650};  ///< Left of its word.
-/// The ring's first star, and the lower left of its second, which the dim under the card leaves apart: gold, and the
-/// pale look of a star that is only filling.
+/// The ring's first star, and below the lower left of its second, where an earned star casts its shadow and one that
+/// is only filling leaves the empty star's pale one: under the card's dim the two differ by little, so the second
+/// star's look is the one of the two that it comes nearer to.
 constexpr Sight EARNED_FIRST_STAR{{510, 52}, {107, 71, 63}};
-constexpr Sight FILLING_SECOND_STAR{{538, 46}, {106, 90, 110}};
+constexpr WindowPoint BELOW_THE_SECOND_STAR{538, 46};
+constexpr stage::Color3 FILLING_STAR_THERE{106, 90, 110};
 constexpr stage::Color3 EARNED_STAR_THERE{100, 59, 64};
+
+/// How far a colour on the screen lies from one that it might be, over its three channels.
+inline int distance(stage::Color4 seen, stage::Color3 look) {
+    return std::abs(seen.r - look.r) + std::abs(seen.g - look.g) + std::abs(seen.b - look.b);
+}
 
 /// CAT, 140 points with the shipped letters, wins it in the first of ten moves, and the nine moves left become
 /// fireworks of 250, for 2390: past the first threshold, 1000, and 93 % of the way to the second, 2500.
@@ -511,12 +519,14 @@ TEST_F(FirstLevelWonAt2390JourneyTest, TheRingUnderTheCardShowsTheOneStarThatThe
     screen->glide(LETTERS);
     screen->release();
 
+    // The card comes once the score is all counted, and the first star holds still once the dim is in, so the second
+    // is read then.
     waitFor(NEXT_ON_THE_CARD, shipped::GREEN_BUTTON);
     waitFor(EARNED_FIRST_STAR.point, EARNED_FIRST_STAR.color);
-    waitFor(FILLING_SECOND_STAR.point, FILLING_SECOND_STAR.color);
     look("first-level-won-with-one-star");
-    EXPECT_FALSE(looksLike(screen->colorAt(FILLING_SECOND_STAR.point), EARNED_STAR_THERE))
-        << "the second star looks earned";
+    const stage::Color4 second = screen->colorAt(BELOW_THE_SECOND_STAR);
+    EXPECT_LT(distance(second, FILLING_STAR_THERE), distance(second, EARNED_STAR_THERE))
+        << "the second star looks earned: " << +second.r << "," << +second.g << "," << +second.b;
 
     display.close(window);
     EXPECT_EQ(game.wait(), 0) << game.output();

@@ -500,6 +500,33 @@ TEST_F(BonusBeamTest, EachLinesBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
     }
 }
 
+// A bonus tile hit while it still falls into its cell, as the finale's fireworks and a chain can hit one, clears its
+// cell's line, and its beam runs along that line rather than through where the tile is in its fall.
+TEST_F(BonusBeamTest, ABeamOfATileThatIsStillFallingRunsAlongItsCellsLine) {
+    constexpr float ON_ITS_WAY = 0.4f;  ///< Of a cell above its own, less than half, so that it is still its cell's.
+    const LineCase cases[] = {
+        {"HorizontalLine", "....... ....... ....... ..xoxx. ....... ....... ......."},
+        {"RightDiagonalLine", "....... ....... ....x.. ...o... ..x.... .x..... x......"},
+    };
+    for (const LineCase& test : cases) {
+        SCOPED_TRACE(test.pattern);
+        defineBonus('t', test.pattern, 'T');
+        startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
+        forgetTheTurn();
+        mOrigins = {{3, 3}};
+
+        auto& tile = tileComponent<TileComponent>(3, 3);
+        const stage::Vec2 above = board().getGridSpace(3, 4)->getOwner()->getPosition() -
+                                  board().getGridSpace(3, 3)->getOwner()->getPosition();
+        tile.getOwner()->setPosition(tile.getOwner()->getPosition() + above * ON_ITS_WAY);
+        tile.trigger();
+        watchTheTurn();
+        EXPECT_EQ(picture(mCleared), test.cleared);
+        EXPECT_EQ(picture(mBeamed), test.cleared);
+        EXPECT_THAT(mFaults, IsEmpty());
+    }
+}
+
 // LENS through a column tile that stands on a shield and a slanted tile: both are combined, so the column tile clears
 // its column and its row, and the slanted one both slants. Each beam runs where its tile clears, and none over the
 // shield, which stays.

@@ -41,17 +41,20 @@ void BonusBeamComponent::onInitialize() {
     registerMessage<&BonusBeamComponent::removeHalves>(engine::SceneObjectPool::RESET_FOR_POOL_MESSAGE);
 }
 
-void BonusBeamComponent::reachTo(const std::vector<const GridSpaceComponent*>& cells) {
+void BonusBeamComponent::reachTo(const GridSpaceComponent* from, const std::vector<const GridSpaceComponent*>& cells) {
     removeHalves();
+    // A tile may explode on its way into its cell, and its line runs through the cell, not through where it flies.
+    const stage::Vec2 start =
+        from ? getOwner()->convertToNodeSpace(from->getOwner()->getWorldPosition()) : stage::Vec2{};
     std::map<int, float> reaches;
     for (const GridSpaceComponent* const cell : cells) {
-        const stage::Vec2 offset = getOwner()->convertToNodeSpace(cell->getOwner()->getWorldPosition());
+        const stage::Vec2 offset = getOwner()->convertToNodeSpace(cell->getOwner()->getWorldPosition()) - start;
         const float distance = std::hypot(offset.x, offset.y);
         if (distance < 1.0f) continue;
         float& reach = reaches[directionOf(offset)];
         reach = std::max(reach, distance);
     }
-    for (const auto& [direction, reach] : reaches) addHalf(direction, reach + pastTheLastMiddle(direction));
+    for (const auto& [direction, reach] : reaches) addHalf(start, direction, reach + pastTheLastMiddle(direction));
 }
 
 // A straight beam ends on the last cell's far edge. A slanted one crosses its last cell corner to corner, so it stops
@@ -62,8 +65,9 @@ float BonusBeamComponent::pastTheLastMiddle(int direction) const {
     return isSlanted(direction) ? halfCell * std::numbers::sqrt2_v<float> - mHalfBeamWidth / 2 : halfCell;
 }
 
-void BonusBeamComponent::addHalf(int direction, float length) {
+void BonusBeamComponent::addHalf(stage::Vec2 start, int direction, float length) {
     engine::SceneObject* const half = engine::globals().getSceneFactory().createSceneObject(mHalfBeam);
+    half->setPosition(start);
     half->setRotation(-DEGREES_PER_DIRECTION * static_cast<float>(direction));
     half->setScale(length / mHalfBeamLength, 1.0f);
     half->setZOrder(-1);

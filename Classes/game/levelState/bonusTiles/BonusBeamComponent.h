@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/componentsCore/SceneComponent.h"
+#include "stage/core/Geometry.h"
 #include "stage/core/RefCounted.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class GridSpaceComponent;
 /// slanted one meets its last cell's edges with its corners.
 class BonusBeamComponent : public engine::SceneComponent {
 public:
-    /// Call once its owner stands in the scene, over the exploding tile.
-    void reachTo(const std::vector<const GridSpaceComponent*>& cells);
+    /// Call once its owner stands in the scene, over the exploding tile, with the cell that the tile belongs to.
+    void reachTo(const GridSpaceComponent* from, const std::vector<const GridSpaceComponent*>& cells);
 
 protected:
     void onRegisterSerializedMembers() override;
@@ -30,7 +31,7 @@ protected:
 
 private:
     float pastTheLastMiddle(int direction) const;
-    void addHalf(int direction, float length);
+    void addHalf(stage::Vec2 start, int direction, float length);
     void removeHalves();
 
     std::string mHalfBeam;           ///< A scene file that draws one half along its x axis, out from its origin.

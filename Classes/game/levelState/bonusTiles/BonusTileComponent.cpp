@@ -159,7 +159,10 @@ void BonusTileComponent::playExplodeEffect(const std::vector<const GridSpaceComp
     SceneObject* const effect = engine::globals().getSceneFactory().createSceneObject(mExplodeEffect);
     effect->setPosition(getOwner()->getPosition());
     layers.getLayer(GameboardComponent::FOREGROUND_LAYER)->addChild(effect);
-    if (auto* const beam = effect->getComponent<BonusBeamComponent>()) beam->reachTo(cleared);
+    if (auto* const beam = effect->getComponent<BonusBeamComponent>()) {
+        const auto* const tile = getOwner()->getComponent<TileComponent>();
+        beam->reachTo(tile ? tile->getGridSpace() : nullptr, cleared);
+    }
 }
 
 }  // namespace game
