@@ -9,6 +9,7 @@
 #include "game/UI/RotateOnDeviceOrientationChangeComponent.h"
 #include "game/UI/UprightOnScreenComponent.h"
 #include "game/globals/GameGlobals.h"
+#include "game/globals/TutorialProgressionManager.h"
 #include "game/levelState/gameboard/GameboardComponent.h"
 #include "journeys/Journey.h"
 #include "stage/graphics/Renderer.h"
@@ -165,6 +166,34 @@ TEST_F(TurningBackTest, ThePauseMenuOverATurnedLevelTurnsWithItAndTheWindowStand
     waitForState("paris");
     EXPECT_EQ(windowTurns(), 0);
     EXPECT_EQ(engine::globals().getOrientationManager().getOrientation(), engine::DeviceOrientation::Portrait);
+}
+
+// The lesson of a level, once done, holds nothing: a retry with the device on its side opens the level at the device's
+// angle, with the tiles falling that way, rather than upright until the next turn.
+TEST_F(TurningBackTest, ARetriedLevelWhoseLessonIsDoneTurnsWithTheDeviceStillHeldOnItsSide) {
+    setContent(LEVEL_7, support::jsonText(describeLevel({"DOGS", "CATS"}, R"({
+        "TileGameModeComponent": {"NumberOfTilesToClear": 4},
+        "LevelStatusManagerComponent": {"NumberOfMoves": 1},
+        "TutorialComponent": {"Name": "tilt", "TutorialSteps": ["objects/tutorial/lessons/tiltWhilePlaying"]}})")));
+    goToLevelSevenOnTheMap();
+    gameGlobals().getTutorialProgressionManager().setShouldShow("tilt", false);
+    playLevelSevenTurned("CAT");
+    const int turned = windowTurns();
+    ASSERT_NE(turned, 0);
+    press("GiveUpButton");
+    waitForState("levelLostDialog");
+    press("RetryButton");
+    press("StartButton");
+    joinLevel();
+    stepSeconds(1.0f);
+    screenshot("turning-back-retried-with-its-lesson-done");
+
+    EXPECT_EQ(windowTurns(), turned);
+    EXPECT_NE(engine::globals().getOrientationManager().getOrientation(), engine::DeviceOrientation::Portrait);
+    EXPECT_EQ(board().getGravity(), Direction::Right);
+    turnDevice(Direction::Down);
+    waitForBoard();
+    EXPECT_EQ(board().getGravity(), Direction::Down) << "the board still follows the device";
 }
 
 TEST_F(TurningBackTest, TheBackdropOfATurnedLevelStandsUprightInTheWindowAndFillsIt) {
