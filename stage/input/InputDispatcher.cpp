@@ -158,6 +158,11 @@ void InputDispatcher::offerWithheld(int finger) {
 
     const Ref<Touch> touch = found->second.touch;
     const std::vector<Ref<TouchListener>> withheld = std::exchange(found->second.withheld, {});
+    // What one of them does may cancel the touch; those that took it by then hear that, and the rest hear nothing.
+    const auto isDown = [&] {
+        const auto still = mFingers.find(finger);
+        return still != mFingers.end() && still->second.touch.get() == touch.get() ? &still->second : nullptr;
+    };
     const Vec2 location = touch->getLocation();
     touch->rewind();
     std::vector<Ref<TouchListener>> claimants;
@@ -165,17 +170,21 @@ void InputDispatcher::offerWithheld(int finger) {
         if (!listener->isListening() || !listener->onBegan) continue;
         if (isShown(listener->getNode())) listener->hear(*touch);
         if (!listener->onBegan(touch.get())) continue;
+        Finger* const down = isDown();
+        if (down == nullptr) {
+            touch->moveTo(location);
+            if (listener->onCancelled) listener->onCancelled(touch.get());
+            break;
+        }
+        down->claimants.push_back(listener);
         claimants.push_back(listener);
         if (listener->swallowsTouches) break;
     }
     touch->moveTo(location);
-    tell(claimants, &TouchListener::onMoved, touch.get());
-
-    // A listener may have cancelled the touch meanwhile.
-    const auto still = mFingers.find(finger);
-    if (still == mFingers.end() || still->second.touch.get() != touch.get()) return;
-    auto& all = still->second.claimants;
-    all.insert(all.end(), claimants.begin(), claimants.end());
+    for (TouchListener* listener : claimants) {
+        if (isDown() == nullptr) return;
+        if (listener->isListening() && listener->onMoved) listener->onMoved(touch.get());
+    }
 }
 
 void InputDispatcher::keyPressed(KeyCode key) {

@@ -89,6 +89,47 @@ TEST_F(InputTest, ListenersMayComeAndGoDuringADispatch) {
     EXPECT_EQ(told(), "removed+ ");
 }
 
+// A quick touch on what a closing dialog uncovered reaches it only once it strays; what those listeners do then may
+// cancel it, and each that took it by then must hear that it ended.
+TEST_F(InputTest, ATouchThatReachesWhatADialogUncoveredLateIsCancelledLikeAnyOther) {
+    struct Case {
+        const char* cancelling;  ///< "first+" cancels as it takes the touch, "first~" as it hears it move.
+        const char* told;
+    };
+    for (const Case& row :
+         {Case{"first+", "first+ first! "}, Case{"first~", "first+ second+ first~ first! second! "}}) {
+        SCOPED_TRACE(row.cancelling);
+        scene->removeAllChildren();
+        input.forgetLastTap();
+        listen("second", scene);
+        auto* first = listen("first", scene);
+        const std::string cancelling = row.cancelling;
+        if (cancelling == "first+") {
+            first->onBegan = [&](Touch*) {
+                heard += "first+ ";
+                input.cancelTouches();
+                return true;
+            };
+        } else {
+            first->onMoved = [&](Touch*) {
+                heard += "first~ ";
+                input.cancelTouches();
+            };
+        }
+        auto* dialog = listen("dialog", scene, 1);
+        dialog->swallowsTouches = true;
+        dialog->onEnded = [&](Touch*) { dialog->getNode()->removeFromParent(); };
+        tapAt({});
+        told();
+
+        touchDown({});
+        touchMove({0, 60});
+        touchMove({0, 80});
+        touchUp({0, 80});
+        EXPECT_EQ(told(), row.told);
+    }
+}
+
 TEST_F(InputTest, ListenersSurviveRemovalWithCleanUpButNotTheirNode) {
     const Ref<TouchListener> listener = listen("pooled", scene);
     Ref<Node> node = listener->getNode();
