@@ -493,13 +493,36 @@ TEST_F(HazardTest, AWordThroughALockIsListedAtEveryAngleButOfferedOnlyWhereItOpe
     screenshot("tilt-lock-inspiration");
 }
 
-/// A turn changes the board, and the word that was bought must not go with that change: once the lock on its path has
-/// shut, a word that can be played takes its place.
-TEST_F(HazardTest, ABoughtInspirationShowsAWordThatCanBePlayedAfterEachTurn) {
+/// A rare word puzzles the player whichever way the device stands, while a turn opens the lock on an everyday one.
+TEST_F(HazardTest, HintsAndTheInspirationOfferAnEverydayWordBehindALockBeforeARareOneThatCanBePlayed) {
     setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
     useWords({"cat", "fox"}, {"cat"});
-    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 2}})");
     startLevel({"XXXX", "CAtX", "FOXX"});
+    Recorder<float> lockHinted(*tileAt(2, 1), "FadeIn"), foxHinted(*tileAt(0, 0), "FadeIn");
+    stepSeconds(11.0f);
+    EXPECT_EQ(lockHinted.count(), 1);
+    EXPECT_EQ(foxHinted.count(), 0);
+
+    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
+    tap("InspirationButton");
+    step(2);
+    tap("ConfirmPowerUp");
+    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+    EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "cat");
+    tilt(Direction::Left);
+    EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "cat")
+        << "the word bought stays rather than give way to a rare one";
+}
+
+/// A turn changes the board, and the word that was bought must not go with that change: once the lock on its path has
+/// shut, another everyday word that can be played takes its place, and with none the word bought stays.
+TEST_F(HazardTest, ABoughtInspirationShowsAWordAfterEachTurn) {
+    setConfig("levels/paris/1", R"({"TileGameModeDescription": {}})");
+    useWords({"cat", "fox"}, {"cat", "fox"});
+    defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
+    defineHazard('x', "tiltLockTile", 'X', R"({"TiltLockHazardTileComponent": {"TileDirection": 6}})");
+    startLevel({"XXXX", "CAtX", "FOxX"});
     gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
     tap("InspirationButton");
     step(2);
@@ -517,14 +540,29 @@ TEST_F(HazardTest, ABoughtInspirationShowsAWordThatCanBePlayedAfterEachTurn) {
                 *overlays, [&](const SceneObject* overlay) { return overlay->getPosition() == tile->getPosition(); }))
                 << word.text << " " << i;
         }
-        EXPECT_TRUE(component<GameboardInformationComponent>().isWordPlayableNow(word)) << word.text;
-        return word.text;
+        return word;
     };
-    EXPECT_EQ(shown(), "cat") << "the word that everybody knows";
-    tilt(Direction::Left);
-    EXPECT_EQ(shown(), "fox") << "the lock has shut";
-    tilt(Direction::Down);
-    EXPECT_EQ(shown(), "fox") << "and stays while it can be played";
+    const auto isOpen = [this](const WordList::Word& word) {
+        return component<GameboardInformationComponent>().isWordPlayableNow(word);
+    };
+    EXPECT_EQ(shown().text, "cat") << "the only word that can be played";
+    const struct {
+        Direction gravity;
+        const char* word;
+        bool isOpen;
+    } turns[] = {
+        {Direction::Left, "fox", true},    // cat's lock has shut and fox's has opened
+        {Direction::Right, "fox", false},  // both are shut, so the word on show stays
+        {Direction::Down, "cat", true},
+        {Direction::Down, "cat", true},  // a turn that changes nothing
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(static_cast<int>(turn.gravity));
+        tilt(turn.gravity);
+        const WordList::Word word = shown();
+        EXPECT_EQ(word.text, turn.word);
+        EXPECT_EQ(isOpen(word), turn.isOpen);
+    }
     EXPECT_EQ(gameGlobals().getItemManager().getQuantity("items/powerUps/InspirationPowerUp"), 0);
     EXPECT_FALSE(component<HintFormationComponent>().isEnabled());
 }

@@ -14,8 +14,8 @@ class TileSelectionComponent;
 class WordFormationComponent;
 
 /// Helps a player who is stuck: after a pause, the tiles of a playable word stir one after another, again and again.
-/// It takes a word that can be played as the device stands, and one that everybody knows, where there is one. It sits
-/// on the level's root.
+/// It takes a word that everybody knows, where there is one, and one that can be played as the device stands before one
+/// that waits for a turn. It sits on the level's root.
 class HintFormationComponent : public engine::SceneComponent {
 public:
     const HintData& getHintData() const { return *mHintData; }

@@ -29,17 +29,16 @@ const WordList::Word& pickOtherThan(const Words& words, const WordList::Word& pr
 std::optional<WordList::Word> WordChoice::choose(const std::vector<int>& lengths,
                                                  const WordList::Word& previous) const {
     bool isPreviousThere = false;
-    for (const bool playableNow : {true, false}) {
-        for (const bool everyday : {true, false}) {
+    for (const bool everyday : {true, false}) {
+        for (const bool playableNow : {true, false}) {
             for (const int length : lengths) {
                 const Words words = wordsOfKind(length, playableNow, everyday);
                 if (holdsOtherThan(words, previous)) return pickOtherThan(words, previous);
                 isPreviousThere |= !words.empty();
             }
         }
-        // Rather the same word again than one that cannot be played without a turn.
-        if (isPreviousThere) return previous;
     }
+    if (isPreviousThere) return previous;
     return std::nullopt;
 }
 

@@ -104,8 +104,8 @@ bool PowerUpManagerComponent::isInspirationShown() const {
     return overlays && !overlays->empty();
 }
 
-/// The word that was shown, where the tiles still spell it and the device need not turn for it, else another that
-/// can be played as the device stands; only when there is none, a word that waits for a turn, the same first.
+/// The word that was shown, where the tiles still spell it and the device need not turn for it, else the first word in
+/// the hints' order; where that waits for a turn too, the word that was shown still goes first.
 std::optional<WordList::Word> PowerUpManagerComponent::findInspirationAfterTurn() const {
     const WordChoice choice(
         getOwner()->requireComponent<GameboardInformationComponent>("No GameboardInformationComponent defined!"));
