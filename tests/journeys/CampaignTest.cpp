@@ -23,7 +23,7 @@ struct Row {
 constexpr Row ROWS[] = {
     {"paris/1", 1},  {"paris/2", 1},  {"paris/3", 1},  {"paris/4", 1},  {"paris/5", 2},  {"paris/6", 1},
     {"paris/7", 2},  {"paris/8", 1},  {"paris/9", 2},  {"paris/10", 1}, {"cairo/11", 2}, {"cairo/12", 1},
-    {"cairo/13", 1}, {"cairo/14", 1}, {"cairo/15", 1}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 1},
+    {"cairo/13", 2}, {"cairo/14", 1}, {"cairo/15", 1}, {"cairo/16", 1}, {"cairo/17", 1}, {"cairo/18", 1},
     {"cairo/19", 1}, {"cairo/20", 1}, {"kyoto/21", 1}, {"kyoto/22", 1}, {"kyoto/23", 1}, {"kyoto/24", 1},
     {"kyoto/25", 3}, {"kyoto/26", 1}, {"kyoto/27", 1}, {"kyoto/28", 2}, {"kyoto/29", 1}, {"kyoto/30", 1},
 };
