@@ -38,30 +38,20 @@ constexpr auto PULSE = std::chrono::seconds(8);
 
 /// A phone whose player has won every level before Kyoto's third, and keeps an inspiration bought earlier.
 void reachKyotosThirdLevel(const std::filesystem::path& data) {
-    struct Phone : Game {
-        void keepDataIn(const std::filesystem::path& copy) {
-            stopHost();
-            std::filesystem::copy(dataFolder(), copy, std::filesystem::copy_options::recursive);
-            startHost();
+    keepAPhoneAfter(data, [] {
+        auto& progression = game::gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number <= LEVELS_BEFORE_IT; ++number) {
+            const char* const city = number <= 10 ? "paris" : number <= 20 ? "cairo" : "kyoto";
+            const std::string level = std::string("states/levels/") + city + "/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 3);
         }
-    } phone;
-    // Offline, so that the save holds no player of the test's own server.
-    phone.setOnline(false);
-    phone.boot();
-    auto& progression = game::gameGlobals().getLevelProgressionManager();
-    for (int number = 1; number <= LEVELS_BEFORE_IT; ++number) {
-        const char* const city = number <= 10 ? "paris" : number <= 20 ? "cairo" : "kyoto";
-        const std::string level = std::string("states/levels/") + city + "/" + std::to_string(number);
-        progression.setScoreForLevel(level, 1000);
-        progression.setNumberOfMasteryEarnedForLevel(level, 3);
-    }
-    progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/10");
-    progression.setHighestUnlockedLevelName("states/maps/progression/cairo", "states/levels/cairo/20");
-    progression.setHighestUnlockedLevelName(KYOTO, "states/levels/kyoto/23");
-    progression.setCurrentCityName(KYOTO);
-    game::gameGlobals().getItemManager().setQuantity(INSPIRATION, 1, "test");
-    engine::globals().getBlobStorageManager().saveBlob();
-    phone.keepDataIn(data);
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/10");
+        progression.setHighestUnlockedLevelName("states/maps/progression/cairo", "states/levels/cairo/20");
+        progression.setHighestUnlockedLevelName(KYOTO, "states/levels/kyoto/23");
+        progression.setCurrentCityName(KYOTO);
+        game::gameGlobals().getItemManager().setQuantity(INSPIRATION, 1, "test");
+    });
 }
 
 /// The program that ./run starts, in a real window, for that player.

@@ -99,25 +99,15 @@ protected:
 
 /// A phone whose player has won the first seven levels of Paris with a star each, as the game leaves it when it stops.
 void winFirstSevenLevels(const std::filesystem::path& data) {
-    struct Phone : Game {
-        void keepDataIn(const std::filesystem::path& copy) {
-            stopHost();
-            std::filesystem::copy(dataFolder(), copy, std::filesystem::copy_options::recursive);
-            startHost();
+    keepAPhoneAfter(data, [] {
+        auto& progression = game::gameGlobals().getLevelProgressionManager();
+        for (int number = 1; number <= 7; ++number) {
+            const std::string level = "states/levels/paris/" + std::to_string(number);
+            progression.setScoreForLevel(level, 1000);
+            progression.setNumberOfMasteryEarnedForLevel(level, 1);
         }
-    } phone;
-    // Offline, so that the save holds no player of the test's own server.
-    phone.setOnline(false);
-    phone.boot();
-    auto& progression = game::gameGlobals().getLevelProgressionManager();
-    for (int number = 1; number <= 7; ++number) {
-        const std::string level = "states/levels/paris/" + std::to_string(number);
-        progression.setScoreForLevel(level, 1000);
-        progression.setNumberOfMasteryEarnedForLevel(level, 1);
-    }
-    progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/8");
-    engine::globals().getBlobStorageManager().saveBlob();
-    phone.keepDataIn(data);
+        progression.setHighestUnlockedLevelName("states/maps/progression/paris", "states/levels/paris/8");
+    });
 }
 
 /// Where level 8 of Paris, and the way to it, show on the screen for that player.

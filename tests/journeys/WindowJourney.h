@@ -12,8 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/globals/Globals.h"
+#include "engine/globals/blobStorageManager/BlobStorageManager.h"
 #include "stage/graphics/Image.h"
 #include "support/Folders.h"
+#include "support/Game.h"
 #include "support/GameWindow.h"
 #include "support/Process.h"
 
@@ -33,6 +36,23 @@ constexpr WindowPoint PAY_AT_THE_GATE{390, 770};
 
 /// Fills a data folder before the game first starts on it.
 using DataLayer = std::function<void(const std::filesystem::path& data)>;
+
+/// Fills a data folder as the game leaves it once `play` has run on a phone of its own and the game has saved.
+inline void keepAPhoneAfter(const std::filesystem::path& data, const std::function<void()>& play) {
+    struct Phone : Game {
+        void keepDataIn(const std::filesystem::path& copy) {
+            stopHost();
+            std::filesystem::copy(dataFolder(), copy, std::filesystem::copy_options::recursive);
+            startHost();
+        }
+    } phone;
+    // Offline, so that the save holds no player of the test's own server.
+    phone.setOnline(false);
+    phone.boot();
+    play();
+    engine::globals().getBlobStorageManager().saveBlob();
+    phone.keepDataIn(data);
+}
 
 /// Where a point of the upright window lies once the device, and the window with it, has turned a quarter to the
 /// right, or to the left: the picture turns with the device.
