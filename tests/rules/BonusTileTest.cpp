@@ -321,6 +321,24 @@ using GridPoint = std::pair<int, int>;
 // What a turn's bonus beams were drawn over, against what the turn cleared.
 class BonusBeamTest : public BonusTileTest {
 protected:
+    /// A board whose middle tile, at 3,3, is a bonus tile of the case's pattern, with a hole, a shield and the frame
+    /// on its lines.
+    void startTheLineBoard(const LineCase& test) {
+        defineBonus('t', test.pattern, 'T');
+        startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
+        forgetTheTurn();
+        mOrigins = {{3, 3}};
+    }
+
+    /// Once the turn is over, its tiles cleared the cells of `cleared`, its beams ran over those and no other, and
+    /// each beam ended on the edge of its last cell.
+    void expectTheTurnToClear(const std::string& cleared) {
+        watchTheTurn();
+        EXPECT_EQ(picture(mCleared), cleared);
+        EXPECT_EQ(picture(mBeamed), cleared);
+        EXPECT_THAT(mFaults, IsEmpty());
+    }
+
     /// Steps through a turn's explosions, noting each cell whose tile clears, each cell that a beam's middle covers,
     /// and each way that a beam takes from its tile. A beam must end on the edge of the last cell that it clears that
     /// way: its far corners stay in that cell in every frame, reaching no other cell, hole or frame, and at its
@@ -486,17 +504,11 @@ TEST_F(BonusBeamTest, EachLinesBeamEndsOnTheEdgeOfTheLastCellThatItClears) {
     };
     for (const LineCase& test : cases) {
         SCOPED_TRACE(test.pattern);
-        defineBonus('t', test.pattern, 'T');
-        startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
-        forgetTheTurn();
-        mOrigins = {{3, 3}};
+        startTheLineBoard(test);
         mScreenshot = std::string("bonus-beam-ends-") + test.pattern;
 
         tileComponent<TileComponent>(3, 3).trigger();
-        watchTheTurn();
-        EXPECT_EQ(picture(mCleared), test.cleared);
-        EXPECT_EQ(picture(mBeamed), test.cleared);
-        EXPECT_THAT(mFaults, IsEmpty());
+        expectTheTurnToClear(test.cleared);
     }
 }
 
@@ -510,20 +522,14 @@ TEST_F(BonusBeamTest, ABeamOfATileThatIsStillFallingRunsAlongItsCellsLine) {
     };
     for (const LineCase& test : cases) {
         SCOPED_TRACE(test.pattern);
-        defineBonus('t', test.pattern, 'T');
-        startLevel({"CATXDOG", "X#XXX#X", "XXXXXXX", "X#XtXX=", "XXXXXXX", "XXX=XXX", "XXXXXXX"});
-        forgetTheTurn();
-        mOrigins = {{3, 3}};
+        startTheLineBoard(test);
 
         auto& tile = tileComponent<TileComponent>(3, 3);
         const stage::Vec2 above = board().getGridSpace(3, 4)->getOwner()->getPosition() -
                                   board().getGridSpace(3, 3)->getOwner()->getPosition();
         tile.getOwner()->setPosition(tile.getOwner()->getPosition() + above * ON_ITS_WAY);
         tile.trigger();
-        watchTheTurn();
-        EXPECT_EQ(picture(mCleared), test.cleared);
-        EXPECT_EQ(picture(mBeamed), test.cleared);
-        EXPECT_THAT(mFaults, IsEmpty());
+        expectTheTurnToClear(test.cleared);
     }
 }
 
