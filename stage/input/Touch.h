@@ -22,6 +22,8 @@ public:
 
     /// Counts from 1 in the order in which touches began, so that a later one has a greater number.
     std::uint64_t getNumber() const { return mNumber; }
+    /// The number of the touch that began last; 0 before the first.
+    static std::uint64_t getLastNumber() { return sTouches; }
 
     /// In world points.
     Vec2 getLocation() const { return mCurrent; }

@@ -124,6 +124,27 @@ TEST_F(WordsTest, AFingerThatComesDownAsTheLastLiftsBeginsTheNextWord) {
     EXPECT_THAT(selection().getSelectedTiles(), IsEmpty()) << "a played tile stays in the selection";
 }
 
+// The tiles take no touch while the board is busy, and none of the rest of a finger that came down then: the rest may
+// have brought up a lesson's card, which never heard that finger, and the word would be played under it.
+TEST_F(WordsTest, AFingerThatCameDownWhileTheBoardWasBusySpellsNothingOnceItRests) {
+    refillWith("Z");
+    startLevel({"DOG", "CAT"});
+    swipeCells({{0, 0}, {1, 0}, {2, 0}});
+    step();
+    ASSERT_FALSE(board().isIdle());
+    press(0, 0);
+    waitForIdle();
+    ASSERT_THAT(rows(), ElementsAre("ZZZ", "DOG"));
+    sweep({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(selectedLetters(), "");
+    release();
+    waitForBoard();
+    EXPECT_THAT(playedWords(), ElementsAre("CAT"));
+
+    playWord("DOG");
+    EXPECT_THAT(playedWords(), ElementsAre("CAT", "DOG"));
+}
+
 TEST_F(WordsTest, RestrictionsOfTheLevelAndOfATileRefuseWords) {
     startLevel({"CATS"});
     press(0, 0);

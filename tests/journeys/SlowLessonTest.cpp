@@ -50,6 +50,16 @@ protected:
         ASSERT_TRUE(player.findTutorialStep()) << lesson.level;
     }
 
+    /// Shows the lesson's level and makes no frame, so that its board has yet to open.
+    void openLesson(const WordLesson& lesson) {
+        boot();
+        gameGlobals().getTutorialProgressionManager().setShouldShow(lesson.tutorial, true);
+        Json::Value level;
+        level["base"] = lesson.level;
+        buildLevel(level, lesson.level);
+        showLevel();
+    }
+
     bool isAskingForAWord() const {
         const engine::SceneObject* const step = player.findTutorialStep();
         return step && step->getComponent<PlayWordTutorialStepEndCondition>();
@@ -139,6 +149,36 @@ TEST_F(SlowLessonTest, EachWordLessonEndsWithItsWordWhenFramesAreLong) {
                 EXPECT_EQ(playedWords()[wordsBefore], lesson.word);
             }
         }
+    }
+}
+
+// A finger that comes down while the board opens, before the lesson's first card, is never heard by the card. Were the
+// tiles to take the rest of it once the board rests, it would spell a word under the card, outside the lesson, and
+// leave the lesson's cells without its word. It spells nothing, and the lesson goes on with its own word.
+TEST_F(SlowLessonTest, AFingerThatCameDownWhileTheBoardOpenedSpellsNothingUnderTheFirstCard) {
+    for (const WordLesson& lesson : WORD_LESSONS) {
+        SCOPED_TRACE(lesson.level);
+        openLesson(lesson);
+        ASSERT_FALSE(board().isIdle());
+        support::touchDown(pointOf(lesson.cells.front()));
+        ASSERT_TRUE(stepUntil([&] { return player.findTutorialStep() != nullptr; }));
+        // As the journey in the real window glides: halfway, and on to each cell.
+        for (std::size_t index = 1; index < lesson.cells.size(); ++index) {
+            const stage::Vec2 from = pointOf(lesson.cells[index - 1]);
+            const stage::Vec2 to = pointOf(lesson.cells[index]);
+            for (const stage::Vec2 point : {(from + to) / 2.0f, to}) {
+                support::touchMove(point);
+                step(3);
+            }
+        }
+        support::touchUp(pointOf(lesson.cells.back()));
+        stepSeconds(1.0f);
+        EXPECT_THAT(playedWords(), testing::IsEmpty()) << engine::StringUtilities::join(rows(), "\n");
+        ASSERT_FALSE(isAskingForAWord()) << "the card is still up";
+
+        tapAndGlide(lesson, 17ms, 0ms);
+        EXPECT_TRUE(holds([&] { return component<TutorialComponent>().isTutorialOver(); }));
+        EXPECT_THAT(playedWords(), testing::ElementsAre(lesson.word));
     }
 }
 

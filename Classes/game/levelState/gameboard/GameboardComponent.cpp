@@ -14,6 +14,7 @@
 #include "game/levelState/gameboard/GridSpaceComponent.h"
 #include "game/levelState/tiles/TileComponent.h"
 #include "game/utilities/GameboardUtilities.h"
+#include "stage/input/Touch.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,12 @@ void GameboardComponent::onRegisterSerializedMembers() {
 }
 
 bool GameboardComponent::isIdle() const { return isInState<IdleState>(); }
+
+bool GameboardComponent::didTouchBeginWhileBusy(const stage::Touch& touch) const {
+    return std::ranges::any_of(mTouchesWhileBusy, [number = touch.getNumber()](const auto& spell) {
+        return number > spell.first && number <= spell.second;
+    });
+}
 
 engine::GroupsManagerComponent& GameboardComponent::getGroupsManager() const {
     return requireRootComponent<engine::GroupsManagerComponent>("GroupsManagerComponent doesn't exist in this scene");

@@ -20,7 +20,8 @@ class LayerManagerComponent;
 
 namespace stage {
 class ClippingNode;
-}
+class Touch;
+}  // namespace stage
 
 namespace game {
 
@@ -81,6 +82,10 @@ public:
     static constexpr int MAX_VISIBLE_HEIGHT = 8;
 
     bool isIdle() const;
+    /// Whether the finger came down while the board was busy. Its tiles took no touch then, and they take none of the
+    /// rest of it once the board is at rest: a card that the rest brought up never heard that finger, and the word
+    /// would be played under the card. A swipe that began at rest goes on when the board rests again.
+    bool didTouchBeginWhileBusy(const stage::Touch& touch) const;
     /// Has the playable words searched again when the board is next idle.
     void markGameboardDirty() { mIsDirty = true; }
 
@@ -284,7 +289,10 @@ private:
     bool mIsShufflePending = false;
     bool mIsHeldForTheEnd = false;
     bool mHasFailedForLackOfWords = false;
-    std::uint16_t mShuffleCount = 0;  ///< In a row, without a playable word between them.
+    std::uint16_t mShuffleCount = 0;     ///< In a row, without a playable word between them.
+    std::uint64_t mLastTouchAtRest = 0;  ///< The number of the last touch that began before the board last left rest.
+    /// The touches that came down in the last few busy spells, by their numbers: (after, up to].
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> mTouchesWhileBusy;
 
     LevelStatusManagerComponent* mLevelStatusComponent = nullptr;
     GameboardInformationComponent* mGameboardInformationComponent = nullptr;

@@ -42,6 +42,7 @@ public:
     void onExit() override;
 
 private:
+    void noteTouchesOfTheBusySpell();
     void setTilesTouchable(bool touchable);
     void onAllWordsComputed();
     void failLevel();

@@ -154,15 +154,20 @@ bool LetterTileComponent::isWordFormationDisabled() const {
     return words && !words->isEnabled();
 }
 
+bool LetterTileComponent::canTouchSelect(const stage::Touch& touch) const {
+    const auto* const board = getRootComponent<GameboardComponent>();
+    return !getSelection().shouldIgnoreWordFormation() && !(board && board->didTouchBeginWhileBusy(touch));
+}
+
 void LetterTileComponent::onFirstTouchInside(stage::Touch* touch) {
-    if (getSelection().shouldIgnoreWordFormation()) return;
+    if (!canTouchSelect(*touch)) return;
     getSelection().queueTileObjectForSelection(getOwner(), touch);
     setTouchBounds(getTileTouchData().getSelectedBounds());
     modifyGameboardTileBoundsOnTouch();
 }
 
 void LetterTileComponent::onTouchTunnelledThrough(stage::Touch* touch) {
-    if (!getSelection().shouldIgnoreWordFormation()) getSelection().queueTileObjectForSelection(getOwner(), touch);
+    if (canTouchSelect(*touch)) getSelection().queueTileObjectForSelection(getOwner(), touch);
 }
 
 void LetterTileComponent::onTouchEnded() {

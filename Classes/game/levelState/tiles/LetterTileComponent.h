@@ -80,6 +80,7 @@ private:
     bool isWordFormationDisabled() const;
     void setTouchBounds(const std::shared_ptr<engine::IBounds>& bounds);
 
+    bool canTouchSelect(const stage::Touch& touch) const;
     void onFirstTouchInside(stage::Touch* touch);
     void onTouchTunnelledThrough(stage::Touch* touch);
     void onTouchEnded();
