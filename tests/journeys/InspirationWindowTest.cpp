@@ -106,7 +106,7 @@ TEST_F(InspirationWindowTest, AWordBoughtInKyotosThirdLevelStillGlowsAfterTurnin
     screen->click(shipped::PLAY_IN_LEVEL_START);
 
     // The lesson on locks waits for a tap anywhere.
-    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    waitFor(shipped::TAP_TO_CONTINUE, shipped::TAP_TO_CONTINUE_TEXT);
     repeatUntil([&] { screen->click(shipped::TAP_TO_CONTINUE); }, shipped::TUTORIAL_BUBBLE, stage::WHITE, false);
     const std::size_t unlit = brightestGlow("inspiration-none");
 

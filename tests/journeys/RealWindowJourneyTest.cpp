@@ -124,7 +124,6 @@ constexpr stage::Color3 NODE_CORAL{240, 108, 101};
 constexpr WindowPoint CORNER_CRATE{80, 878};        ///< Which the hammer leaves, and which never falls.
 constexpr stage::Color3 DIMMED_BAR{135, 131, 121};  ///< Under a lesson.
 constexpr stage::Color3 BAR{17, 73, 76};
-constexpr stage::Color3 TAP_TO_CONTINUE_TEXT{51, 40, 79};
 constexpr stage::Color3 CRATE_TURNED_RIGHT{200, 146, 105};  ///< Where the corner crate shows its boards.
 constexpr stage::Color3 TILE_FACE{255, 247, 231};
 
@@ -149,7 +148,7 @@ protected:
         screen->click(paris8::NODE_ON_MAP);
         waitFor(shipped::PLAY_IN_LEVEL_START, shipped::GREEN_BUTTON);
         screen->click(shipped::PLAY_IN_LEVEL_START);
-        waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+        waitFor(shipped::TAP_TO_CONTINUE, shipped::TAP_TO_CONTINUE_TEXT);
     }
 };
 
@@ -178,7 +177,7 @@ TEST_F(ReturningPlayerJourneyTest, TheHammerThatLevelEightGivesSmashesACrate) {
 TEST_F(ReturningPlayerJourneyTest, TheArrowTurnsNothingWhileLevelEightsHammerLessonIsUp) {
     startLevelEight();
     // The card on crates ends on a tap once it offers to continue; the hammer's card offers nothing over the bar.
-    waitFor(shipped::TAP_TO_CONTINUE, paris8::TAP_TO_CONTINUE_TEXT);
+    waitFor(shipped::TAP_TO_CONTINUE, shipped::TAP_TO_CONTINUE_TEXT);
     repeatUntil([&] { screen->click(shipped::TAP_TO_CONTINUE); }, shipped::TAP_TO_CONTINUE, paris8::BAR);
     press("Right");
     // The bubble stands where it stood, and the window takes the clicks below after the arrow.
@@ -211,7 +210,7 @@ TEST_F(RealWindowJourneyTest, ANewPlayerSwipesAWordInALevelThatDoesNotTurnAndClo
 
     // The first lesson greets the player, and then waits for the word that its hand shows. Its bubble goes with the
     // word; until then a drag is ignored, and so is a tap once the greeting has gone.
-    waitFor(shipped::TUTORIAL_BUBBLE, stage::WHITE);
+    waitFor(shipped::TAP_TO_CONTINUE, shipped::TAP_TO_CONTINUE_TEXT);
     // The greeting's card leaves the letters of the word lit.
     const auto greetAndSwipe = [&] {
         clickAndWatch(shipped::TAP_TO_CONTINUE, FACE_OF_C);

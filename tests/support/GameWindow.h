@@ -30,6 +30,9 @@ constexpr WindowPoint LETTERS_OF_CAT[] = {{240, 675}, {320, 675}, {400, 675}};
 constexpr stage::Color3 ORANGE_BUTTON{246, 150, 72};
 constexpr stage::Color3 CORAL_NODE{230, 70, 70};
 constexpr stage::Color3 GREEN_BUTTON{110, 192, 81};
+/// The words "Tap to continue" on a lesson's card that a tap closes. They show the card as nothing else does: before
+/// the level comes, its loading screen has a white cloud where the card's bubble will be.
+constexpr stage::Color3 TAP_TO_CONTINUE_TEXT{51, 40, 79};
 
 }  // namespace shipped
 
