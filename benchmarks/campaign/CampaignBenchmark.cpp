@@ -33,6 +33,15 @@ void reportSpread(const std::string& name, std::vector<Result> wins, unsigned Re
     }
 }
 
+/// Whether the wins keep the rules that a level's stars are set by: every win earns one, the median win two, and none
+/// earns the third, which is left to players who find more than the test player does.
+bool keepsTheStarRules(std::vector<Result> wins) {
+    if (wins.empty()) return true;
+    std::ranges::sort(wins, {}, &Result::score);
+    const auto [fewest, most] = std::ranges::minmax_element(wins, {}, &Result::stars);
+    return fewest->stars >= 1 && most->stars < 3 && wins[(wins.size() - 1) / 2].stars >= 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,12 +50,14 @@ int main(int argc, char** argv) {
 
     support::Level level;
     std::vector<double> rates;
+    int offTheirStars = 0;
     for (const auto& [number, levelName] : support::campaignLevels()) {
         if (!chosen.empty() && !chosen.contains(number)) continue;
         const std::string name = "campaign.level_" + std::to_string(number);
         const std::vector<Result> wins = collectWins(level, levelName);
         rates.push_back(static_cast<double>(wins.size()) / SEEDS);
         bench::report((name + ".win_rate").c_str(), rates.back(), "ratio");
+        offTheirStars += keepsTheStarRules(wins) ? 0 : 1;
         if (chosen.empty() || wins.empty()) continue;
         reportSpread(name + ".words", wins, &Result::wordsPlayed, "words");
         reportSpread(name + ".score", wins, &Result::score, "points");
@@ -54,4 +65,5 @@ int main(int argc, char** argv) {
     if (rates.empty()) return 1;
     bench::report("campaign.levels", static_cast<double>(rates.size()), "count");
     bench::report("campaign.lowest_win_rate", std::ranges::min(rates), "ratio");
+    bench::report("campaign.levels_off_their_stars", offTheirStars, "count");
 }
