@@ -206,6 +206,28 @@ TEST_F(TutorialTest, AFingerThatCameDownOnABoardHeldOffSpellsNothingOnceTheStepE
     }
 }
 
+// A lesson that ends in the middle of such a step leaves the board as it is without lessons: a finger that came down
+// while it was busy still spells nothing once it rests.
+TEST_F(TutorialTest, ALessonEndedWhileAStepHeldTheBoardOffLeavesItAsWithoutLessons) {
+    startTutorial({stepOf("held", R"("ConstrainGameboardInteractionComponent": {"AlwaysConstrainBoard": true},
+                                     "RemoveAfterDelayTutorialStepEndCondition": {"Delay": 10.0})")});
+    ASSERT_TRUE(stepUntil([&] { return shown("held"); }, 1.0f));
+    component<TutorialComponent>().endTutorial();
+    step(3);
+    ASSERT_TRUE(isOver());
+    swipeCells({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    step();
+    ASSERT_FALSE(board().isIdle());
+    press(0, 0);
+    waitForIdle();
+    sweep({{1, 0}, {2, 0}, {3, 0}});
+    step();
+    EXPECT_EQ(selectedLetters(), "");
+    release();
+    waitForBoard();
+    EXPECT_THAT(playedWords(), ElementsAre("CATS"));
+}
+
 TEST_F(TutorialTest, ABubbleStaysUprightAndWholeOnTheScreenAsTheDeviceTurns) {
     // The golf lesson's bubble sits low, further down than a device on its side is high.
     startTutorial({"objects/tutorial/lessons/golf"});
