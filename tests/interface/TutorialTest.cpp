@@ -171,6 +171,63 @@ TEST_F(TutorialTest, ASwipeRightAfterTheTapThatClosedALessonsCardPlaysItsWord) {
     }
 }
 
+// A step that holds every tile off may end while a finger rests on the board: by a delay at rest, or by the tilt that
+// it teaches, with the thumb left on a tile. The tiles then come back on under the next card, which never heard that
+// finger; the rest of it spells nothing.
+TEST_F(TutorialTest, AFingerThatCameDownOnABoardHeldOffSpellsNothingOnceTheStepEnds) {
+    const std::string heldOff = R"("ConstrainGameboardInteractionComponent": {"AlwaysConstrainBoard": true}, )";
+    const std::pair<const char*, std::string> ends[] = {
+        {"delay", R"("RemoveAfterDelayTutorialStepEndCondition": {"Delay": 1.0})"},
+        {"tilt", R"("GravityTutorialStepEndConditionComponent": {"Direction": 6})"},
+    };
+    for (const auto& [endName, end] : ends) {
+        const std::string name = endName;
+        SCOPED_TRACE(name);
+        startTutorial(
+            {stepOf(name, heldOff + end), stepOf("card", R"("RemoveOnTapAnywhereTutorialStepEndCondition": {})")});
+        ASSERT_TRUE(stepUntil([&] { return shown(name); }, 1.0f));
+        press(1, 2);
+        step();
+        if (name == "tilt") tilt(Direction::Left);
+        ASSERT_TRUE(stepUntil([&] { return shown("card"); }, 2.0f));
+        ASSERT_TRUE(board().isIdle());
+        ASSERT_EQ(rows()[2], "ECATS");
+        sweep({{2, 2}, {3, 2}, {4, 2}});
+        step();
+        EXPECT_EQ(selectedLetters(), "");
+        release();
+        waitForBoard();
+        EXPECT_THAT(playedWords(), IsEmpty());
+
+        support::tapAt({10, 10});
+        step(2);
+        playPath({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+        EXPECT_THAT(playedWords(), ElementsAre("CATS"));
+    }
+}
+
+// A lesson that ends in the middle of such a step leaves the board as it is without lessons: a finger that came down
+// while it was busy still spells nothing once it rests.
+TEST_F(TutorialTest, ALessonEndedWhileAStepHeldTheBoardOffLeavesItAsWithoutLessons) {
+    startTutorial({stepOf("held", R"("ConstrainGameboardInteractionComponent": {"AlwaysConstrainBoard": true},
+                                     "RemoveAfterDelayTutorialStepEndCondition": {"Delay": 10.0})")});
+    ASSERT_TRUE(stepUntil([&] { return shown("held"); }, 1.0f));
+    component<TutorialComponent>().endTutorial();
+    step(3);
+    ASSERT_TRUE(isOver());
+    swipeCells({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    step();
+    ASSERT_FALSE(board().isIdle());
+    press(0, 0);
+    waitForIdle();
+    sweep({{1, 0}, {2, 0}, {3, 0}});
+    step();
+    EXPECT_EQ(selectedLetters(), "");
+    release();
+    waitForBoard();
+    EXPECT_THAT(playedWords(), ElementsAre("CATS"));
+}
+
 TEST_F(TutorialTest, ABubbleStaysUprightAndWholeOnTheScreenAsTheDeviceTurns) {
     // The golf lesson's bubble sits low, further down than a device on its side is high.
     startTutorial({"objects/tutorial/lessons/golf"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/utility/GroupsComponent.h"
@@ -51,6 +52,25 @@ bool GameboardComponent::didTouchBeginWhileBusy(const stage::Touch& touch) const
     return std::ranges::any_of(mTouchesWhileBusy, [number = touch.getNumber()](const auto& spell) {
         return number > spell.first && number <= spell.second;
     });
+}
+
+// While busy, the spell of refused touches runs on until the board rests.
+void GameboardComponent::setClosedToTouches(bool closed) {
+    if (std::exchange(mIsClosedToTouches, closed) == closed || !isIdle()) return;
+    if (closed) {
+        mLastTouchAtRest = stage::Touch::getLastNumber();
+    } else {
+        noteTouchesOfTheBusySpell();
+    }
+}
+
+// A finger that came down in one busy spell is still refused after the next few.
+void GameboardComponent::noteTouchesOfTheBusySpell() {
+    constexpr std::size_t BUSY_SPELLS_KEPT = 4;
+    const std::uint64_t last = stage::Touch::getLastNumber();
+    if (last == mLastTouchAtRest) return;
+    if (mTouchesWhileBusy.size() == BUSY_SPELLS_KEPT) mTouchesWhileBusy.erase(mTouchesWhileBusy.begin());
+    mTouchesWhileBusy.emplace_back(mLastTouchAtRest, last);
 }
 
 engine::GroupsManagerComponent& GameboardComponent::getGroupsManager() const {

@@ -86,6 +86,9 @@ public:
     /// rest of it once the board is at rest: a card that the rest brought up never heard that finger, and the word
     /// would be played under the card. A swipe that began at rest goes on when the board rests again.
     bool didTouchBeginWhileBusy(const stage::Touch& touch) const;
+    /// A lesson's step that holds every tile off keeps the board from touches at rest, and a finger that comes down
+    /// then counts as one that came down while the board was busy.
+    void setClosedToTouches(bool closed);
     /// Has the playable words searched again when the board is next idle.
     void markGameboardDirty() { mIsDirty = true; }
 
@@ -202,6 +205,8 @@ protected:
 private:
     using Coordinate = std::pair<int, int>;
 
+    void noteTouchesOfTheBusySpell();
+
     /// A block of positions, with both ends included.
     struct Window {
         int minX, minY, maxX, maxY;
@@ -289,8 +294,10 @@ private:
     bool mIsShufflePending = false;
     bool mIsHeldForTheEnd = false;
     bool mHasFailedForLackOfWords = false;
-    std::uint16_t mShuffleCount = 0;     ///< In a row, without a playable word between them.
-    std::uint64_t mLastTouchAtRest = 0;  ///< The number of the last touch that began before the board last left rest.
+    std::uint16_t mShuffleCount = 0;  ///< In a row, without a playable word between them.
+    bool mIsClosedToTouches = false;  ///< Held so by a lesson's step while it keeps every tile off.
+    /// The number of the last touch that began before the board last left rest, or was closed to touches at rest.
+    std::uint64_t mLastTouchAtRest = 0;
     /// The touches that came down in the last few busy spells, by their numbers: (after, up to].
     std::vector<std::pair<std::uint64_t, std::uint64_t>> mTouchesWhileBusy;
 

@@ -63,7 +63,7 @@ void setWordFormationEnabled(const GameboardComponent& board, bool enabled) {
 void GameboardComponent::IdleState::onEnter() {
     GameboardComponent& gameboard = board();
     gameboard.mGameboardInformationComponent->getAllWordsComputedSignal().connect<&IdleState::onAllWordsComputed>(this);
-    noteTouchesOfTheBusySpell();
+    if (!gameboard.mIsClosedToTouches) gameboard.noteTouchesOfTheBusySpell();
     setTilesTouchable(true);
     if (gameboard.mIsDirty || gameboard.mIsShufflePending) {
         gameboard.mGameboardChangedSignal();
@@ -73,22 +73,11 @@ void GameboardComponent::IdleState::onEnter() {
 }
 
 void GameboardComponent::IdleState::onExit() {
-    board().mLastTouchAtRest = stage::Touch::getLastNumber();
+    if (!board().mIsClosedToTouches) board().mLastTouchAtRest = stage::Touch::getLastNumber();
     board().mGameboardInformationComponent->getAllWordsComputedSignal().disconnect<&IdleState::onAllWordsComputed>(
         this);
     setTilesTouchable(false);
     board().mExitIdleStateSignal();
-}
-
-// A finger that came down in one busy spell is still refused after the next few.
-void GameboardComponent::IdleState::noteTouchesOfTheBusySpell() {
-    constexpr std::size_t BUSY_SPELLS_KEPT = 4;
-    GameboardComponent& gameboard = board();
-    const std::uint64_t last = stage::Touch::getLastNumber();
-    if (last == gameboard.mLastTouchAtRest) return;
-    auto& spells = gameboard.mTouchesWhileBusy;
-    if (spells.size() == BUSY_SPELLS_KEPT) spells.erase(spells.begin());
-    spells.emplace_back(gameboard.mLastTouchAtRest, last);
 }
 
 void GameboardComponent::IdleState::setTilesTouchable(bool touchable) {

@@ -42,7 +42,6 @@ public:
     void onExit() override;
 
 private:
-    void noteTouchesOfTheBusySpell();
     void setTilesTouchable(bool touchable);
     void onAllWordsComputed();
     void failLevel();

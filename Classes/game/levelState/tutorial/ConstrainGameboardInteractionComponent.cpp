@@ -1,5 +1,7 @@
 #include "game/levelState/tutorial/ConstrainGameboardInteractionComponent.h"
 
+#include <utility>
+
 #include "engine/components/layout/LayerManagerComponent.h"
 #include "engine/components/touch/Touchable.h"
 #include "engine/globals/Globals.h"
@@ -61,6 +63,7 @@ void ConstrainGameboardInteractionComponent::activateGameboardConstraint() {
 void ConstrainGameboardInteractionComponent::deactivateGameboardConstraint() {
     if (!getOwner()->isInScene()) return;
     unConstrainGameboard();
+    if (std::exchange(mHasClosedBoard, false)) getGameboard().setClosedToTouches(false);
     getGameboard().getEnterIdleStateSignal().disconnect<&ConstrainGameboardInteractionComponent::constrainGameboard>(
         this);
 }
@@ -68,10 +71,15 @@ void ConstrainGameboardInteractionComponent::deactivateGameboardConstraint() {
 void ConstrainGameboardInteractionComponent::constrainGameboard() {
     // The idle signal that brings us here may already have removed this step.
     if (!getOwner()->isInScene() || (mGridIndicesAllowed.empty() && !mAlwaysConstrainBoard)) return;
-    const GameboardComponent& board = getGameboard();
+    GameboardComponent& board = getGameboard();
     if (!board.isIdle()) return;
     setTouchable(board.getInteractableGridSpaces(), false);
     setTouchable(board.getGridSpaces(mGridIndicesAllowed), true);
+    // With no cell left on, the board takes no finger, and none that comes down now may spell once the step ends.
+    if (mGridIndicesAllowed.empty()) {
+        board.setClosedToTouches(true);
+        mHasClosedBoard = true;
+    }
 }
 
 void ConstrainGameboardInteractionComponent::unConstrainGameboard() {

@@ -36,6 +36,7 @@ private:
     bool mAlwaysConstrainBoard = false;  ///< With no cell listed, nothing takes touches rather than everything.
     bool mSpawnTileSelector = true;
     bool mShouldHandSelectTiles = true;
+    bool mHasClosedBoard = false;  ///< Whether this step has closed the board to touches and must open it again.
     stage::Ref<engine::SceneObject> mTileSelector;
 };
 
