@@ -341,6 +341,21 @@ protected:
         drag(catLevel::LETTERS);
         waitFor(BUY_MOVES, shipped::GREEN_BUTTON);
     }
+
+    /// Clicks "+5 Moves" over the board's A that many times in quick succession, and checks that the word bar still
+    /// shows the word that was played and that the level is still open. Keeps the bar as window-NAME.png.
+    void clickTheOfferOverATile(int clicks, const std::string& name) {
+        using namespace std::chrono_literals;
+        playOutOfMoves();
+        screen->clicks(BUY_MOVES_OVER_A, clicks, 150ms);
+        waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
+        waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
+        look(name);
+
+        display.close(window);
+        EXPECT_EQ(game.wait(), 0) << game.output();
+        EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+    }
 };
 
 // A new player has the tokens for one offer of moves: a double click on it buys once, and the level plays on.
@@ -368,33 +383,13 @@ TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesBuysOnceAndTheLevelPl
 // The offer closes a few frames after the first click, and the second then falls on the board's A under "+5 Moves":
 // it picks nothing, and the word bar keeps the word that was played.
 TEST_F(OutOfMovesJourneyTest, ADoubleClickOnTheOfferOfMovesOverATileLeavesTheWordBarAsItWas) {
-    using namespace std::chrono_literals;
-    playOutOfMoves();
-
-    screen->doubleClick(BUY_MOVES_OVER_A, 150ms);
-    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
-    waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
-    look("word-bar-after-a-double-click-on-moves");
-
-    display.close(window);
-    EXPECT_EQ(game.wait(), 0) << game.output();
-    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+    clickTheOfferOverATile(2, "word-bar-after-a-double-click-on-moves");
 }
 
 // A quick triple click on "+5 Moves" over a tile: the offer closes after the first click, and the other two fall on the
 // tile, neither of which picks its letter, so the word bar keeps the word that was played.
 TEST_F(OutOfMovesJourneyTest, ATripleClickOnTheOfferOfMovesOverATilePicksNoLetter) {
-    using namespace std::chrono_literals;
-    playOutOfMoves();
-
-    screen->clicks(BUY_MOVES_OVER_A, 3, 150ms);
-    waitFor(BUY_MOVES, shipped::GREEN_BUTTON, false);
-    waitFor(C_IN_THE_WORD_BAR, TILE_FACE);
-    look("word-bar-after-a-triple-click-on-moves");
-
-    display.close(window);
-    EXPECT_EQ(game.wait(), 0) << game.output();
-    EXPECT_THAT(game.output(), HasSubstr("states: 1\n")) << "the level is still open";
+    clickTheOfferOverATile(3, "word-bar-after-a-triple-click-on-moves");
 }
 
 /// A new player whose first level, the one of CAT, opens with a lesson's card that a tap anywhere closes.

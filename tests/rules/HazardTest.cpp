@@ -59,6 +59,15 @@ protected:
         return tile;
     }
 
+    /// Gives the player one Inspiration, uses it through its confirmation, and steps until it is over.
+    bool useAnInspiration() {
+        gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
+        tap("InspirationButton");
+        step(2);
+        tap("ConfirmPowerUp");
+        return stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); });
+    }
+
     /// In place of the shipped dictionary, and of its words that everybody knows.
     void useWords(const std::set<std::string>& words, const std::set<std::string>& everyday) {
         setResource("data/lexicon/lexicon", tools::encodeTrie(words));
@@ -483,11 +492,7 @@ TEST_F(HazardTest, AWordThroughALockIsListedAtEveryAngleButOfferedOnlyWhereItOpe
         }
     }
 
-    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
-    tap("InspirationButton");
-    step(2);
-    tap("ConfirmPowerUp");
-    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+    ASSERT_TRUE(useAnInspiration());
     EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "fox");
     stepSeconds(1.0f);
     screenshot("tilt-lock-inspiration");
@@ -504,11 +509,7 @@ TEST_F(HazardTest, HintsAndTheInspirationOfferAnEverydayWordBehindALockBeforeARa
     EXPECT_EQ(lockHinted.count(), 1);
     EXPECT_EQ(foxHinted.count(), 0);
 
-    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
-    tap("InspirationButton");
-    step(2);
-    tap("ConfirmPowerUp");
-    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+    ASSERT_TRUE(useAnInspiration());
     EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "cat");
     tilt(Direction::Left);
     EXPECT_EQ(component<PowerUpManagerComponent>().getPreviousInspirationWord().text, "cat")
@@ -523,11 +524,7 @@ TEST_F(HazardTest, ABoughtInspirationShowsAWordAfterEachTurn) {
     defineHazard('t', "tiltLockTile", 'T', R"({"TiltLockHazardTileComponent": {"TileDirection": 4}})");
     defineHazard('x', "tiltLockTile", 'X', R"({"TiltLockHazardTileComponent": {"TileDirection": 6}})");
     startLevel({"XXXX", "CAtX", "FOxX"});
-    gameGlobals().getItemManager().setQuantity("items/powerUps/InspirationPowerUp", 1, "test");
-    tap("InspirationButton");
-    step(2);
-    tap("ConfirmPowerUp");
-    ASSERT_TRUE(stepUntil([&] { return !component<PowerUpManagerComponent>().getLatestActivePowerUp(); }));
+    ASSERT_TRUE(useAnInspiration());
 
     /// The word under the overlays, which must lie on its tiles.
     const auto shown = [this] {
